@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <vux/platform/runtime/ComponentHeader.h>
+#include <vux/platform/runtime/ValueType.h>
+
+namespace vux {
+
+class TStream;
+
+/// Reads the tagged values of a binary form, taking from the stream no more than it returns. A value of the wrong
+/// type or one that the stream cuts short raises EReadError; no count is believed beyond the stream's end.
+class TValueReader {
+ public:
+  explicit TValueReader(TStream& stream);
+
+  /// The tag of the next value, which stays unread.
+  TValueType NextValue();
+  /// Consumes the next tag only.
+  TValueType ReadValue();
+  /// Consumes the next value, of whatever type.
+  void SkipValue();
+
+  bool ReadBoolean();
+  char ReadChar();
+  int ReadInteger();
+  std::int64_t ReadInt64();
+  /// Takes a number of any type, dates and amounts included.
+  double ReadFloat();
+  /// Takes a number of any type and returns it in ten-thousandths.
+  std::int64_t ReadCurrency();
+  /// Takes a string of any encoding and returns it in the ANSI code page.
+  std::string ReadString();
+  /// The values False, True, nil and Null count as identifiers too.
+  std::string ReadIdent();
+  /// The names of a set's members.
+  std::vector<std::string> ReadSet();
+  /// The bytes of a binary value.
+  std::string ReadBinary();
+
+  void ReadListBegin();
+  bool EndOfList();
+  void ReadListEnd();
+
+  /// Bytes without a tag.
+  void Read(void* buffer, std::size_t count);
+  /// A name without a tag.
+  std::string ReadName();
+  void ReadSignature();
+  TComponentHeader ReadComponentHeader();
+  /// Consumes the next tag, which must be `expected`.
+  void CheckValue(TValueType expected);
+
+  /// The stream offset of the next unread byte.
+  std::int64_t Position() const { return position_; }
+
+ private:
+  template <typename T>
+  T ReadRaw();
+  std::uint8_t PeekByte();
+  std::size_t ReadCount(std::size_t unit_size);
+  std::string ReadBytes(std::size_t count);
+  void SkipValue(int depth);
+
+  TStream& stream_;
+  std::int64_t position_;
+  std::int64_t end_;
+  int peeked_ = -1;  // a byte taken from the stream and not yet consumed
+};
+
+}  // namespace vux
