@@ -1,0 +1,26 @@
+#include <vux/platform/runtime/Exception.h>
+#include <vux/platform/runtime/Text.h>
+#include <vux/platform/runtime/Win32.h>
+
+#include <array>
+
+namespace vux {
+
+EOSError::EOSError(std::uint32_t error_code)
+    : Exception("System Error.  Code: " + std::to_string(error_code) + ".\r\n" + SysErrorMessage(error_code)),
+      error_code_(error_code) {}
+
+std::string SysErrorMessage(std::uint32_t error_code) {
+  std::array<char, 512> buffer{};
+  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error_code,
+                                      0, buffer.data(), buffer.size(), nullptr);
+  std::string text = TrimRight({buffer.data(), length});
+  if (text.ends_with('.')) text.pop_back();
+  return text;
+}
+
+void RaiseLastOSError() { throw EOSError(GetLastError()); }
+
+void RaiseListIndexError(int index) { throw EListError("List index out of bounds (" + std::to_string(index) + ")"); }
+
+}  // namespace vux

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace vux {
+
+/// The base of every error that the library raises. Its message is meant for the user.
+class Exception : public std::runtime_error {
+ public:
+  using runtime_error::runtime_error;
+
+  std::string Message() const { return what(); }
+};
+
+/// Ends the current operation silently: the application shows no message for it.
+struct EAbort : Exception {
+  EAbort() : Exception("Operation aborted") {}
+};
+
+/// A text or an object cannot be turned into the type that was asked for.
+struct EConvertError : Exception {
+  using Exception::Exception;
+};
+
+/// A value lies outside the range of its type.
+struct ERangeError : Exception {
+  using Exception::Exception;
+};
+
+/// A call that the object's present state does not allow.
+struct EInvalidOperation : Exception {
+  using Exception::Exception;
+};
+
+/// The system has no window, timer or GDI object left to give.
+struct EOutOfResources : Exception {
+  using Exception::Exception;
+};
+
+struct EListError : Exception {
+  using Exception::Exception;
+};
+
+struct EStringListError : Exception {
+  using Exception::Exception;
+};
+
+struct EComponentError : Exception {
+  using Exception::Exception;
+};
+
+struct EPropertyError : Exception {
+  using Exception::Exception;
+};
+
+struct EResNotFound : Exception {
+  using Exception::Exception;
+};
+
+struct EStreamError : Exception {
+  using Exception::Exception;
+};
+
+struct EFOpenError : EStreamError {
+  using EStreamError::EStreamError;
+};
+
+struct EFCreateError : EStreamError {
+  using EStreamError::EStreamError;
+};
+
+/// Stored data ends early or makes no sense.
+struct EReadError : EStreamError {
+  using EStreamError::EStreamError;
+};
+
+struct EWriteError : EStreamError {
+  using EStreamError::EStreamError;
+};
+
+struct EClassNotFound : EReadError {
+  using EReadError::EReadError;
+};
+
+/// A Win32 call failed; the message holds the system's own words for the code.
+class EOSError : public Exception {
+ public:
+  explicit EOSError(std::uint32_t error_code);
+
+  std::uint32_t ErrorCode() const { return error_code_; }
+
+ private:
+  std::uint32_t error_code_;
+};
+
+/// The system's text for a Win32 error code, without the closing full stop.
+std::string SysErrorMessage(std::uint32_t error_code);
+
+[[noreturn]] void RaiseLastOSError();
+
+/// Raises the EListError "List index out of bounds (index)".
+[[noreturn]] void RaiseListIndexError(int index);
+
+/// Returns `index` as a subscript into a list of `count` items, or raises the list-index error.
+inline std::size_t CheckedIndex(int index, std::size_t count) {
+  if (index < 0 || static_cast<std::size_t>(index) >= count) RaiseListIndexError(index);
+  return static_cast<std::size_t>(index);
+}
+
+}  // namespace vux
