@@ -1,0 +1,70 @@
+# Libraries and programs, each made of whatever its folder holds.
+
+# vux_add_library(FOLDER USES TARGET): the static library vux-FOLDER from vux/FOLDER.
+function(vux_add_library folder)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" USES)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS vux/${folder}/*.cpp)
+  if(NOT sources)
+    set(sources cmake/Empty.cpp)
+  endif()
+  add_library(vux-${folder} STATIC ${sources})
+  target_link_libraries(vux-${folder} PUBLIC ${arg_USES})
+  target_precompile_headers(vux-${folder} REUSE_FROM vux-pch)
+endfunction()
+
+# vux_add_resources(TARGET FORM...): gives a program the manifest, and each text form as an RCDATA resource that is
+# named after the class in the form's first line.
+function(vux_add_resources target)
+  set(manifest ${PROJECT_SOURCE_DIR}/cmake/Program.manifest)
+  set(script "1 24 \"${manifest}\"\n")
+  foreach(form IN LISTS ARGN)
+    file(STRINGS ${form} heading LIMIT_COUNT 1)
+    if(NOT heading MATCHES "([A-Za-z0-9_]+) *$")
+      message(FATAL_ERROR "${form} does not begin with 'object Name: TClass'")
+    endif()
+    string(TOUPPER ${CMAKE_MATCH_1} class)
+    string(APPEND script "${class} RCDATA \"${form}\"\n")
+  endforeach()
+  set(script_file ${PROJECT_BINARY_DIR}/resources/${target}.rc)
+  file(CONFIGURE OUTPUT ${script_file} CONTENT "${script}")
+  set_source_files_properties(${script_file} PROPERTIES OBJECT_DEPENDS "${manifest};${ARGN}")
+  target_sources(${target} PRIVATE ${script_file})
+endfunction()
+
+# vux_add_program(NAME FOLDER PATH USES TARGET... [WINDOWED] [PCH TARGET]): a program from the sources, resource
+# scripts and text forms in a folder. A folder without sources makes no program.
+function(vux_add_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg WINDOWED "FOLDER;PCH" USES)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${arg_FOLDER}/*.cpp ${arg_FOLDER}/*.rc)
+  file(GLOB_RECURSE forms CONFIGURE_DEPENDS ${arg_FOLDER}/*.form)
+  if(NOT sources)
+    return()
+  endif()
+  if(NOT arg_PCH)
+    set(arg_PCH vux-pch)
+  endif()
+  add_executable(${name} ${sources})
+  set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE ${arg_WINDOWED})
+  target_link_libraries(${name} PRIVATE ${arg_USES})
+  target_precompile_headers(${name} REUSE_FROM ${arg_PCH})
+  vux_add_resources(${name} ${forms})
+endfunction()
+
+# vux_find_topics(RESULT ROOT): the folders under ROOT that make a program each: ROOT/LIBRARY/TOPIC, or ROOT/NAME where
+# that holds sources itself. ROOT/support is no topic.
+function(vux_find_topics result root)
+  file(GLOB sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/${root} ${root}/*/*.cpp ${root}/*/*/*.cpp)
+  list(TRANSFORM sources REPLACE "/[^/]*$" "" OUTPUT_VARIABLE topics)
+  list(REMOVE_DUPLICATES topics)
+  list(FILTER topics EXCLUDE REGEX "^support")
+  set(${result} ${topics} PARENT_SCOPE)
+endfunction()
+
+# vux_topic_library(RESULT TOPIC): the library that a topic belongs to, or all of them.
+function(vux_topic_library result topic)
+  string(REGEX REPLACE "/.*" "" folder ${topic})
+  if(NOT TARGET vux-${folder})
+    set(folder design)
+  endif()
+  set(${result} vux-${folder} PARENT_SCOPE)
+endfunction()

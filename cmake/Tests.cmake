@@ -1,0 +1,28 @@
+# One GoogleTest program, and one CTest entry, per topic folder: tests/core/drawing becomes core-drawing.
+
+set(VUX_GOOGLETEST_DIR /usr/src/googletest CACHE PATH "GoogleTest's source tree")
+add_library(gtest STATIC ${VUX_GOOGLETEST_DIR}/googletest/src/gtest-all.cc)
+target_include_directories(gtest SYSTEM PUBLIC ${VUX_GOOGLETEST_DIR}/googletest/include
+                                        PRIVATE ${VUX_GOOGLETEST_DIR}/googletest)
+set_target_properties(gtest PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
+
+vux_add_precompiled_header(vux-test-pch ${VUX_STANDARD_HEADERS} <gtest/gtest.h>)
+target_link_libraries(vux-test-pch PRIVATE gtest)
+
+# An archive, so that a program takes only the helpers that it calls.
+file(GLOB support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
+add_library(vux-test-support STATIC ${support_sources})
+target_link_libraries(vux-test-support PUBLIC vux-platform gtest)
+target_precompile_headers(vux-test-support REUSE_FROM vux-test-pch)
+
+vux_find_topics(topics tests)
+set(programs "")
+foreach(topic IN LISTS topics)
+  string(REPLACE / - name ${topic})
+  vux_topic_library(library ${topic})
+  vux_add_program(test-${name} FOLDER tests/${topic} USES vux-test-support ${library} PCH vux-test-pch)
+  add_test(NAME ${name} COMMAND test-${name})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+  string(APPEND programs "${name}\n")
+endforeach()
+file(WRITE ${PROJECT_BINARY_DIR}/test-programs.txt "${programs}")
