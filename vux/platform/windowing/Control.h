@@ -248,7 +248,7 @@ class TControl : public TComponent {
   TDragDropEvent OnDragDrop;
   TEndDragEvent OnEndDrag;
   TStartDragEvent OnStartDock;  ///< stored, never raised
-  TEndDragEvent OnEndDock;  ///< stored, never raised
+  TEndDragEvent OnEndDock;      ///< stored, never raised
 
  protected:
   void BeforeDestruction() override;

@@ -23,7 +23,8 @@ inline constexpr std::string_view kResizeEvents[] = {"OnCanResize", "OnConstrain
 inline constexpr std::string_view kTabProperties[] = {"TabOrder", "TabStop"};
 inline constexpr std::string_view kCtl3DProperties[] = {"Ctl3D", "ParentCtl3D"};
 inline constexpr std::string_view kImeProperties[] = {"ImeMode", "ImeName"};
-inline constexpr std::string_view kBevelProperties[] = {"BevelEdges", "BevelInner", "BevelOuter", "BevelKind", "BevelWidth"};
+inline constexpr std::string_view kBevelProperties[] = {"BevelEdges", "BevelInner", "BevelOuter", "BevelKind",
+                                                        "BevelWidth"};
 inline constexpr std::string_view kFocusEvents[] = {"OnEnter", "OnExit"};
 inline constexpr std::string_view kKeyEvents[] = {"OnKeyDown", "OnKeyPress", "OnKeyUp"};
 inline constexpr std::string_view kWheelEvents[] = {"OnMouseWheel", "OnMouseWheelDown", "OnMouseWheelUp"};

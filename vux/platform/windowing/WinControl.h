@@ -116,7 +116,8 @@ class TWinControl : public TControl {
   std::vector<TWinControl*> TabOrderList() const;
   /// The control after (or before) `current` that can take the focus, wrapping around; null if there is none. With
   /// `check_parent` only the direct children count.
-  TWinControl* FindNextControl(const TWinControl* current, bool go_forward, bool check_tab_stop, bool check_parent) const;
+  TWinControl* FindNextControl(const TWinControl* current, bool go_forward, bool check_tab_stop,
+                               bool check_parent) const;
   /// Focuses the next control: a tab stop at any depth with `check_tab_stop`, otherwise any direct child.
   void SelectNext(const TWinControl* current, bool go_forward, bool check_tab_stop);
   /// Focuses the first tab stop, or failing that the first control that can take the focus.
@@ -336,7 +337,7 @@ class TWinControl : public TControl {
   std::vector<TWinControl*> tab_list_;
   TBrush brush_;
   std::string ime_name_;
-  std::optional<TSize> frame_size_;  // of the non-client area, as the last window had it
+  std::optional<TSize> frame_size_;            // of the non-client area, as the last window had it
   std::optional<TTabOrder> stored_tab_order_;  // read from a form, until the siblings are read too
   int align_locks_ = 0;
   int wheel_remainder_ = 0;
