@@ -24,12 +24,10 @@ if(VUX_CHECKED)
   set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qsT <TARGET> <OBJECTS>")
   set(CMAKE_CXX_ARCHIVE_FINISH "")
 
-  # A cross compiler looks for its linker only in its own folders, so it is given one more.
+  # Debian's cross compiler has its linker built in and ignores -fuse-ld, so LLD is named in a specs file.
   find_program(VUX_LLD ld.lld)
   if(VUX_LLD AND CMAKE_CROSSCOMPILING)
-    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/linker)
-    file(CREATE_LINK ${VUX_LLD} ${PROJECT_BINARY_DIR}/linker/ld.lld SYMBOLIC)
-    add_link_options(-B${PROJECT_BINARY_DIR}/linker -fuse-ld=lld)
+    add_link_options(-specs=${CMAKE_CURRENT_LIST_DIR}/Lld.specs -fno-use-linker-plugin)
   endif()
 endif()
 

@@ -1,7 +1,37 @@
+// The main function of every test program.
+
 #include <gtest/gtest.h>
+#include <tests/support/Faults.h>
+#include <tests/support/Look.h>
+#include <tests/support/Modal.h>
+#include <tests/support/Timers.h>
+
+namespace vux::test {
+namespace {
+
+/// Gives every test the same start, and looks for what it has damaged.
+class TTestGuard : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    RestartWatchdog();
+    SetLook(TLook::kClassic);
+  }
+
+  void OnTestEnd(const testing::TestInfo&) override { EXPECT_TRUE(HeapsAreSound()) << "the heap is damaged"; }
+};
+
+}  // namespace
+}  // namespace vux::test
 
 int main(int argc, char** argv) {
+  using namespace vux::test;
+  ReportCrashes();
+  RestartWatchdog();
+  // In this order, the timer that looks for modal windows is not among those that tests count and stop.
+  WatchModalWindows([](HWND) { return false; });
+  WatchTimers();
+
   GTEST_FLAG_SET(brief, true);
   testing::InitGoogleTest(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<TTestGuard>().release());
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,75 @@
+// Tests of tests/support itself: a helper that silently does nothing would make other tests pass.
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+#include <tests/support/Leaks.h>
+#include <tests/support/Look.h>
+#include <tests/support/Modal.h>
+#include <tests/support/TempFolder.h>
+#include <tests/support/Timers.h>
+
+#include <uxtheme.h>
+
+namespace vux::test {
+namespace {
+
+TEST(Rig, SwitchesTheLookBothWays) {
+  const COLORREF classic_face = GetSysColor(COLOR_BTNFACE);
+  EXPECT_FALSE(IsAppThemed());
+  SetLook(TLook::kThemed);
+  EXPECT_TRUE(IsAppThemed());
+  const HTHEME theme = OpenThemeData(nullptr, L"BUTTON");
+  EXPECT_NE(theme, nullptr);
+  CloseThemeData(theme);
+  SetLook(TLook::kClassic);
+  EXPECT_FALSE(IsAppThemed());
+  EXPECT_EQ(GetSysColor(COLOR_BTNFACE), classic_face);
+}
+
+TEST(Rig, AnswersMessageBoxesAndFailsOnUnexpectedOnes) {
+  const TModalAnswer first(IDNO);
+  const TModalAnswer second("Yes");
+  EXPECT_EQ(MessageBoxA(nullptr, "Sure?", "Confirm", MB_YESNO), IDNO);
+  EXPECT_EQ(MessageBoxA(nullptr, "Really?", "Confirm", MB_YESNO), IDYES);
+  EXPECT_EQ(first.Title(), "Confirm");
+  EXPECT_NE(second.Text().find("Really?"), std::string::npos);
+  EXPECT_NONFATAL_FAILURE(MessageBoxA(nullptr, "Surprise", "", MB_YESNO), "Surprise");
+}
+
+TEST(Rig, TicksTimersOnDemand) {
+  static int ticks = 0;
+  TManualTimers timers;
+  const UINT_PTR id = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) { ++ticks; });
+  timers.Advance(250);
+  EXPECT_EQ(ticks, 2);
+  timers.Tick();
+  EXPECT_EQ(ticks, 3);
+  KillTimer(nullptr, id);
+  timers.Advance(1000);
+  EXPECT_EQ(ticks, 3);
+}
+
+TEST(Rig, ReportsLeaks) {
+  const TLeakCheck leaks;
+  const HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
+  const HWND window = CreateWindowExA(0, "Static", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  SetTimer(window, 1, 1000, nullptr);
+  EXPECT_EQ(leaks.Report(), "1 x brush; 1 x timer; 1 x window of class Static; ");
+  DeleteObject(brush);
+  DestroyWindow(window);
+  EXPECT_EQ(leaks.Report(), "");
+}
+
+TEST(Rig, RemovesATempFolderWithItsFiles) {
+  std::string path;
+  {
+    const TTempFolder folder;
+    path = folder.Path();
+    folder.Write("inner\\file.txt", "a\nb");
+    EXPECT_EQ(folder.Read("inner\\file.txt"), "a\nb");
+  }
+  EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+}  // namespace
+}  // namespace vux::test

@@ -1,0 +1,125 @@
+#include <tests/support/Faults.h>
+
+#include <gtest/gtest.h>
+#include <vux/platform/runtime/Win32.h>
+
+#include <malloc.h>
+
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+namespace vux::test {
+namespace {
+
+/// Generous, because a machine that is busy compiling slows Wine down manyfold.
+constexpr DWORD kTimeLimitMs = 60'000;
+constexpr int kMaxFrames = 30;
+constexpr UINT kFaultExitCode = 3;
+
+/// `./dev test` turns "module address" into a function and a source line.
+void PrintFrame(DWORD64 address, DWORD64 image_base) {
+  char path[MAX_PATH] = "";
+  GetModuleFileNameA(reinterpret_cast<HMODULE>(image_base), path, MAX_PATH);
+  const std::string_view name = path;
+  std::printf("  at %s 0x%llx\n", name.substr(name.rfind('\\') + 1).data(), address);
+}
+
+void PrintBacktrace(CONTEXT context) {
+  for (int depth = 0; depth < kMaxFrames; ++depth) {
+    DWORD64 image_base = 0;
+    RUNTIME_FUNCTION* function = RtlLookupFunctionEntry(context.Rip, &image_base, nullptr);
+    if (function == nullptr) {
+      if (depth > 0) return;
+      // A leaf function, or a call through a bad pointer: the return address is on top of the stack.
+      context.Rip = *reinterpret_cast<const DWORD64*>(context.Rsp);
+      context.Rsp += sizeof(DWORD64);
+      continue;
+    }
+    // A return address belongs to the statement after the call.
+    PrintFrame(depth == 0 ? context.Rip : context.Rip - 1, image_base);
+    void* handler_data = nullptr;
+    DWORD64 frame = 0;
+    RtlVirtualUnwind(UNW_FLAG_NHANDLER, image_base, context.Rip, function, &context, &handler_data, &frame, nullptr);
+  }
+}
+
+void Die(const char* fault, const CONTEXT& context) {
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  std::printf("[  FAILED  ] %s.%s: %s\n", test != nullptr ? test->test_suite_name() : "",
+              test != nullptr ? test->name() : "", fault);
+  std::fflush(stdout);
+  PrintBacktrace(context);
+  std::fflush(stdout);
+  TerminateProcess(GetCurrentProcess(), kFaultExitCode);
+}
+
+const char* FaultName(DWORD code) {
+  switch (code) {
+    case EXCEPTION_ACCESS_VIOLATION:
+      return "access violation";
+    case EXCEPTION_ILLEGAL_INSTRUCTION:
+      return "undefined behaviour (overflow, null pointer, bad shift, ...)";
+    case EXCEPTION_STACK_OVERFLOW:
+      return "stack overflow";
+    default:
+      return "unhandled exception";
+  }
+}
+
+/// Comes before all handlers, since the system swallows faults in window procedures.
+LONG CALLBACK OnFirstChance(EXCEPTION_POINTERS* fault) {
+  const EXCEPTION_RECORD& record = *fault->ExceptionRecord;
+  void* module = nullptr;
+  RtlPcToFileHeader(record.ExceptionAddress, &module);
+  const bool is_ours = module == nullptr || module == GetModuleHandleA(nullptr);
+  const bool is_fault = (record.ExceptionCode & ERROR_SEVERITY_ERROR) == ERROR_SEVERITY_ERROR;
+  if (is_ours && is_fault) Die(FaultName(record.ExceptionCode), *fault->ContextRecord);
+  return EXCEPTION_CONTINUE_SEARCH;
+}
+
+LONG CALLBACK OnUnhandled(EXCEPTION_POINTERS* fault) {
+  Die(FaultName(fault->ExceptionRecord->ExceptionCode), *fault->ContextRecord);
+  return EXCEPTION_EXECUTE_HANDLER;
+}
+
+void OnAbort(int) {
+  CONTEXT context;
+  RtlCaptureContext(&context);
+  Die("aborted", context);
+}
+
+void Watch(HANDLE thread, HANDLE progress) {
+  while (WaitForSingleObject(progress, kTimeLimitMs) == WAIT_OBJECT_0 || IsDebuggerPresent()) continue;
+  CONTEXT context{};
+  context.ContextFlags = CONTEXT_FULL;
+  SuspendThread(thread);
+  GetThreadContext(thread, &context);
+  Die("hangs", context);
+}
+
+HANDLE StartWatchdog() {
+  const HANDLE progress = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+  std::thread(Watch, OpenThread(THREAD_ALL_ACCESS, FALSE, GetCurrentThreadId()), progress).detach();
+  return progress;
+}
+
+}  // namespace
+
+void ReportCrashes() {
+  AddVectoredExceptionHandler(TRUE, OnFirstChance);
+  SetUnhandledExceptionFilter(OnUnhandled);
+  std::signal(SIGABRT, OnAbort);
+}
+
+void RestartWatchdog() {
+  static const HANDLE progress = StartWatchdog();
+  SetEvent(progress);
+}
+
+bool HeapsAreSound() {
+  return HeapValidate(GetProcessHeap(), 0, nullptr) &&
+         HeapValidate(reinterpret_cast<HANDLE>(_get_heap_handle()), 0, nullptr);
+}
+
+}  // namespace vux::test

@@ -1,0 +1,48 @@
+#include <tests/support/Look.h>
+
+#include <gtest/gtest.h>
+#include <vux/platform/runtime/Win32.h>
+
+#include <uxtheme.h>
+
+namespace vux::test {
+namespace {
+
+bool RunsUnderWine() { return GetProcAddress(GetModuleHandleA("ntdll"), "wine_get_version") != nullptr; }
+
+template <class Function>
+Function* ThemeFunction(WORD ordinal) {
+  const FARPROC address = GetProcAddress(GetModuleHandleA("uxtheme"), MAKEINTRESOURCEA(ordinal));
+  return reinterpret_cast<Function*>(reinterpret_cast<void*>(address));
+}
+
+/// No documented function turns a visual style back on.
+void ApplyWineTheme() {
+  const auto open_theme_file = ThemeFunction<HRESULT WINAPI(LPCWSTR, LPCWSTR, LPCWSTR, HANDLE*, DWORD)>(2);
+  const auto close_theme_file = ThemeFunction<HRESULT WINAPI(HANDLE)>(3);
+  const auto apply_theme = ThemeFunction<HRESULT WINAPI(HANDLE, const char*, HWND)>(4);
+  HANDLE file = nullptr;
+  ASSERT_EQ(open_theme_file(L"C:\\windows\\resources\\themes\\light\\light.msstyles", nullptr, nullptr, &file, 0),
+            S_OK);
+  apply_theme(file, "", nullptr);
+  close_theme_file(file);
+}
+
+}  // namespace
+
+void SetLook(TLook look) {
+  const bool themed = look == TLook::kThemed;
+  if (!RunsUnderWine()) {
+    // Somebody's real desktop: only this program changes its look.
+    SetThemeAppProperties(themed ? STAP_ALLOW_NONCLIENT | STAP_ALLOW_CONTROLS : 0);
+    return;
+  }
+  if (themed == (IsThemeActive() != FALSE)) return;
+  if (themed) {
+    ApplyWineTheme();
+  } else {
+    EnableTheming(FALSE);
+  }
+}
+
+}  // namespace vux::test
