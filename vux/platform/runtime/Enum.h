@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <concepts>
 #include <cstdint>
@@ -8,8 +9,8 @@
 #include <type_traits>
 
 /// Declares, at namespace scope, an `enum class` that knows its names. The enumerators count from 0.
-#define VUX_ENUM(Name, ...)                                                                      \
-  enum class Name : std::uint8_t { __VA_ARGS__ };                                                \
+#define VUX_ENUM(Name, ...)                                                                          \
+  enum class Name : std::uint8_t { __VA_ARGS__ };                                                    \
   [[maybe_unused]] constexpr ::vux::TEnumSpelling SpellingOf(Name) { return {#Name, #__VA_ARGS__}; } \
   static_assert(std::string_view(#__VA_ARGS__).find('=') == std::string_view::npos, "enumerators take no values")
 
@@ -53,6 +54,15 @@ template <NamedEnum E>
 constexpr std::string_view EnumName(E value) {
   return SpellingOf(value).NameAt(Ord(value));
 }
+
+/// A table with one entry for each enumerator, in their order: `TEnumArray<TSide, int> kWidths = {1, 1, 2, 2};`
+template <NamedEnum E, class T>
+struct TEnumArray {
+  constexpr T& operator[](E index) { return entries[Ord(index)]; }
+  constexpr const T& operator[](E index) const { return entries[Ord(index)]; }
+
+  std::array<T, kEnumCount<E>> entries;
+};
 
 /// A set of up to 64 enumerators, held as bits. Iterates in ascending order.
 template <class E>

@@ -21,6 +21,8 @@ std::string SysErrorMessage(std::uint32_t error_code) {
 
 void RaiseLastOSError() { throw EOSError(GetLastError()); }
 
+void RaiseReadError() { throw EReadError("Stream read error"); }
+
 void RaiseListIndexError(int index) { throw EListError("List index out of bounds (" + std::to_string(index) + ")"); }
 
 }  // namespace vux

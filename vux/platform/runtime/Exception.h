@@ -6,6 +6,9 @@
 
 namespace vux {
 
+/// The answer of a query that has failed and does not raise.
+inline constexpr char srUnknown[] = "Unknown";
+
 /// The base of every error that the library raises. Its message is meant for the user.
 class Exception : public std::runtime_error {
  public:
@@ -36,6 +39,11 @@ struct EInvalidOperation : Exception {
 
 /// The system has no window, timer or GDI object left to give.
 struct EOutOfResources : Exception {
+  using Exception::Exception;
+};
+
+/// A block of memory is missing or too small for the operation.
+struct EInvalidPointer : Exception {
   using Exception::Exception;
 };
 
@@ -99,6 +107,9 @@ class EOSError : public Exception {
 std::string SysErrorMessage(std::uint32_t error_code);
 
 [[noreturn]] void RaiseLastOSError();
+
+/// Raises the EReadError "Stream read error".
+[[noreturn]] void RaiseReadError();
 
 /// Raises the EListError "List index out of bounds (index)".
 [[noreturn]] void RaiseListIndexError(int index);
