@@ -1,0 +1,15 @@
+#include <vux/core/base/VUXCustomComponent.h>
+
+namespace vux {
+
+void TVUXCustomComponent::Describe(TClassBuilder<Self>& type) {
+  type.Declare("About", &Self::About, &Self::SetAbout).As(kAboutType);
+  type.Declare("CtlXP", &Self::CtlXP, &Self::SetCtlXP).Default(true);
+  type.Declare("OnChange", &Self::OnChange);
+}
+
+void TVUXCustomComponent::SetCtlXP(bool value) {
+  if (vux::Change(ctl_xp_, value)) DoThemeChange();
+}
+
+}  // namespace vux
