@@ -1,0 +1,64 @@
+#include <vux/core/routines/VUXShell.h>
+#include <vux/platform/runtime/Text.h>
+#include <vux/platform/runtime/Win32.h>
+// After <windows.h>.
+#include <shellapi.h>
+
+namespace vux {
+namespace {
+
+constexpr char kMailScheme[] = "mailto:";
+constexpr char kWebScheme[] = "http://";
+constexpr char kSecureWebScheme[] = "https://";
+
+void OpenLink(const std::string& link) {
+  if (VUXLinkOpener()) return VUXLinkOpener()(link);
+  ShellExecuteA(nullptr, nullptr, link.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+std::string AnsiToUtf8(std::string_view text) {
+  constexpr std::size_t kMaxBytesPerUnit = 3;
+  std::wstring wide(text.size(), L'\0');
+  wide.resize(MultiByteToWideChar(CP_ACP, 0, text.data(), std::ssize(text), wide.data(), std::ssize(wide)));
+  std::string utf8(wide.size() * kMaxBytesPerUnit, '\0');
+  utf8.resize(
+      WideCharToMultiByte(CP_UTF8, 0, wide.data(), std::ssize(wide), utf8.data(), std::ssize(utf8), nullptr, nullptr));
+  return utf8;
+}
+
+/// Escapes everything that could mean something in a link. Mail programs read the escapes as UTF-8.
+std::string PercentEncode(std::string_view text) {
+  constexpr std::string_view kUnreservedMarks = "-._~";
+  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+  std::string encoded;
+  for (const char c : AnsiToUtf8(text)) {
+    if (IsLetter(c) || IsDigit(c) || kUnreservedMarks.find(c) != std::string_view::npos) {
+      encoded += c;
+    } else {
+      const auto byte = static_cast<unsigned char>(c);
+      encoded += {'%', kHexDigits[byte / 16], kHexDigits[byte % 16]};
+    }
+  }
+  return encoded;
+}
+
+}  // namespace
+
+void VUXMailTo(std::string_view address, std::string_view subject) {
+  std::string link = StartsText(kMailScheme, address) ? "" : kMailScheme;
+  link += address;
+  if (!subject.empty()) link += "?subject=" + PercentEncode(subject);
+  OpenLink(link);
+}
+
+void VUXJumpTo(std::string_view url, bool as_is) {
+  const bool is_complete = as_is || StartsText(kWebScheme, url) || StartsText(kSecureWebScheme, url);
+  OpenLink(std::string(is_complete ? "" : kWebScheme).append(url));
+}
+
+TEvent<void(const std::string& link)>& VUXLinkOpener() {
+  static TEvent<void(const std::string& link)> opener;
+  return opener;
+}
+
+}  // namespace vux
