@@ -112,7 +112,7 @@ class TBitmap : public TGraphic {
   void LoadFromResourceID(HINSTANCE module, int id);
 
  protected:
-  void Draw(TCanvas& canvas, const TRect& rect) const override;
+  void Draw(HDC dc, const TRect& rect, DWORD copy_mode) const override;
   void ReadData(TStream& stream) override;
   void WriteData(TStream& stream) const override;
 

@@ -134,6 +134,7 @@ class TCanvas : public TPersistent {
   };
 
   HDC Prepare(unsigned tools) const;
+  HDC PrepareToFill() const;
   void Select(TSelected& selected, const TGraphicsObject& tool, HGDIOBJ object) const;
   void SelectPen() const;
   void SelectBrush() const;

@@ -67,7 +67,7 @@ class TGraphic : public TPersistent {
   friend class TPicture;
 
   /// Never called for an empty graphic.
-  virtual void Draw(TCanvas& canvas, const TRect& rect) const = 0;
+  virtual void Draw(HDC dc, const TRect& rect, DWORD copy_mode) const = 0;
 
   /// The form of the graphic inside a form file; by default that of its own files.
   virtual void ReadData(TStream& stream) { LoadFromStream(stream); }

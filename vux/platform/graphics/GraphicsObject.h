@@ -23,8 +23,7 @@ class TGraphicsObject : public TPersistent {
   /// an object is never deleted while a DC uses it.
   struct TSlot {
     TGdiObject<HGDIOBJ> object;
-    COLORREF rgb = 0;      ///< The colour that the object was made with.
-    bool adopted = false;  ///< The object came from outside and may say more than the description does.
+    COLORREF rgb = 0;  ///< The colour that the object was made with.
   };
 
   const std::shared_ptr<TSlot>& Slot() const;

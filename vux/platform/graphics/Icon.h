@@ -32,7 +32,7 @@ class TIcon : public TGraphic {
   void SaveToStream(TStream& stream) const override;
 
  protected:
-  void Draw(TCanvas& canvas, const TRect& rect) const override;
+  void Draw(HDC dc, const TRect& rect, DWORD copy_mode) const override;
 
  private:
   struct TImage;

@@ -25,8 +25,6 @@ VUX_ENUM(TImageType, itImage, itMask);
 /// Tells its owner when an image list changes. Either side may be freed first.
 class TChangeLink : public TObject {
  public:
-  ~TChangeLink() override;
-
   /// The sender is the image list.
   TNotifyEvent OnChange;
 
@@ -126,13 +124,12 @@ class TCustomImageList : public TComponent {
 
   TListHandle CreateList(TSize size, bool masked) const;
   bool HasImage(int index) const { return index >= 0 && index < Count(); }
-  void CheckImage(const TBitmap& image) const;
   int Append(const TBitmap& image, const TBitmap* mask);
-  void AppendImagesOf(const TCustomImageList& source);
+  bool HasSameImages(const TCustomImageList& other) const;
   void Shift(int from, int to);
 
-  /// All images, or their masks, laid out in rows of `columns`.
-  TBitmap Sheet(TImageType part, int columns) const;
+  /// All images, or their masks, laid out in rows. A list without masks has an empty sheet of them.
+  TBitmap Sheet(TImageType part) const;
 
   void ReadData(TStream& stream);
   void WriteData(TStream& stream) const;

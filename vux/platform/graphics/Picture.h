@@ -47,6 +47,8 @@ class TPicture : public TPersistent {
   template <class Kind>
   Kind& GraphicAs();
 
+  /// Both replace the graphic; Adopt also notifies.
+  void Hold(std::unique_ptr<TGraphic> graphic);
   void Adopt(std::unique_ptr<TGraphic> graphic);
   bool Equals(const TPicture& other) const;
   void ReadData(TStream& stream);
