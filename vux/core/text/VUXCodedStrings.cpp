@@ -94,7 +94,7 @@ void VUXParseToStrList(std::string_view text, char separator, TStrings& list) {
   if (text.empty()) return;
   const std::string kept(text);  // `text` may view a line of `list`
   list.Clear();
-  for (const std::string_view part : VUXSplit(kept, separator)) list.Add(std::string(part));
+  for (const std::string_view part : VUXSplit(kept, separator)) list.Add(part);
 }
 
 }  // namespace vux

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vux/platform/graphics/GdiHandles.h>
+
+namespace vux {
+
+class TBitmap;
+
+/// Crops or extends `bitmap` itself to the given size and makes an icon of it, with a monochrome copy as the mask.
+/// The handle is null when the system refuses.
+TIconHandle VUXBitmap2Icon(TBitmap& bitmap, int width, int height);
+
+}  // namespace vux
