@@ -12,11 +12,14 @@ namespace vux {
 
 class TStream;
 
+/// Raises EReadError for a depth above kMaxFormNesting.
+void CheckFormNesting(int depth);
+
 /// Reads the tagged values of a binary form, taking from the stream no more than it returns. A value of the wrong
 /// type or one that the stream cuts short raises EReadError; no count is believed beyond the stream's end.
 class TValueReader {
  public:
-  explicit TValueReader(TStream& stream);
+  explicit TValueReader(TStream& stream) : stream_(stream) {}
 
   /// The tag of the next value, which stays unread.
   TValueType NextValue();
@@ -35,12 +38,14 @@ class TValueReader {
   std::int64_t ReadCurrency();
   /// Takes a string of any encoding and returns it in the ANSI code page.
   std::string ReadString();
+  /// Takes a string of any encoding and returns it as UTF-16.
+  std::wstring ReadWideString();
   /// The values False, True, nil and Null count as identifiers too.
   std::string ReadIdent();
   /// The names of a set's members.
   std::vector<std::string> ReadSet();
   /// The bytes of a binary value.
-  std::string ReadBinary();
+  std::vector<std::uint8_t> ReadBinary();
 
   void ReadListBegin();
   bool EndOfList();
@@ -55,21 +60,16 @@ class TValueReader {
   /// Consumes the next tag, which must be `expected`.
   void CheckValue(TValueType expected);
 
-  /// The stream offset of the next unread byte.
-  std::int64_t Position() const { return position_; }
+  /// The stream's position: that of the next unread byte.
+  std::int64_t Position() const;
 
  private:
-  template <typename T>
-  T ReadRaw();
   std::uint8_t PeekByte();
-  std::size_t ReadCount(std::size_t unit_size);
-  std::string ReadBytes(std::size_t count);
+  std::string ReadCounted(int unit_size = 1);
   void SkipValue(int depth);
+  void SkipCollection(int depth);
 
   TStream& stream_;
-  std::int64_t position_;
-  std::int64_t end_;
-  int peeked_ = -1;  // a byte taken from the stream and not yet consumed
 };
 
 }  // namespace vux

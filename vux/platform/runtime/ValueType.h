@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace vux {
@@ -31,6 +32,23 @@ enum class TValueType : std::uint8_t {
   vaUTF8String,  ///< A 32-bit count and that many bytes of UTF-8.
   vaDouble,      ///< An 8-byte float.
 };
+
+constexpr bool IsInteger(TValueType type) {
+  using enum TValueType;
+  return type == vaInt8 || type == vaInt16 || type == vaInt32 || type == vaInt64;
+}
+
+/// The size of a vaExtended. It is the processor's own long format, less the padding that the compiler adds.
+inline constexpr std::size_t kExtendedSize = 10;
+static_assert(std::numeric_limits<long double>::digits == 64);
+
+/// What a vaCurrency counts in: so many to the unit.
+inline constexpr int kCurrencyValueScale = 10'000;
+
+/// The identifiers that stand in the text form for floats that have no digits.
+inline constexpr std::string_view kInfinityIdent = "INF";
+inline constexpr std::string_view kNegativeInfinityIdent = "NEGINF";
+inline constexpr std::string_view kNotANumberIdent = "NAN";
 
 /// The first bytes of a binary form.
 inline constexpr std::string_view kFormSignature = "TPF0";

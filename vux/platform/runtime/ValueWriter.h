@@ -29,10 +29,11 @@ class TValueWriter {
   void WriteDate(double value);
   void WriteCurrency(std::int64_t ten_thousandths);
   void WriteString(std::string_view value);
-  /// False, True, nil and Null become the tags of those names.
+  void WriteWideString(std::wstring_view value);
+  /// False, True and nil become the tags of those names.
   void WriteIdent(std::string_view ident);
   void WriteSet(std::span<const std::string> members);
-  void WriteBinary(std::string_view bytes);
+  void WriteBinary(std::span<const std::uint8_t> bytes);
 
   void WriteListBegin();
   void WriteListEnd();
@@ -47,7 +48,7 @@ class TValueWriter {
  private:
   template <typename T>
   void WriteTagged(TValueType type, T value);
-  void WriteCounted(TValueType type, std::string_view bytes);
+  void WriteCount(TValueType type, std::size_t count);
 
   TStream& stream_;
 };

@@ -1,0 +1,13 @@
+#include <vux/platform/runtime/FormPlace.h>
+
+namespace vux {
+
+std::string TFormPlace::Describe(std::string_view problem) const {
+  std::string message = "Error reading ";
+  message += component.empty() ? "the form" : component;
+  if (!property.empty()) message.append(".").append(property);
+  if (line > 0) message.append(" on line ").append(std::to_string(line));
+  return message.append(": ").append(problem);
+}
+
+}  // namespace vux
