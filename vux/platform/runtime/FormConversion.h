@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstdint>
+#include <vux/platform/runtime/FormPlace.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,11 +23,8 @@ namespace vux {
 
 class TStream;
 
-/// The binary form from `offset` on was made from the text on `line`.
-struct TLineMark {
-  std::int64_t offset;
-  int line;
-};
+/// Tells whether a binary form comes next. If a resource header stands before it, as in a form file, skips that.
+bool SeekBinaryForm(TStream& stream);
 
 /// Writes the binary form of `text`, which is in the ANSI code page or in UTF-8 with a byte-order mark. The result
 /// says, in ascending order, on which line each component and property began. Raises EReadError, naming the line.

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace vux {
+
+/// The binary form from `offset` on was made from the text on `line`.
+struct TLineMark {
+  std::int64_t offset;
+  int line;
+};
 
 /// Where in a form something is being read, for error messages.
 struct TFormPlace {

@@ -19,6 +19,13 @@ namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
+bool ComesNext(TStream& stream, std::string_view bytes) {
+  const std::int64_t start = stream.Position();
+  const std::string next = stream.ReadString(std::min<std::int64_t>(std::ssize(bytes), stream.Remaining()));
+  stream.SetPosition(start);
+  return next == bytes;
+}
+
 /// All of `digits` as a T.
 template <class T, class... Base>
 T ParseNumber(std::string_view digits, Base... base) {
@@ -191,6 +198,20 @@ class TFormParser {
 };
 
 }  // namespace
+
+bool SeekBinaryForm(TStream& stream) {
+  // The header: the type RCDATA by its number, the name with a terminator, two bytes of flags and four of size.
+  constexpr std::string_view kResourceType("\xFF\x0A\x00", 3);
+  constexpr int kFlagsAndSize = 6;
+  if (ComesNext(stream, kResourceType)) {
+    stream.ReadString(std::ssize(kResourceType));
+    while (stream.ReadValue<char>() != '\0') {
+    }
+    stream.ReadString(kFlagsAndSize);
+    return true;
+  }
+  return ComesNext(stream, kFormSignature);
+}
 
 std::vector<TLineMark> ObjectTextToBinary(std::string_view text, TStream& binary) {
   if (!text.starts_with(kUtf8Mark)) return TFormParser(text, binary).Convert();

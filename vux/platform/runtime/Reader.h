@@ -5,29 +5,25 @@
 
 namespace vux {
 
-/// Builds components from a binary form. FormStreams.h has the everyday ways to use it.
-class TReader final : public TFiler, public TValueReader {
+/// What a component sees of the form reader while it is being read. The reading itself is TFormReader's, so a
+/// program that loads no form does not carry it.
+class TReader : public TFiler, public TValueReader {
  public:
-  explicit TReader(TStream& stream);
-  ~TReader();
-
-  void DefineProperty(std::string_view name, TReaderProc read, TWriterProc write = nullptr,
-                      bool has_data = false) override;
-  void DefineBinaryProperty(std::string_view name, TStreamProc read, TStreamProc write = nullptr,
-                            bool has_data = false) override;
-
   /// Reads the properties and children of `component`: the work of TComponent::ReadState.
-  void ReadData(TComponent& component);
+  virtual void ReadData(TComponent& component) = 0;
 
-  /// Who will own the components that are read next.
+  /// Who will own the children of the component being read, unless its GetChildOwner names another. It starts as the
+  /// root for each component; a ReadState may change it for the time of that call.
   TComponent* Owner() const { return owner_; }
   void SetOwner(TComponent* owner) { owner_ = owner; }
 
-  /// The component whose children are being read.
+  /// The component inside which the one being read is stored; null for the root.
   TComponent* Parent() const { return parent_; }
-  void SetParent(TComponent* parent) { parent_ = parent; }
 
- private:
+ protected:
+  using TValueReader::TValueReader;
+  ~TReader() = default;
+
   TComponent* owner_ = nullptr;
   TComponent* parent_ = nullptr;
 };

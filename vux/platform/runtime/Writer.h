@@ -5,15 +5,12 @@
 
 namespace vux {
 
-/// Writes components as a binary form. FormStreams.h has the everyday ways to use it.
-class TWriter final : public TFiler, public TValueWriter {
- public:
-  explicit TWriter(TStream& stream);
-
-  void DefineProperty(std::string_view name, TReaderProc read, TWriterProc write = nullptr,
-                      bool has_data = false) override;
-  void DefineBinaryProperty(std::string_view name, TStreamProc read, TStreamProc write = nullptr,
-                            bool has_data = false) override;
+/// What an object sees of the form writer while it writes a property of its own. The writing itself is
+/// TFormWriter's, so a program that saves no form does not carry it.
+class TWriter : public TFiler, public TValueWriter {
+ protected:
+  using TValueWriter::TValueWriter;
+  ~TWriter() = default;
 };
 
 }  // namespace vux

@@ -1,0 +1,33 @@
+#include <vux/platform/runtime/CodePage.h>
+
+#include <vux/platform/runtime/Win32.h>
+
+namespace vux {
+
+namespace {
+
+std::wstring ToWide(UINT code_page, std::string_view text) {
+  const auto convert = [&](wchar_t* buffer, int size) {
+    return MultiByteToWideChar(code_page, 0, text.data(), static_cast<int>(text.size()), buffer, size);
+  };
+  std::wstring wide(convert(nullptr, 0), L'\0');
+  convert(wide.data(), static_cast<int>(wide.size()));
+  return wide;
+}
+
+}  // namespace
+
+std::wstring AnsiToWide(std::string_view text) { return ToWide(CP_ACP, text); }
+
+std::wstring Utf8ToWide(std::string_view text) { return ToWide(CP_UTF8, text); }
+
+std::string WideToAnsi(std::wstring_view text) {
+  const auto convert = [&](char* buffer, int size) {
+    return WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), buffer, size, nullptr, nullptr);
+  };
+  std::string ansi(convert(nullptr, 0), '\0');
+  convert(ansi.data(), static_cast<int>(ansi.size()));
+  return ansi;
+}
+
+}  // namespace vux

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Between the library's text, which is in the ANSI code page, and Unicode.
+
+namespace vux {
+
+std::wstring AnsiToWide(std::string_view text);
+std::wstring Utf8ToWide(std::string_view text);
+
+/// A character that the code page lacks becomes a similar one or a question mark.
+std::string WideToAnsi(std::wstring_view text);
+
+}  // namespace vux
