@@ -254,20 +254,14 @@ void TFormReader::ReadCollection(TCollection& collection) {
   const TScopedValue depth(depth_, depth_ + 1);
   CheckFormNesting(depth_);
   CheckValue(vaCollection);
-  collection.BeginUpdate();
-  try {
-    collection.Clear();
-    while (!EndOfList()) {
-      if (IsInteger(NextValue())) ReadInteger();  // items are stored whole and in order, so their number says nothing
-      ReadListBegin();
-      ReadProperties(collection.Add());
-    }
-    ReadListEnd();
-  } catch (...) {
-    collection.EndUpdate();
-    throw;
+  const TUpdateScope update(collection);
+  collection.Clear();
+  while (!EndOfList()) {
+    if (IsInteger(NextValue())) ReadInteger();  // items are stored whole and in order, so their number says nothing
+    ReadListBegin();
+    ReadProperties(collection.Add());
   }
-  collection.EndUpdate();
+  ReadListEnd();
 }
 
 TValue TFormReader::ReadPlainValue(const TTypeInfo& type) {

@@ -69,11 +69,11 @@ class TFormReader final : public TReader {
   std::span<const TLineMark> lines_;
   TFormPlace place_;
   int depth_ = 0;
-  TComponent* scope_ = nullptr;                   // the root, or the inline form that is being read
-  std::optional<std::string_view> wanted_;        // the property that DefineProperties is being asked for
-  std::vector<TWeakRef<TComponent>> created_;     // to be freed on failure
-  std::vector<TWeakRef<TComponent>> loading_;     // marked as loading
-  std::vector<TWeakRef<TComponent>> read_;        // in the order of their Loaded
+  TComponent* scope_ = nullptr;                // the root, or the inline form that is being read
+  std::optional<std::string_view> wanted_;     // the property that DefineProperties is being asked for
+  std::vector<TWeakRef<TComponent>> created_;  // to be freed on failure
+  std::vector<TWeakRef<TComponent>> loading_;  // marked as loading
+  std::vector<TWeakRef<TComponent>> read_;     // in the order of their Loaded
   std::vector<TLocalReference> references_;
 };
 

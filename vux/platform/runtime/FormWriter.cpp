@@ -46,7 +46,8 @@ void TFormWriter::WriteRootComponent(TComponent& root, TComponent* ancestor) {
 void TFormWriter::WriteComponent(TComponent& component, TComponent* ancestor, std::optional<int> position) {
   const bool is_inline = &component != root_ && component.ComponentState().Contains(csInline);
   const bool inherited = ancestor != nullptr || (inline_form_ != nullptr && component.Owner() == inline_form_);
-  WriteComponentHeader({std::string(component.ClassName()), component.Name(), inherited, is_inline && !inherited, position});
+  WriteComponentHeader(
+      {std::string(component.ClassName()), component.Name(), inherited, is_inline && !inherited, position});
 
   component.SetStateFlag(csWriting, true);
   const TScopeExit end_writing([&component] { component.SetStateFlag(csWriting, false); });
@@ -109,9 +110,11 @@ void TFormWriter::WriteProperty(TPersistent& object, const TPropInfo& property) 
   const std::optional<TValue> unstored = is_inherited ? counterpart->Get(*ancestor_) : property.default_value;
   const TValue value = property.Get(object);
   if (kind == tkClass) {
-    WriteObjectProperty(object, property, std::get<TObject*>(value), is_inherited ? std::get<TObject*>(*unstored) : nullptr);
+    WriteObjectProperty(object, property, std::get<TObject*>(value),
+                        is_inherited ? std::get<TObject*>(*unstored) : nullptr);
   } else if (kind == tkMethod) {
-    WriteLink(property, NameIn(root_, std::get<TMethod>(value)), is_inherited ? NameIn(root_ancestor_, std::get<TMethod>(*unstored)) : "");
+    WriteLink(property, NameIn(root_, std::get<TMethod>(value)),
+              is_inherited ? NameIn(root_ancestor_, std::get<TMethod>(*unstored)) : "");
   } else if (value != unstored) {
     WritePropertyName(property.name);
     WritePlainValue(*property.type, value);

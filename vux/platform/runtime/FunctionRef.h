@@ -18,9 +18,9 @@ class TFunctionRef<Result(Args...)> {
   TFunctionRef(std::nullptr_t = nullptr) {}
 
   template <typename Callable>
-    requires(std::is_invocable_r_v<Result, const Callable&, Args...> && !std::is_same_v<Callable, TFunctionRef>)
-  TFunctionRef(const Callable& callable)
-      : callable_(std::addressof(callable)), call_([](const void* target, Args... args) {
+  requires(std::is_invocable_r_v<Result, const Callable&, Args...> && !std::is_same_v<Callable, TFunctionRef>)
+      TFunctionRef(const Callable& callable)
+      : callable_(std::addressof(callable)), call_([](const void* target, Args... args) -> Result {
           return static_cast<Result>((*static_cast<const Callable*>(target))(std::forward<Args>(args)...));
         }) {}
 

@@ -9,19 +9,19 @@ namespace vux {
 /// The tag in front of each value of a binary form. The numbers are part of the file format; all fields are
 /// little-endian, and a "name" is a length byte and that many characters.
 enum class TValueType : std::uint8_t {
-  vaNull,        ///< Ends a list.
-  vaList,        ///< Values up to vaNull.
+  vaNull,  ///< Ends a list.
+  vaList,  ///< Values up to vaNull.
   vaInt8,
   vaInt16,
   vaInt32,
-  vaExtended,    ///< A 10-byte float.
-  vaString,      ///< A name.
-  vaIdent,       ///< A name.
+  vaExtended,  ///< A 10-byte float.
+  vaString,    ///< A name.
+  vaIdent,     ///< A name.
   vaFalse,
   vaTrue,
-  vaBinary,      ///< A 32-bit count and the bytes.
-  vaSet,         ///< Names up to an empty one.
-  vaLString,     ///< A 32-bit count and the characters.
+  vaBinary,   ///< A 32-bit count and the bytes.
+  vaSet,      ///< Names up to an empty one.
+  vaLString,  ///< A 32-bit count and the characters.
   vaNil,
   vaCollection,  ///< Items up to vaNull, each an optional integer and a list of properties.
   vaSingle,      ///< A 4-byte float.

@@ -95,8 +95,8 @@ void TValueWriter::WriteSignature() { stream_.WriteString(kFormSignature); }
 
 void TValueWriter::WriteComponentHeader(const TComponentHeader& header) {
   using namespace component_prefix;
-  const unsigned flags =
-      (header.inherited ? kInherited : 0) | (header.child_position ? kChildPosition : 0) | (header.is_inline ? kInline : 0);
+  const unsigned flags = (header.inherited ? kInherited : 0) | (header.child_position ? kChildPosition : 0) |
+                         (header.is_inline ? kInline : 0);
   // The length byte of a very long class name would pass for a prefix, unless there is one before it.
   if (flags != 0 || header.class_name.size() >= kMark) {
     stream_.WriteValue<std::uint8_t>(static_cast<std::uint8_t>(kMark | flags));
