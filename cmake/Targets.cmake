@@ -10,6 +10,23 @@ function(vux_add_library folder)
   add_library(vux-${folder} STATIC ${sources})
   target_link_libraries(vux-${folder} PUBLIC ${arg_USES})
   target_precompile_headers(vux-${folder} REUSE_FROM vux-pch)
+  file(GLOB_RECURSE forms CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} vux/${folder}/*.form)
+  foreach(form IN LISTS forms)
+    vux_add_form_text(vux-${folder} ${form})
+  endforeach()
+endfunction()
+
+# vux_add_form_text(TARGET FORM): a static library cannot carry resources, so its text form X.form becomes X.form.inc,
+# a string literal to include.
+function(vux_add_form_text target form)
+  set(literal ${PROJECT_BINARY_DIR}/generated/${form}.inc)
+  add_custom_command(
+    OUTPUT ${literal}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${form} -DOUTPUT=${literal} -P cmake/Quote.cmake
+    DEPENDS ${form}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  target_sources(${target} PRIVATE ${literal})
+  target_include_directories(${target} PRIVATE ${PROJECT_BINARY_DIR}/generated)
 endfunction()
 
 # vux_add_resources(TARGET FORM...): gives a program the manifest, and each text form as an RCDATA resource that is
@@ -48,16 +65,6 @@ function(vux_add_program name)
   target_link_libraries(${name} PRIVATE ${arg_USES})
   target_precompile_headers(${name} REUSE_FROM ${arg_PCH})
   vux_add_resources(${name} ${forms})
-endfunction()
-
-# vux_find_topics(RESULT ROOT): the folders under ROOT that make a program each: ROOT/LIBRARY/TOPIC, or ROOT/NAME where
-# that holds sources itself. ROOT/support is no topic.
-function(vux_find_topics result root)
-  file(GLOB sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/${root} ${root}/*/*.cpp ${root}/*/*/*.cpp)
-  list(TRANSFORM sources REPLACE "/[^/]*$" "" OUTPUT_VARIABLE topics)
-  list(REMOVE_DUPLICATES topics)
-  list(FILTER topics EXCLUDE REGEX "^support")
-  set(${result} ${topics} PARENT_SCOPE)
 endfunction()
 
 # vux_topic_library(RESULT TOPIC): the library that a topic belongs to, or all of them.

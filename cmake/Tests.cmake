@@ -15,7 +15,11 @@ add_library(vux-test-support STATIC ${support_sources})
 target_link_libraries(vux-test-support PUBLIC vux-platform gtest)
 target_precompile_headers(vux-test-support REUSE_FROM vux-test-pch)
 
-vux_find_topics(topics tests)
+file(GLOB topics CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*/*.cpp tests/*/*/*.cpp)
+list(TRANSFORM topics REPLACE "/[^/]*$" "")
+list(REMOVE_DUPLICATES topics)
+list(FILTER topics EXCLUDE REGEX "^support")
+
 set(programs "")
 foreach(topic IN LISTS topics)
   string(REPLACE / - name ${topic})

@@ -1,0 +1,11 @@
+#include <vux/editlist/EditListClasses.h>
+
+#include <vux/platform/runtime/ClassRegistry.h>
+
+namespace vux {
+
+void RegisterEditListClasses() {
+  // One RegisterClasses line for each class or small family.
+}
+
+}  // namespace vux

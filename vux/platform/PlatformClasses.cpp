@@ -1,0 +1,11 @@
+#include <vux/platform/PlatformClasses.h>
+
+#include <vux/platform/runtime/ClassRegistry.h>
+
+namespace vux {
+
+void RegisterPlatformClasses() {
+  // One RegisterClasses line for each class or small family.
+}
+
+}  // namespace vux

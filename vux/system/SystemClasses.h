@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vux {
+
+/// Registers every class of vux/system, and so links them all. A program that knows which classes its forms hold
+/// registers just those.
+void RegisterSystemClasses();
+
+}  // namespace vux
