@@ -1,0 +1,77 @@
+#pragma once
+
+#include <vux/core/base/VUXFillStyles.h>
+#include <vux/core/base/VUXObject.h>
+#include <vux/platform/graphics/Color.h>
+#include <vux/platform/graphics/GdiHandles.h>
+
+#include <span>
+#include <vector>
+
+namespace vux {
+
+class TCanvas;
+class TReader;
+class TWriter;
+
+/// A gradient between two colours or through a list of them, which keeps its colour steps ready and paints itself.
+class TVUXGradient : public TVUXObject {
+  VUX_CLASS(TVUXGradient, TVUXObject);
+
+ public:
+  TVUXGradient() { InitPalette(); }
+
+  void Assign(const TPersistent& source) override;
+  void Change() override;
+  std::string GetSetStr() const override;
+  void DefineProperties(TFiler& filer) override;
+
+  TColor Color() const { return color_; }
+  void SetColor(TColor value) { Update(color_, value); }
+  TColor EndColor() const { return end_color_; }
+  void SetEndColor(TColor value) { Update(end_color_, value); }
+  int ColorCount() const { return color_count_; }
+  void SetColorCount(int value);
+  TVUXGradientStyle Style() const { return style_; }
+  void SetStyle(TVUXGradientStyle value) { Update(style_, value); }
+  bool PaletteRealize() const { return palette_realize_; }
+  void SetPaletteRealize(bool value) { Update(palette_realize_, value); }
+
+  /// Whether it runs from Color to EndColor rather than through ColorList.
+  bool TwoColors() const { return two_colors_; }
+  void SetTwoColors(bool value) { Update(two_colors_, value); }
+
+  const std::vector<TColor>& ColorList() const { return color_list_; }
+  /// Neither notifies nor rebuilds the steps; call Change for that.
+  void SetColors(std::vector<TColor> colors) { color_list_ = std::move(colors); }
+
+  /// The colours that are painted.
+  std::span<const TColor> Steps() const { return steps_; }
+
+  /// Rebuilds the steps and, with PaletteRealize, the palette.
+  void InitPalette();
+  /// Drops both.
+  void DestroyPalette();
+  /// Null without PaletteRealize. Valid until the next change.
+  HPALETTE GetPalette() const { return palette_.Get(); }
+  /// With PaletteRealize, selects the palette into the canvas and realizes it.
+  void SetRealPalette(TCanvas& canvas) const;
+
+  void PaintGradient(TCanvas& canvas, const TRect& rect) const;
+
+ private:
+  void ReadColorList(TReader& reader);
+  void WriteColorList(TWriter& writer) const;
+
+  TColor color_ = clBlue;
+  TColor end_color_ = clBlack;
+  int color_count_ = 16;
+  TVUXGradientStyle style_ = TVUXGradientStyle::gstVertical;
+  bool palette_realize_ = false;
+  bool two_colors_ = true;
+  std::vector<TColor> color_list_;
+  std::vector<TColor> steps_;
+  TPaletteHandle palette_;
+};
+
+}  // namespace vux
