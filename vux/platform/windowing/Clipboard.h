@@ -2,7 +2,7 @@
 
 #include <vux/platform/runtime/Win32.h>
 
-#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,8 +26,8 @@ class TClipboard {
   void SetAsText(std::string_view text);
 
   /// The data of a standard or registered format that is kept in memory; it may be padded at its end.
-  std::optional<std::vector<std::byte>> GetBuffer(UINT format) const;
-  void SetBuffer(UINT format, std::span<const std::byte> data);
+  std::optional<std::vector<std::uint8_t>> GetBuffer(UINT format) const;
+  void SetBuffer(UINT format, std::span<const std::uint8_t> data);
 
   /// False, with `bitmap` untouched, when there is no picture.
   bool GetBitmap(TBitmap& bitmap) const;

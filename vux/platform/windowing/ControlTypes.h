@@ -14,6 +14,13 @@ VUX_ENUM(TAnchorKind, akLeft, akTop, akRight, akBottom);
 using TAnchors = TSet<TAnchorKind>;
 
 VUX_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter);
+
+/// The DrawText flag for an alignment.
+constexpr UINT DrawTextFlagOf(TAlignment alignment) {
+  constexpr UINT kFlags[] = {DT_LEFT, DT_RIGHT, DT_CENTER};
+  return kFlags[Ord(alignment)];
+}
+
 VUX_ENUM(TBiDiMode, bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly);
 VUX_ENUM(TBorderStyle, bsNone, bsSingle);
 

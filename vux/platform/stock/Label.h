@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vux/platform/windowing/GraphicControl.h>
+
+namespace vux {
+
+VUX_ENUM(TTextLayout, tlTop, tlCenter, tlBottom);
+
+/// A text on a form, whose accelerator can focus another control.
+class TCustomLabel : public TGraphicControl {
+  VUX_CLASS(TCustomLabel, TGraphicControl);
+
+ public:
+  TCustomLabel();
+
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment value);
+  TTextLayout Layout() const { return layout_; }
+  void SetLayout(TTextLayout value);
+  TWinControl* FocusControl() const { return focus_control_; }
+  void SetFocusControl(TWinControl* value);
+
+  /// Whether an ampersand marks the accelerator instead of being shown.
+  bool ShowAccelChar() const { return show_accel_char_; }
+  void SetShowAccelChar(bool value);
+  bool Transparent() const { return !HasStyle(csOpaque); }
+  void SetTransparent(bool value);
+
+  /// With word wrap, AutoSize changes the height only.
+  bool WordWrap() const { return word_wrap_; }
+  void SetWordWrap(bool value);
+
+  /// A right-justified label keeps its right edge.
+  void AdjustSize() override;
+
+ protected:
+  bool CanAutoSize(int& new_width, int& new_height) override;
+  void Dispatch(TMessage& message) override;
+  void Paint() override;
+
+ private:
+  UINT TextFlags() const;
+  TSize TextSize(int width) const;
+  void TextChanged();
+  bool AnswersAccelerator(const TMessage& message) const;
+
+  TWeakRef<TWinControl> focus_control_;
+  TAlignment alignment_ = TAlignment::taLeftJustify;
+  TTextLayout layout_ = TTextLayout::tlTop;
+  bool show_accel_char_ = true;
+  bool word_wrap_ = false;
+};
+
+/// The label that a form holds.
+class TLabel : public TCustomLabel {
+  VUX_CLASS(TLabel, TCustomLabel);
+};
+
+}  // namespace vux
