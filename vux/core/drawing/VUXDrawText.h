@@ -13,8 +13,8 @@ namespace vux {
 class TCanvas;
 class TVUX3DCaption;
 
-/// Draws `text` into `rect` with the canvas's font, the DT_ `flags` and the effect of `caption`. Without a caption it is
-/// a plain DrawText.
+/// Draws `text` into `rect` with the canvas's font, the DT_ `flags` and the effect of `caption`. Without a caption it
+/// is a plain DrawText.
 ///
 /// Of `style` it reads dtEnabled, dt3DDisabled and dtClip. The last clips to `clip_rect`, or else to `rect`, taken as
 /// device coordinates, and leaves the canvas with no clipping region. A turned text starts at the caption's PosX and
