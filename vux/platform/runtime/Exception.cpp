@@ -6,6 +6,8 @@
 
 namespace vux {
 
+[[gnu::noinline]] const void* CodeAddress() { return __builtin_return_address(0); }
+
 EOSError::EOSError(std::uint32_t error_code)
     : Exception("System Error.  Code: " + std::to_string(error_code) + ".\r\n" + SysErrorMessage(error_code)),
       error_code_(error_code) {}

@@ -9,12 +9,24 @@ namespace vux {
 /// The answer of a query that has failed and does not raise.
 inline constexpr char srUnknown[] = "Unknown";
 
+/// The place in the program's code from which it is called.
+const void* CodeAddress();
+
 /// The base of every error that the library raises. Its message is meant for the user.
 class Exception : public std::runtime_error {
  public:
-  using runtime_error::runtime_error;
+  explicit Exception(const char* message, const void* address = CodeAddress())
+      : runtime_error(message), address_(address) {}
+  explicit Exception(const std::string& message, const void* address = CodeAddress())
+      : runtime_error(message), address_(address) {}
 
   std::string Message() const { return what(); }
+
+  /// Where it was raised.
+  const void* Address() const { return address_; }
+
+ private:
+  const void* address_;
 };
 
 /// Ends the current operation silently: the application shows no message for it.
