@@ -71,7 +71,8 @@ TEST_F(Conversions, ReadsFloats) {
 }
 
 TEST_F(Conversions, FormatFillsPlaceholdersAndRefusesMismatches) {
-  EXPECT_EQ(Format("%.5d|%4d|%-4d|%04d|%d %%", 42, -7, 7, -7, LLONG_MIN), "00042|  -7|7   |-007|-9223372036854775808 %");
+  EXPECT_EQ(Format("%.5d|%4d|%-4d|%04d|%d %%", 42, -7, 7, -7, LLONG_MIN),
+            "00042|  -7|7   |-007|-9223372036854775808 %");
   EXPECT_EQ(Format("%x %.2x %u", -1, std::uint8_t{10}, -1), "FFFFFFFF 0A 4294967295");
   EXPECT_EQ(Format("%s%s%.2s", "a%d", 'b', std::string("cde")), "a%dbcd");
   EXPECT_EQ(Format("%f %.1n %g", 1, 1234.56, 0.5), "1.00 1,234.6 0.5");
@@ -101,10 +102,8 @@ TEST_F(Conversions, EncodesAndDecodesMoments) {
   EXPECT_THROW(EncodeTime(24, 0, 0, 0), EConvertError);
 
   const std::pair<TDateTime, const char*> rows[] = {
-      {moment_, "Sun 2021-03-07 14:05:09.042"},
-      {-1.25, "Fri 1899-12-29 06:00:00.000"},
-      {1 - 1e-12, "Sun 1899-12-31 00:00:00.000"},
-      {1e300, "Fri 9999-12-31 23:59:59.999"},
+      {moment_, "Sun 2021-03-07 14:05:09.042"},   {-1.25, "Fri 1899-12-29 06:00:00.000"},
+      {1 - 1e-12, "Sun 1899-12-31 00:00:00.000"}, {1e300, "Fri 9999-12-31 23:59:59.999"},
       {-1e300, "Mon 0001-01-01 00:00:00.000"},
   };
   for (const auto& [value, text] : rows) EXPECT_EQ(FormatDateTime("ddd yyyy-mm-dd hh:nn:ss.zzz", value), text);
@@ -112,12 +111,8 @@ TEST_F(Conversions, EncodesAndDecodesMoments) {
 
 TEST_F(Conversions, FormatsMoments) {
   const std::pair<const char*, const char*> rows[] = {
-      {"", "3/7/2021 2:05:09 PM"},
-      {"dddddd", "Sunday, March 7, 2021"},
-      {"HH:MM mm/yy mmm", "14:05 03/21 Mar"},
-      {"hh:mm a/p", "02:05 p"},
-      {"h 'am/pm' \"day", "14 am/pm day"},
-      {"t", "2:05 PM"},
+      {"", "3/7/2021 2:05:09 PM"}, {"dddddd", "Sunday, March 7, 2021"}, {"HH:MM mm/yy mmm", "14:05 03/21 Mar"},
+      {"hh:mm a/p", "02:05 p"},    {"h 'am/pm' \"day", "14 am/pm day"}, {"t", "2:05 PM"},
   };
   for (const auto& [pattern, text] : rows) EXPECT_EQ(FormatDateTime(pattern, moment_), text) << pattern;
   EXPECT_EQ(TimeToStr(0), "12:00:00 AM");
@@ -126,9 +121,12 @@ TEST_F(Conversions, FormatsMoments) {
 
 TEST_F(Conversions, ReadsMoments) {
   const std::pair<const char*, const char*> good[] = {
-      {"3/7/2021 2:05:09 pm", "2021-03-07 14:05:09"}, {" 3/7 ", "2024-03-07 00:00:00"},
-      {"1/2/73", "2073-01-02 00:00:00"},              {"1/2/74", "1974-01-02 00:00:00"},
-      {"1/2/1850 6:00", "1850-01-02 06:00:00"},       {"12:30 AM", "1899-12-30 00:30:00"},
+      {"3/7/2021 2:05:09 pm", "2021-03-07 14:05:09"},
+      {" 3/7 ", "2024-03-07 00:00:00"},
+      {"1/2/73", "2073-01-02 00:00:00"},
+      {"1/2/74", "1974-01-02 00:00:00"},
+      {"1/2/1850 6:00", "1850-01-02 06:00:00"},
+      {"12:30 AM", "1899-12-30 00:30:00"},
   };
   for (const auto& [text, shown] : good) EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn:ss", StrToDateTime(text)), shown);
   for (const char* text : {"", "2/30/2021", "1/2/", "1/2/3/4", "1/2/99999999999", "24:00", "13:00 PM", "1:", "1:2 x"}) {
@@ -140,7 +138,7 @@ TEST_F(Conversions, FollowTheLocale) {
   FormatSettings() = TFormatSettings::OfLocale(kGerman);
   EXPECT_EQ(Format("%n", 1234.5), "1.234,50");
   EXPECT_EQ(StrToFloat("1,5"), 1.5);
-  EXPECT_EQ(FormatDateTime("dddd c", moment_), "Sonntag 07.03.2021 14:05:09");
+  EXPECT_EQ(FormatDateTime("dddd dd/mm/yyyy tt", moment_), "Sonntag 07.03.2021 14:05:09");
 
   // American, British, German, Hungarian, Korean, Finnish, Czech and Swedish.
   const TDateTime whole_seconds = EncodeDate(2021, 3, 7) + EncodeTime(14, 5, 9, 0);

@@ -61,6 +61,13 @@ void TCustomIniFile::ReadSectionValues(std::string_view section, TStrings& strin
   Fill(strings, lines);
 }
 
+void TCustomIniFile::WriteSectionValues(std::string_view section, const TStrings& strings) {
+  for (int i = 0; i < strings.Count(); ++i) {
+    const std::string name = strings.Names(i);
+    if (!name.empty()) WriteString(section, name, strings.Values(name));
+  }
+}
+
 std::optional<std::string> TIniFile::Find(std::string_view section, std::string_view ident) const {
   constexpr char kMissing[] = "?\n?";  // No line of the file can hold this.
   std::string value = Query(std::string(section).c_str(), std::string(ident).c_str(), kMissing);

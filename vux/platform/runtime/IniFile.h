@@ -48,6 +48,9 @@ class TCustomIniFile {
   void ReadSection(std::string_view section, TStrings& strings) const;
   void ReadSectionValues(std::string_view section, TStrings& strings) const;
 
+  /// Writes the list's Name=Value lines, of equal names the first. Other lines are skipped, and nothing is erased.
+  void WriteSectionValues(std::string_view section, const TStrings& strings);
+
   virtual void EraseSection(std::string_view section) = 0;
   virtual void DeleteKey(std::string_view section, std::string_view ident) = 0;
 
