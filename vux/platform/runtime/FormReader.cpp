@@ -89,6 +89,7 @@ void TFormReader::ReadTree(TFunctionRef<TComponent&(const TComponentHeader&)> pr
     const TComponentHeader header = EnterComponent();
     root_ = scope_ = &provide_root(header);
     BeginLoading(*root_);
+    stored_root_name_ = header.name;
     if (!header.name.empty()) root_->SetName(UnusedName(*root_, header.name));
     ReadStateOf(*root_);
     for (const TLocalReference& reference : references_) ResolveReference(reference);
@@ -303,6 +304,7 @@ void TFormReader::ResolveReference(const TLocalReference& reference) {
   place_ = reference.place;
   TComponent* target = reference.scope ? FindLocalComponent(*reference.scope, reference.name) : nullptr;
   if (target == nullptr) target = FindLocalComponent(*root_, reference.name);
+  if (target == nullptr && SameText(reference.name, stored_root_name_)) target = root_;
   if (target == nullptr) target = FindForeignComponent(*root_, reference.name);
   if (target != nullptr) return reference.property->Set(*reference.object, target);
   // Only a dotted name can mean a form that is yet to be read.

@@ -69,6 +69,7 @@ class TFormReader final : public TReader {
   std::span<const TLineMark> lines_;
   TFormPlace place_;
   int depth_ = 0;
+  std::string stored_root_name_;               // the root may have had to take another
   TComponent* scope_ = nullptr;                // the root, or the inline form that is being read
   std::optional<std::string_view> wanted_;     // the property that DefineProperties is being asked for
   std::vector<TWeakRef<TComponent>> created_;  // to be freed on failure

@@ -151,6 +151,10 @@ T FromValue(const TValue& value) {
     return T::FromBits(static_cast<typename T::TBits>(std::get<std::int64_t>(value)));
   } else if constexpr (std::is_pointer_v<T>) {
     return static_cast<T>(std::get<TObject*>(value));
+  } else if constexpr (std::derived_from<T, TMethod>) {
+    T event;
+    static_cast<TMethod&>(event) = std::get<TMethod>(value);
+    return event;
   } else {
     return std::get<std::string>(value);
   }
