@@ -1,5 +1,6 @@
 #include <vux/core/application/VUXApplication.h>
 
+#include <vux/core/storage/VUXIniCtrl.h>
 #include <vux/core/sysinfo/VUXSystemVersion.h>
 #include <vux/core/timers/VUXPoolTimer.h>
 #include <vux/core/timers/VUXTimerPool.h>
@@ -66,6 +67,7 @@ TVUXApplication::~TVUXApplication() = default;
 
 void TVUXApplication::AfterConstruction() {
   Base::AfterConstruction();
+  ini_ctrl_ = CreateOwned<TVUXIniCtrl>();
   if (!IsDesigning() && !IsInLibrary()) ClaimInstanceMutex();
   timer_pool_ = Create<TVUXTimerPool>(this, kApplicationTick);
 }
@@ -150,9 +152,11 @@ std::uint32_t TVUXApplication::STWStop() {
 // Errors and the end of the session
 
 void TVUXApplication::HandleException(TObject* sender, const Exception& error) {
+  const TLifeGuard sender_alive(sender);
   bool cancel = false;
   OnException(sender, error, cancel);
   if (cancel) return;
+  if (options_.Contains(TVUXApplicationOption::aoLogException)) LogException(sender_alive ? sender : nullptr);
   Application().ShowException(error);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <vux/core/application/VUXApplicationTypes.h>
-#include <vux/platform/runtime/Component.h>
+#include <vux/core/application/VUXLog.h>
 #include <vux/platform/runtime/Handle.h>
 #include <vux/platform/runtime/Types.h>
 
@@ -13,6 +13,7 @@
 namespace vux {
 
 class TBitmap;
+class TVUXIniCtrl;
 class TVUXTimerItem;
 class TVUXTimerPool;
 enum TColor : std::int32_t;
@@ -20,8 +21,8 @@ enum TColor : std::int32_t;
 using TVUXExceptionEvent = TEvent<void(TObject* sender, const Exception& error, bool& cancel)>;
 
 /// The settings and services that all of the library's components share. There is one; see VUXApplication().
-class TVUXApplication : public TComponent {
-  VUX_CLASS(TVUXApplication, TComponent);
+class TVUXApplication : public TVUXLog {
+  VUX_CLASS(TVUXApplication, TVUXLog);
 
  public:
   TVUXApplication();
@@ -32,10 +33,10 @@ class TVUXApplication : public TComponent {
   const std::string& Company() const { return company_; }
   void SetCompany(std::string_view value) { company_ = value; }
 
-  const std::string& Version() const { return version_; }
+  const std::string& Version() const final { return version_; }
   void SetVersion(std::string_view value) { version_ = value; }
 
-  TVUXApplicationOptions Options() const { return options_; }
+  TVUXApplicationOptions Options() const final { return options_; }
   void SetOptions(TVUXApplicationOptions value) { options_ = value; }
 
   /// How slowly dialogs explode into view.
@@ -44,6 +45,9 @@ class TVUXApplication : public TComponent {
 
   /// Software\Company\Title\Version\, less the blank parts; the program's path stands in for a blank title.
   std::string GetDefaultRegPath() const;
+
+  /// The storage of the components whose IniUse is ioUseGlobal.
+  TVUXIniCtrl& IniCtrl() const { return *ini_ctrl_; }
 
   /// Whether a program of the same file name was running when this one started.
   bool PrevInstance() const { return prev_instance_; }
@@ -145,6 +149,7 @@ class TVUXApplication : public TComponent {
   bool use_xp_themes_ = true;
   bool xp_vux_only_ = false;
   bool use_xp_combo_box_ = false;
+  TOwned<TVUXIniCtrl> ini_ctrl_;
   TKernelHandle instance_mutex_;
   TWeakRef<TComponent> message_box_dlg_;
 

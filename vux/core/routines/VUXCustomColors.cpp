@@ -28,13 +28,7 @@ void VUXLoadCustomColorList(const TCustomIniFile* ini_file, std::string_view sec
 }
 
 void VUXSaveCustomColorList(TCustomIniFile* ini_file, std::string_view section, const TStrings& list) {
-  if (ini_file == nullptr) return;
-  for (const std::string& line : list) {
-    const std::size_t equals = line.find('=');
-    if (equals == std::string::npos) continue;
-    const std::string name = line.substr(0, equals);
-    ini_file->WriteString(section, name, list.Values(name));
-  }
+  if (ini_file != nullptr) ini_file->WriteSectionValues(section, list);
 }
 
 void VUXLoadCustomColorFromIniFile(std::string_view file_name, std::string_view section, TStrings& list) {
