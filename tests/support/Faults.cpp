@@ -17,6 +17,8 @@ constexpr DWORD kTimeLimitMs = 60'000;
 constexpr int kMaxFrames = 30;
 constexpr UINT kFaultExitCode = 3;
 
+std::string crash_note;
+
 /// `./dev test` turns "module address" into a function and a source line.
 void PrintFrame(DWORD64 address, DWORD64 image_base) {
   char path[MAX_PATH] = "";
@@ -46,8 +48,8 @@ void PrintBacktrace(CONTEXT context) {
 
 void Die(const char* fault, const CONTEXT& context) {
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-  std::printf("[  FAILED  ] %s.%s: %s\n", test != nullptr ? test->test_suite_name() : "",
-              test != nullptr ? test->name() : "", fault);
+  std::printf("[  FAILED  ] %s.%s: %s\n%s\n", test != nullptr ? test->test_suite_name() : "",
+              test != nullptr ? test->name() : "", fault, crash_note.c_str());
   std::fflush(stdout);
   PrintBacktrace(context);
   std::fflush(stdout);
@@ -111,6 +113,8 @@ void ReportCrashes() {
   SetUnhandledExceptionFilter(OnUnhandled);
   std::signal(SIGABRT, OnAbort);
 }
+
+void SetCrashNote(const std::string& note) { crash_note = note; }
 
 void RestartWatchdog() {
   static const HANDLE progress = StartWatchdog();

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string>
+
 namespace vux::test {
 
 /// Makes a crash or an abort print a backtrace and fail the program.
 void ReportCrashes();
+
+/// What the test is doing now, for the report of a crash or a hang.
+void SetCrashNote(const std::string& note);
 
 /// Fails the program, with a backtrace of the calling thread, unless this is called again within the time limit.
 void RestartWatchdog();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <vux/platform/runtime/ClassRegistry.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vux::test {
+
+/// What the sweep leaves out for a property.
+enum class TSkip {
+  kSetting,    ///< it keeps its value
+  kComparing,  ///< it is set, but need not come back the same from saving and loading
+};
+
+struct TExemption {
+  std::string_view class_name;  ///< covers its descendants too, also where they are sub-objects
+  std::string_view property;
+  TSkip skip;
+  std::string_view reason;
+};
+
+/// A test with one case for each class, named after it.
+using TClassSweep = testing::TestWithParam<std::string>;
+
+/// The names of the classes that a function registers, for `INSTANTIATE_TEST_SUITE_P`.
+std::vector<std::string> NamesOfClasses(void (*register_classes)());
+inline std::string CaseName(const testing::TestParamInfo<std::string>& info) { return info.param; }
+
+/// Puts a registered class through what every class must stand; docs/testing.md lists it.
+void SweepClass(std::string_view class_name, std::span<const TExemption> exemptions);
+
+}  // namespace vux::test

@@ -1,0 +1,134 @@
+#include <tests/support/Input.h>
+
+#include <gtest/gtest.h>
+#include <tests/support/Pump.h>
+
+#include <set>
+
+namespace vux::test {
+namespace {
+
+struct TModifier {
+  TShiftKey shift;
+  WORD key;
+  int scan_flag;  ///< in the answer of VkKeyScan
+};
+
+constexpr TModifier kModifiers[] = {
+    {TShiftKey::ssShift, VK_SHIFT, 0x100}, {TShiftKey::ssCtrl, VK_CONTROL, 0x200}, {TShiftKey::ssAlt, VK_MENU, 0x400}};
+
+// By TMouseButton.
+constexpr DWORD kButtonDown[] = {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_MIDDLEDOWN};
+constexpr DWORD kButtonUp[] = {MOUSEEVENTF_LEFTUP, MOUSEEVENTF_RIGHTUP, MOUSEEVENTF_MIDDLEUP};
+
+std::set<WORD> held_keys;
+std::set<TMouseButton> held_buttons;
+
+/// The time stamp of mouse input. It stands still but for a leap before each single press, so that what counts as a
+/// double click does not depend on how fast the machine is.
+DWORD mouse_time = 1;
+
+void Send(INPUT input) {
+  EXPECT_EQ(SendInput(1, &input, sizeof input), 1u);
+  Pump();
+}
+
+void SendMouse(DWORD flags, DWORD data = 0) {
+  Send({.type = INPUT_MOUSE,
+        .mi = {.dx = 0, .dy = 0, .mouseData = data, .dwFlags = flags, .time = mouse_time, .dwExtraInfo = 0}});
+}
+
+void SendKey(WORD key, DWORD flags) {
+  const bool is_extended = (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE;
+  if (is_extended) flags |= KEYEVENTF_EXTENDEDKEY;
+  const auto scan_code = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+  Send({.type = INPUT_KEYBOARD, .ki = {.wVk = key, .wScan = scan_code, .dwFlags = flags, .time = 0, .dwExtraInfo = 0}});
+}
+
+}  // namespace
+
+void MoveMouseOnScreen(TPoint point) {
+  SetCursorPos(point.x, point.y);
+  Pump();
+}
+
+void MoveMouse(TControl& control, std::optional<TPoint> point) {
+  const TPoint centre(control.ClientWidth() / 2, control.ClientHeight() / 2);
+  MoveMouseOnScreen(control.ClientToScreen(point.value_or(centre)));
+}
+
+void MoveMouseAway() { MoveMouseOnScreen({GetSystemMetrics(SM_CXSCREEN) - 2, 1}); }
+
+void MouseDown(TMouseButton button) {
+  mouse_time += 2 * GetDoubleClickTime();
+  held_buttons.insert(button);
+  SendMouse(kButtonDown[static_cast<int>(button)]);
+}
+
+void MouseUp(TMouseButton button) {
+  held_buttons.erase(button);
+  SendMouse(kButtonUp[static_cast<int>(button)]);
+}
+
+void TurnWheel(int notches) { SendMouse(MOUSEEVENTF_WHEEL, static_cast<DWORD>(notches * WHEEL_DELTA)); }
+
+void Click(TControl& control, std::optional<TPoint> point, TMouseButton button) {
+  MoveMouse(control, point);
+  MouseDown(button);
+  MouseUp(button);
+}
+
+void DoubleClick(TControl& control, std::optional<TPoint> point) {
+  Click(control, point);
+  SendMouse(MOUSEEVENTF_LEFTDOWN);
+  MouseUp();
+}
+
+void Drag(TControl& control, TPoint from, TPoint to) {
+  // The control may move while it is dragged.
+  const TPoint start = control.ClientToScreen(from);
+  const TPoint end = control.ClientToScreen(to);
+  MoveMouseOnScreen(start);
+  MouseDown();
+  MoveMouseOnScreen({(start.x + end.x) / 2, (start.y + end.y) / 2});
+  MoveMouseOnScreen(end);
+  MouseUp();
+}
+
+void KeyDown(WORD key) {
+  held_keys.insert(key);
+  SendKey(key, 0);
+}
+
+void KeyUp(WORD key) {
+  held_keys.erase(key);
+  SendKey(key, KEYEVENTF_KEYUP);
+}
+
+void PressKey(WORD key, TShiftState shift) {
+  for (const TModifier& modifier : kModifiers) {
+    if (shift.Contains(modifier.shift)) KeyDown(modifier.key);
+  }
+  KeyDown(key);
+  KeyUp(key);
+  for (const TModifier& modifier : kModifiers) {
+    if (shift.Contains(modifier.shift)) KeyUp(modifier.key);
+  }
+}
+
+void TypeText(std::string_view text) {
+  for (const char character : text) {
+    const SHORT scan = VkKeyScanA(character);
+    ASSERT_NE(scan, -1) << "the keyboard has no key for " << character;
+    TShiftState shift;
+    for (const TModifier& modifier : kModifiers) shift.Set(modifier.shift, (scan & modifier.scan_flag) != 0);
+    PressKey(LOBYTE(scan), shift);
+  }
+}
+
+void ReleaseInput() {
+  while (!held_keys.empty()) KeyUp(*held_keys.begin());
+  while (!held_buttons.empty()) MouseUp(*held_buttons.begin());
+}
+
+}  // namespace vux::test

@@ -1,0 +1,4 @@
+#include <tests/support/Library.h>
+#include <vux/platform/PlatformStartup.h>
+
+vux::TStartup vux::test::StartLayers() { return {PlatformInitializations()}; }
