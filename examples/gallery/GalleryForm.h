@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vux/platform/windowing/Form.h>
+
+namespace vux::gallery {
+
+/// The gallery's window: the list of pages at the side, and the chosen page under its title.
+class TGalleryForm : public TForm {
+  VUX_CLASS(TGalleryForm, TForm);
+
+ public:
+  TGalleryForm();
+
+  /// An index into Pages().
+  void ShowPage(int index);
+
+ protected:
+  void DoCreate() override;
+
+ private:
+  void NavigatorChange(TObject* sender);
+
+  TOwned<TComponent> page_;
+};
+
+}  // namespace vux::gallery

@@ -1,0 +1,11 @@
+#include <examples/gallery/Pages.h>
+
+namespace vux::gallery {
+
+constexpr TPageInfo kPages[] = {
+    {"Stock controls", "The plain controls and dialogs of the platform", PageClass<class TStockPage>},
+};
+
+std::span<const TPageInfo> Pages() { return kPages; }
+
+}  // namespace vux::gallery

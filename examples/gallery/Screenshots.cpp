@@ -1,0 +1,68 @@
+#include <examples/gallery/Screenshots.h>
+
+#include <examples/gallery/GalleryForm.h>
+#include <examples/gallery/Pages.h>
+#include <vux/platform/graphics/Bitmap.h>
+#include <vux/platform/runtime/Handle.h>
+#include <vux/platform/runtime/Text.h>
+#include <vux/platform/windowing/Application.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace vux::gallery {
+namespace {
+
+/// "Stock controls" gives "stock-controls".
+std::string FileTitle(std::string_view title) {
+  std::string name = LowerCase(title);
+  std::erase(name, ',');
+  std::ranges::replace(name, ' ', '-');
+  return name;
+}
+
+bool IsWanted(const TPageInfo& page, std::span<const std::string> titles) {
+  const auto matches = [&](const std::string& title) { return FileTitle(page.title).starts_with(FileTitle(title)); };
+  return titles.empty() || std::ranges::any_of(titles, matches);
+}
+
+/// Gives the page time to paint, and its animations to begin.
+void Settle() {
+  constexpr int kSteps = 10;
+  constexpr DWORD kStepMs = 20;
+  for (int step = 0; step < kSteps; ++step) {
+    Sleep(kStepMs);
+    Application().ProcessMessages();
+  }
+}
+
+TBitmap Capture(TForm& form) {
+  TBitmap bitmap(form.BoundsRect().Size(), TPixelFormat::pf24bit);
+  bitmap.Canvas().CopyRect({TPoint(), bitmap.Size()}, TScreenCanvas(), form.BoundsRect());
+  return bitmap;
+}
+
+}  // namespace
+
+void SaveScreenshots(TGalleryForm& form, const std::string& folder, const std::string& look,
+                     std::span<const std::string> titles) {
+  if (std::ranges::none_of(Pages(), [&](const TPageInfo& page) { return IsWanted(page, titles); })) {
+    throw Exception("No page has such a title");
+  }
+  std::optional<std::string> failure;
+  Application().OnException = [&](TObject*, const Exception& error) { failure = failure.value_or(error.Message()); };
+  const TScopeExit unhook([] { Application().OnException = nullptr; });
+
+  SetCursorPos(0, 0);
+  form.Show();
+  for (int index = 0; index < std::ssize(Pages()); ++index) {
+    const TPageInfo& page = Pages()[index];
+    if (!IsWanted(page, titles)) continue;
+    form.ShowPage(index);
+    Settle();
+    if (failure) throw Exception(std::string(page.title) + ": " + *failure);
+    Capture(form).SaveToFile(folder + '\\' + FileTitle(page.title) + '-' + look + ".bmp");
+  }
+}
+
+}  // namespace vux::gallery
