@@ -1,0 +1,7 @@
+#include <vux/core/containers/VUXContainerComponent.h>
+
+namespace vux {
+
+void TVUXContainerComponent::Describe(TClassBuilder<Self>& type) { DeclareImageSource(type); }
+
+}  // namespace vux

@@ -1,0 +1,47 @@
+#include <vux/core/containers/VUXImageListItem.h>
+#include <vux/platform/graphics/Canvas.h>
+
+namespace vux {
+
+void TVUXImageListItem::Draw(TCanvas& canvas, int x, int y, int index) const {
+  using enum TVUXDrawingStyle;
+  const TRect source = GetImageRect(index);
+  const TRect dest({x, y}, size_);
+  if (!masked_) return canvas.CopyRect(dest, strip_.Canvas(), source);
+  if (image_type_ == TVUXImageType::itMask) {
+    const TDCColors black_on_white(canvas.Handle(), clBlack, clWhite);
+    return Blit(black_on_white.Get(), dest, mask_.Canvas().SourceHandle(), source, canvas.CopyMode());
+  }
+  if (drawing_style_ == dsTransparent || (drawing_style_ == dsNormal && bk_color_ == clNone)) {
+    return DrawMasked(canvas, {x, y}, source);
+  }
+  TBitmap scratch(size_, TPixelFormat::pf32bit);
+  scratch.Canvas().FillRect(scratch.Rect(), bk_color_);
+  DrawMasked(scratch.Canvas(), {}, source);
+  if (drawing_style_ != dsNormal) CreatePattern(scratch, drawing_style_ == dsSelected);
+  canvas.CopyRect(dest, scratch.Canvas(), scratch.Rect());
+}
+
+void TVUXImageListItem::DrawMasked(TCanvas& canvas, TPoint at, const TRect& source) const {
+  const HDC dc = canvas.Handle();
+  const TDCColors black_on_white(dc, clBlack, clWhite);
+  Blit(dc, {at, size_}, mask_.Canvas().SourceHandle(), source, SRCAND);
+  Blit(dc, {at, size_}, strip_.Canvas().SourceHandle(), source, SRCPAINT);
+}
+
+/// Covers every second pixel of a selected image, and three in four of a focused one.
+void TVUXImageListItem::CreatePattern(TBitmap& bitmap, bool selected) const {
+  if (blend_color_ == clNone) return;
+  const auto blend = TPixel32::FromRGB(ColorToRGB(blend_color_));
+  const TPixelRows<TPixel32> rows = bitmap.Rows<TPixel32>();
+  for (int y = 0; y < rows.Height(); ++y) {
+    for (int x = 0; x < rows.Width(); ++x) {
+      const bool covered = selected ? (x + y) % 2 == 1 : x % 2 == 0 || y % 2 == 0;
+      if (covered) rows[y][x] = blend;
+    }
+  }
+}
+
+//DRAWEXT
+
+}  // namespace vux
