@@ -1,6 +1,11 @@
 #include <vux/core/CoreClasses.h>
 
 #include <vux/core/storage/VUXIniCtrl.h>
+#include <vux/core/containers/VUXContainerCtrl.h>
+#include <vux/core/containers/VUXGenericList.h>
+#include <vux/core/containers/VUXGraphicList.h>
+#include <vux/core/containers/VUXImageListConnector.h>
+#include <vux/core/sound/VUXWaveComp.h>
 #include <vux/core/timers/VUXHiTimer.h>
 #include <vux/core/timers/VUXTimerPool.h>
 #include <vux/platform/runtime/ClassRegistry.h>
@@ -11,6 +16,8 @@ void RegisterCoreClasses() {
   // One RegisterClasses line for each class or small family.
   RegisterClasses<TVUXTimerPool, TVUXHiTimer>();
   RegisterClasses<TVUXIniCtrl>();
+  RegisterClasses<TVUXBitmapList, TVUXImageList, TVUXImageListConnector, TVUXGraphicList>();
+  RegisterClasses<TVUXStringList, TVUXGenericList, TVUXWaveList, TVUXContainerCtrl, TVUXWaveComp>();
 }
 
 }  // namespace vux

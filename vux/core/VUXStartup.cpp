@@ -1,6 +1,7 @@
 #include <vux/core/VUXStartup.h>
 
 #include <vux/core/application/VUXApplication.h>
+#include <vux/core/containers/VUXContainer.h>
 #include <vux/core/sysinfo/VUXSystemVersion.h>
 #include <vux/core/themes/VUXXPStyles.h>
 #include <vux/core/themes/VUXXPThemeManager.h>
@@ -17,6 +18,7 @@ void FreeForms() { Application().DestroyComponents(); }
 constexpr TInitialization kInitializations[] = {
     {InitializeSystemVersion, nullptr},
     {InitializeXPStyles, FinalizeXPStyles},
+    {InitializeGlobalContainer, FinalizeGlobalContainer},
     {InitializeXPThemeManager, FinalizeXPThemeManager},
     {InitializeVUXApplication, FinalizeVUXApplication},
     {nullptr, FreeForms},

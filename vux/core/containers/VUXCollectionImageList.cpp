@@ -1,4 +1,5 @@
 #include <vux/core/containers/VUXCollectionImageList.h>
+#include <vux/core/drawing/VUXBitmapDraw.h>
 #include <vux/platform/graphics/Bitmap.h>
 
 namespace vux {
@@ -30,13 +31,13 @@ TColor TVUXCollectionImageList::TransparentColor(int list_index, int image_index
   return CopyOf(list_index, image_index).TransparentColor();
 }
 
-TRect TVUXCollectionImageList::DrawExt(TCanvas& canvas, const TRect& rect, TVUXBmpFlags flags, int list_index,
+TRect TVUXCollectionImageList::DrawExt(TCanvas& canvas, const TRect& rect, TVUXDrawFlags flags, int list_index,
                                        int image_index) const {
   const TBitmap copy = CopyOf(list_index, image_index);
   return copy.Empty() ? TRect() : VUXBmpDraw(canvas, rect, copy, flags, copy.TransparentColor());
 }
 
-void TVUXCollectionImageList::ClipDraw(TCanvas& canvas, const TRect& rect, TVUXBmpFlags flags, TPoint clip_offset,
+void TVUXCollectionImageList::ClipDraw(TCanvas& canvas, const TRect& rect, TVUXDrawFlags flags, TPoint clip_offset,
                                        TColor transparent, int list_index, int image_index) const {
   const TBitmap copy = CopyOf(list_index, image_index);
   if (!copy.Empty()) VUXBmpClipDraw(canvas, rect, copy, flags, clip_offset, transparent);

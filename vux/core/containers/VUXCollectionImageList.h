@@ -51,8 +51,9 @@ class TVUXCollectionImageList : public TVUXCustomImageList {
   TRect ItemRect(int list_index, int) const override { return {{}, ImageSize(list_index)}; }
   TColor TransparentColor(int list_index, int image_index) const override;
   TColor GetColorAtPoint(TPoint, int, int) const override { return clWhite; }
-  TRect DrawExt(TCanvas& canvas, const TRect& rect, TVUXBmpFlags flags, int list_index, int image_index) const override;
-  void ClipDraw(TCanvas& canvas, const TRect& rect, TVUXBmpFlags flags, TPoint clip_offset, TColor transparent,
+  TRect DrawExt(TCanvas& canvas, const TRect& rect, TVUXDrawFlags flags, int list_index,
+                int image_index) const override;
+  void ClipDraw(TCanvas& canvas, const TRect& rect, TVUXDrawFlags flags, TPoint clip_offset, TColor transparent,
                 int list_index, int image_index) const override;
 
  protected:

@@ -27,7 +27,9 @@ class TVUXContainer : public TVUXBaseContainer {
   void SetStringList(const TVUXStringList& value) { string_list_.Assign(value); }
 
   /// The four, in the order above.
-  std::array<TVUXCustomContainer*, 4> Lists() const { return {&bitmap_list_, &image_list_, &wave_list_, &string_list_}; }
+  std::array<TVUXCustomContainer*, 4> Lists() const {
+    return {&bitmap_list_, &image_list_, &wave_list_, &string_list_};
+  }
 
   void GetChange(TObject* sender) override;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <vux/core/containers/VUXCustomContainer.h>
-#include <vux/core/drawing/VUXBitmapDraw.h>
+#include <vux/core/drawing/VUXDrawFlags.h>
 #include <vux/platform/graphics/Color.h>
 #include <vux/platform/runtime/Types.h>
 
@@ -57,11 +57,11 @@ class TVUXCustomImageList : public TVUXCustomContainer {
   virtual void Draw(TCanvas& canvas, int x, int y, int list_index, int image_index) const = 0;
 
   /// As VUXBmpDraw does, with the image's transparent colour or its mask. Returns the area that is covered.
-  virtual TRect DrawExt(TCanvas& canvas, const TRect& rect, TVUXBmpFlags flags, int list_index,
+  virtual TRect DrawExt(TCanvas& canvas, const TRect& rect, TVUXDrawFlags flags, int list_index,
                         int image_index) const = 0;
 
   /// As VUXBmpClipDraw does.
-  virtual void ClipDraw(TCanvas& canvas, const TRect& rect, TVUXBmpFlags flags, TPoint clip_offset, TColor transparent,
+  virtual void ClipDraw(TCanvas& canvas, const TRect& rect, TVUXDrawFlags flags, TPoint clip_offset, TColor transparent,
                         int list_index, int image_index) const = 0;
 
   /// Whether every item is one picture, so that the image index plays no part.

@@ -27,8 +27,9 @@ class TVUXImageList : public TVUXImageListBase {
   TColor TransparentColor(int list_index, int image_index) const override;
   TColor GetColorAtPoint(TPoint point, int list_index, int image_index) const override;
   void Draw(TCanvas& canvas, int x, int y, int list_index, int image_index) const override;
-  TRect DrawExt(TCanvas& canvas, const TRect& rect, TVUXBmpFlags flags, int list_index, int image_index) const override;
-  void ClipDraw(TCanvas& canvas, const TRect& rect, TVUXBmpFlags flags, TPoint clip_offset, TColor transparent,
+  TRect DrawExt(TCanvas& canvas, const TRect& rect, TVUXDrawFlags flags, int list_index,
+                int image_index) const override;
+  void ClipDraw(TCanvas& canvas, const TRect& rect, TVUXDrawFlags flags, TPoint clip_offset, TColor transparent,
                 int list_index, int image_index) const override;
 
  protected:

@@ -1,5 +1,5 @@
 #include <vux/core/containers/VUXImageListItem.h>
-#include <vux/core/drawing/VUXBitmapMasks.h>
+#include <vux/core/drawing/VUXBitmaps.h>
 #include <vux/platform/graphics/Canvas.h>
 
 #include <algorithm>

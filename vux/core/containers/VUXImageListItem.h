@@ -1,7 +1,7 @@
 #pragma once
 
 #include <vux/core/containers/VUXListItem.h>
-#include <vux/core/drawing/VUXBitmapDraw.h>
+#include <vux/core/drawing/VUXDrawFlags.h>
 #include <vux/platform/graphics/Bitmap.h>
 #include <vux/platform/graphics/ImageList.h>
 
@@ -114,8 +114,8 @@ class TVUXImageListItem : public TVUXListItem {
 
   /// As those of TVUXCustomImageList.
   void Draw(TCanvas& canvas, int x, int y, int index) const;
-  TRect DrawExt(TCanvas& canvas, const TRect& rect, TVUXBmpFlags flags, int index) const;
-  void ClipDraw(TCanvas& canvas, const TRect& rect, TVUXBmpFlags flags, TPoint clip_offset, TColor transparent,
+  TRect DrawExt(TCanvas& canvas, const TRect& rect, TVUXDrawFlags flags, int index) const;
+  void ClipDraw(TCanvas& canvas, const TRect& rect, TVUXDrawFlags flags, TPoint clip_offset, TColor transparent,
                 int index) const;
 
   // Files

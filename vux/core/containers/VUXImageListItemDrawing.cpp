@@ -1,4 +1,5 @@
 #include <vux/core/containers/VUXImageListItem.h>
+#include <vux/core/drawing/VUXBitmapDraw.h>
 #include <vux/platform/graphics/Canvas.h>
 
 namespace vux {
@@ -42,6 +43,25 @@ void TVUXImageListItem::CreatePattern(TBitmap& bitmap, bool selected) const {
   }
 }
 
-//DRAWEXT
+TRect TVUXImageListItem::DrawExt(TCanvas& canvas, const TRect& rect, TVUXDrawFlags flags, int index) const {
+  constexpr int kPaletteRelative = 0x02000000;
+  const TRect source = GetImageRect(index);
+  if (masked_)
+    return VUXBmpDrawExt(canvas, rect, strip_.Canvas(), source, flags + TVUXDrawFlag::dsfMask, clBlack, nullptr,
+                         &mask_.Canvas());
+  return VUXBmpDrawExt(canvas, rect, strip_.Canvas(), source, flags,
+                       TColor{TransparentColor(index) | kPaletteRelative});
+}
+
+void TVUXImageListItem::ClipDraw(TCanvas& canvas, const TRect& rect, TVUXDrawFlags flags, TPoint clip_offset,
+                                 TColor transparent, int index) const {
+  const TRect source = GetImageRect(index);
+  if (masked_) {
+    VUXBmpClipDrawExt(canvas, rect, strip_.Canvas(), source, flags + TVUXDrawFlag::dsfMask, clip_offset, clBlack,
+                      &mask_.Canvas());
+  } else {
+    VUXBmpClipDrawExt(canvas, rect, strip_.Canvas(), source, flags, clip_offset, transparent);
+  }
+}
 
 }  // namespace vux

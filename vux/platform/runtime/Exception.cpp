@@ -25,6 +25,8 @@ void RaiseLastOSError() { throw EOSError(GetLastError()); }
 
 void RaiseReadError() { throw EReadError("Stream read error"); }
 
-void RaiseListIndexError(int index) { throw EListError("List index out of bounds (" + std::to_string(index) + ")"); }
+std::string ListIndexErrorText(int index) { return "List index out of bounds (" + std::to_string(index) + ")"; }
+
+void RaiseListIndexError(int index) { throw EListError(ListIndexErrorText(index)); }
 
 }  // namespace vux

@@ -123,7 +123,10 @@ std::string SysErrorMessage(std::uint32_t error_code);
 /// Raises the EReadError "Stream read error".
 [[noreturn]] void RaiseReadError();
 
-/// Raises the EListError "List index out of bounds (index)".
+/// "List index out of bounds (index)"
+std::string ListIndexErrorText(int index);
+
+/// Raises an EListError with that text.
 [[noreturn]] void RaiseListIndexError(int index);
 
 /// Returns `index` as a subscript into a list of `count` items, or raises the list-index error.

@@ -11,6 +11,8 @@
 #endif
 
 #include <windows.h>
+// After windows.h, and here, so that a later inclusion cannot bring its macros back.
+#include <mmsystem.h>
 
 #undef AppendMenu
 #undef CopyFile
@@ -53,6 +55,7 @@
 #undef LoadString
 #undef MessageBox
 #undef MoveFile
+#undef PlaySound
 #undef PostMessage
 #undef RegisterClass
 #undef ReplaceText
