@@ -35,7 +35,10 @@ class TSkin : public TPersistent {
   std::string data_;
 };
 
-void TSkin::Describe(TClassBuilder<Self>& type) { type.Publish("Depth", &Self::Depth, &Self::SetDepth).Default(6); }
+void TSkin::Describe(TClassBuilder<Self>& type) {
+  static constexpr TTypeInfo kDepthType{.name = "TDepth", .kind = TTypeKind::tkInteger, .min = 1, .max = 40};
+  type.Publish("Depth", &Self::Depth, &Self::SetDepth).As(kDepthType).Default(6);
+}
 
 class TSlot : public TCollectionItem {
   VUX_CLASS(TSlot, TCollectionItem);
@@ -239,7 +242,12 @@ TEST_F(FormStreams, LoadTellsTheFormsApartAndStopsBehindABinaryOne) {
     EXPECT_EQ(TextOf(*LoadComponent(stream)), kForm);
     EXPECT_EQ(stream.Remaining(), content.ends_with("more") ? 4 : 0);
   }
-  EXPECT_THROW(LoadComponentRes("NOSUCHFORM", *root_), EResNotFound);
+}
+
+TEST_F(FormStreams, AFormComesFromAResource) {
+  LoadComponentRes("TNODE", *root_);
+  EXPECT_EQ(root_->Title(), "From a resource");
+  EXPECT_THROW(ReadComponentRes("NOSUCHFORM", *root_), EResNotFound);
 }
 
 TEST_F(FormStreams, HandlersAreOnlyNamesAtDesignTime) {

@@ -24,7 +24,7 @@ TPropInfo& TClassTable::Declare(std::string_view name, const TTypeInfo& type, co
   TPropInfo* row = FindRow(published_, name);
   if (row == nullptr) row = FindRow(unpublished_, name);
   if (row == nullptr) row = &unpublished_.emplace_back();
-  *row = {.name = name, .type = &type, .accessor = accessor, .is_sub_object = is_sub_object};
+  *row = {.name = name, .type = &type, .native_type = &type, .accessor = accessor, .is_sub_object = is_sub_object};
   return *row;
 }
 

@@ -11,7 +11,9 @@ bool FitsOrdinal(const TTypeInfo& type, std::int64_t value) {
 
 bool Fits(const TPropInfo& property, const TValue& value) {
   const TTypeInfo& type = *property.type;
-  if (const auto* ordinal = std::get_if<std::int64_t>(&value)) return type.IsOrdinal() && FitsOrdinal(type, *ordinal);
+  if (const auto* ordinal = std::get_if<std::int64_t>(&value)) {
+    return type.IsOrdinal() && FitsOrdinal(type.kind == TTypeKind::tkInteger ? *property.native_type : type, *ordinal);
+  }
   if (const auto* object = std::get_if<TObject*>(&value)) {
     if (type.kind != TTypeKind::tkClass) return false;
     return *object != nullptr ? (*object)->InheritsFrom(type.class_info()) : !property.is_sub_object;

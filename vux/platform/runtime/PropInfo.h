@@ -28,6 +28,7 @@ struct TPropInfo {
 
   std::string_view name;
   const TTypeInfo* type = nullptr;
+  const TTypeInfo* native_type = nullptr;  ///< that of the C++ type, whatever identity `type` has been given
   TAccessor accessor;
   bool is_sub_object = false;             ///< an object that is part of its owner, as against a reference to one
   std::optional<TValue> default_value{};  ///< the value that a form need not store
@@ -38,7 +39,8 @@ struct TPropInfo {
   TValue Get(const TObject& object) const { return accessor.get(accessor, object); }
 
   /// Calls the setter; a sub-object is assigned from the given object. Raises EPropertyError when the property is
-  /// read-only, or the value is of another kind or class or lies outside the type. `range` is the setter's matter.
+  /// read-only, or the value is of another kind or class or lies outside the C++ type. A narrower range is the
+  /// setter's matter: what a program can set, a form must be able to load.
   void Set(TObject& object, const TValue& value) const;
 
   bool IsReadOnly() const { return accessor.set == nullptr; }
