@@ -60,6 +60,7 @@ class TBitmap : public TGraphic {
   /// In turning monochrome, pixels of the colour of the canvas's brush become white and all others black.
   void SetMonochrome(bool value);
   /// Turns the bitmap into its own monochrome mask: pixels of `transparent` become white and all others black.
+  /// No pixel is of the colour clNone.
   void Mask(TColor transparent);
 
   /// The pixels for writing, after converting the bitmap to the format of `Pixel`. OnChange does not fire.

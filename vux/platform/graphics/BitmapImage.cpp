@@ -136,6 +136,7 @@ HDC TBitmapImage::DC() {
     dc_ = TMemoryDC();
     if (bitmap_) {
       SelectObject(dc_.Get(), bitmap_.Get());
+      if (!format_.is_dib && Palette() != nullptr) SelectPalette(dc_.Get(), Palette(), TRUE);
     } else {
       IntersectClipRect(dc_.Get(), 0, 0, 0, 0);  // hides the one pixel that every memory DC comes with
     }
@@ -232,6 +233,10 @@ TBitmapImage::TPtr TBitmapImage::MaskOf(COLORREF key) {
   if (!IsOneOf(format_.pixels, pfDevice, pf24bit, pf32bit)) return Converted(pf24bit)->MaskOf(key);
 
   auto mask = std::make_shared<TBitmapImage>(size_, TBitmapFormat::DeviceMonochrome());
+  if (key == clNone) {
+    FillSolid(mask->DC(), Rect(), clBlack);
+    return mask;
+  }
   const TDCColors colors(DC(), clBlack, key);
   CopyTo(*mask);
   return mask;

@@ -230,7 +230,10 @@ TSize TCanvas::TextExtent(std::string_view text) const {
 // Pictures. The target's DC comes first: getting it may replace the source's, when both are one bitmap.
 
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& source_rect) {
-  const HDC dc = Prepare(kBrush | kFont);
+  const HDC dc = Prepare(kBrush);
+  // Of the font only the colour matters here, and most canvases that are copied to never need the GDI font.
+  const bool has_font = selected_font_.revision == font_.revision_;
+  const TDCColors colors(dc, has_font ? GetTextColor(dc) : ColorToRGB(font_.Color()), GetBkColor(dc));
   Blit(dc, dest, source.SourceHandle(), source_rect, copy_mode_);
   Changed();
 }
@@ -285,6 +288,7 @@ void Blit(HDC dest, const TRect& dest_rect, HDC source, const TRect& source_rect
 }
 
 void BlitTransparent(HDC dest, const TRect& dest_rect, HDC source, const TRect& source_rect, TColor transparent) {
+  if (transparent == clNone) return Blit(dest, dest_rect, source, source_rect);
   GdiTransparentBlt(dest, dest_rect.left, dest_rect.top, dest_rect.Width(), dest_rect.Height(), source,
                     source_rect.left, source_rect.top, source_rect.Width(), source_rect.Height(),
                     ColorToRGB(transparent));

@@ -82,6 +82,33 @@ void AddSheet(HIMAGELIST list, TSize size, int count, const TBitmap& images, con
   }
 }
 
+/// Draws an image on black, or its mask on white, which gives what the list holds.
+void DrawPart(HIMAGELIST list, int index, TImageType part, TCanvas& canvas, const TRect& cell) {
+  const bool is_mask = part == TImageType::itMask;
+  canvas.FillRect(cell, is_mask ? clWhite : clBlack);
+  const TDCColors black_on_white(canvas.Handle(), clBlack, clWhite);
+  ImageList_Draw(list, index, canvas.Handle(), cell.left, cell.top, is_mask ? ILD_MASK : ILD_TRANSPARENT);
+}
+
+/// One image, taken out of a list to be put in the place of another. ImageList_Copy would do that too, but not every
+/// system's takes the masks along.
+class TLooseImage {
+ public:
+  TLooseImage(HIMAGELIST list, TSize size, int index)
+      : list_(list), image_(size, TPixelFormat::pf24bit), mask_(image_) {
+    DrawPart(list, index, TImageType::itImage, image_.Canvas(), image_.Rect());
+    DrawPart(list, index, TImageType::itMask, mask_.Canvas(), mask_.Rect());
+    mask_.Mask(clWhite);
+  }
+
+  void PutAt(int index) { ImageList_Replace(list_, index, image_.Handle(), mask_.Handle()); }
+
+ private:
+  HIMAGELIST list_;
+  TBitmap image_;
+  TBitmap mask_;
+};
+
 UINT DrawFlags(TDrawingStyle style, TImageType type) {
   static constexpr UINT kStyles[kEnumCount<TDrawingStyle>] = {ILD_FOCUS, ILD_SELECTED, ILD_NORMAL, ILD_TRANSPARENT};
   return kStyles[Ord(style)] | (type == TImageType::itMask ? ILD_MASK : 0);
@@ -161,7 +188,9 @@ int TCustomImageList::Append(const TBitmap& image, const TBitmap* mask) {
 
 void TCustomImageList::Shift(int from, int to) {
   const int step = from < to ? 1 : -1;
-  for (int i = from; i != to; i += step) ImageList_Copy(Handle(), i + step, Handle(), i, ILCF_SWAP);
+  TLooseImage moved(Handle(), size_, from);
+  for (int i = from; i != to; i += step) TLooseImage(Handle(), size_, i + step).PutAt(i);
+  moved.PutAt(to);
 }
 
 int TCustomImageList::Add(const TBitmap& image, const TBitmap* mask) {
@@ -205,7 +234,7 @@ void TCustomImageList::InsertMasked(int index, const TBitmap& image, TColor mask
 void TCustomImageList::Replace(int index, const TBitmap& image, const TBitmap* mask) {
   CheckedIndex(index, Count());
   const int added = Append(image, mask);
-  ImageList_Copy(Handle(), index, Handle(), added, ILCF_SWAP);
+  TLooseImage(Handle(), size_, added).PutAt(index);
   ImageList_SetImageCount(Handle(), added);
   Changed();
 }
@@ -269,11 +298,7 @@ TBitmap TCustomImageList::Sheet(TImageType part) const {
 
   const int rows = std::max((Count() + kStoredColumns - 1) / kStoredColumns, 1);
   TBitmap sheet(kStoredColumns * Width(), rows * Height(), TPixelFormat::pf24bit);
-  if (!is_mask) sheet.Canvas().FillRect(sheet.Rect(), clBlack);
-  for (int i = 0; i < Count(); ++i) {
-    const TRect cell = Cell(size_, kStoredColumns, i);
-    ImageList_Draw(Handle(), i, sheet.Canvas().Handle(), cell.left, cell.top, is_mask ? ILD_MASK : ILD_TRANSPARENT);
-  }
+  for (int i = 0; i < Count(); ++i) DrawPart(Handle(), i, part, sheet.Canvas(), Cell(size_, kStoredColumns, i));
   if (is_mask) sheet.Mask(clWhite);
   return sheet;
 }
