@@ -8,6 +8,8 @@
 #include <vux/core/sound/VUXWaveComp.h>
 #include <vux/core/timers/VUXHiTimer.h>
 #include <vux/core/timers/VUXTimerPool.h>
+#include <vux/core/base/VUXComponent.h>
+#include <vux/core/buffers/VUXDynLIFOBuffer.h>
 #include <vux/platform/runtime/ClassRegistry.h>
 
 namespace vux {
@@ -18,6 +20,7 @@ void RegisterCoreClasses() {
   RegisterClasses<TVUXIniCtrl>();
   RegisterClasses<TVUXBitmapList, TVUXImageList, TVUXImageListConnector, TVUXGraphicList>();
   RegisterClasses<TVUXStringList, TVUXGenericList, TVUXWaveList, TVUXContainerCtrl, TVUXWaveComp>();
+  RegisterClasses<TVUXComponent, TVUXDynLIFOBuffer>();
 }
 
 }  // namespace vux

@@ -3,7 +3,7 @@
 namespace vux {
 
 void TVUXCustomComponent::Describe(TClassBuilder<Self>& type) {
-  type.Declare("About", &Self::About, &Self::SetAbout).As(kAboutType);
+  type.Declare("About", &Self::About, &Self::SetAbout).As(kAboutType).Default("");
   type.Declare("CtlXP", &Self::CtlXP, &Self::SetCtlXP).Default(true);
   type.Declare("OnChange", &Self::OnChange);
 }

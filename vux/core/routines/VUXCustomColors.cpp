@@ -3,7 +3,7 @@
 #include <vux/platform/runtime/IniFile.h>
 #include <vux/platform/runtime/Strings.h>
 #include <vux/platform/runtime/Win32.h>
-// After <windows.h>.
+
 #include <shlobj.h>
 
 namespace vux {

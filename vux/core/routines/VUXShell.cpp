@@ -1,7 +1,8 @@
 #include <vux/core/routines/VUXShell.h>
+#include <vux/platform/runtime/CodePage.h>
 #include <vux/platform/runtime/Text.h>
 #include <vux/platform/runtime/Win32.h>
-// After <windows.h>.
+
 #include <shellapi.h>
 
 namespace vux {
@@ -16,22 +17,12 @@ void OpenLink(const std::string& link) {
   ShellExecuteA(nullptr, nullptr, link.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-std::string AnsiToUtf8(std::string_view text) {
-  constexpr std::size_t kMaxBytesPerUnit = 3;
-  std::wstring wide(text.size(), L'\0');
-  wide.resize(MultiByteToWideChar(CP_ACP, 0, text.data(), std::ssize(text), wide.data(), std::ssize(wide)));
-  std::string utf8(wide.size() * kMaxBytesPerUnit, '\0');
-  utf8.resize(
-      WideCharToMultiByte(CP_UTF8, 0, wide.data(), std::ssize(wide), utf8.data(), std::ssize(utf8), nullptr, nullptr));
-  return utf8;
-}
-
 /// Escapes everything that could mean something in a link. Mail programs read the escapes as UTF-8.
 std::string PercentEncode(std::string_view text) {
   constexpr std::string_view kUnreservedMarks = "-._~";
   constexpr std::string_view kHexDigits = "0123456789ABCDEF";
   std::string encoded;
-  for (const char c : AnsiToUtf8(text)) {
+  for (const char c : WideToUtf8(AnsiToWide(text))) {
     if (IsLetter(c) || IsDigit(c) || kUnreservedMarks.find(c) != std::string_view::npos) {
       encoded += c;
     } else {

@@ -1,6 +1,6 @@
 #include <vux/core/sysinfo/VUXHardwareInfo.h>
 #include <vux/platform/graphics/GdiHandles.h>
-// After <windows.h>.
+
 #include <intrin.h>
 #include <shellapi.h>
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 #include <string>
-// After <windows.h>.
+
 #include <commctrl.h>
 
 namespace vux {

@@ -1,5 +1,6 @@
 #include <vux/core/sysinfo/VUXSystemVersion.h>
 #include <vux/core/sysinfo/VUXUserInfo.h>
+#include <vux/platform/runtime/CodePage.h>
 #include <vux/platform/runtime/Exception.h>
 #include <vux/platform/runtime/FormatSettings.h>
 #include <vux/platform/runtime/Handle.h>
@@ -64,12 +65,7 @@ void VUXSIEnvironment(TStrings& list) {
 
 int VUXSISystemDefaultLanguageID() { return GetSystemDefaultLangID(); }
 
-std::string VUXSIGetTimeZone() {
-  const TIME_ZONE_INFORMATION zone = TimeZone();
-  char name[sizeof zone.StandardName] = {};
-  WideCharToMultiByte(CP_ACP, 0, zone.StandardName, -1, name, sizeof name - 1, nullptr, nullptr);
-  return name;
-}
+std::string VUXSIGetTimeZone() { return WideToAnsi(TimeZone().StandardName); }
 
 int VUXSIGetTimeZoneBias() { return TimeZone().Bias; }
 

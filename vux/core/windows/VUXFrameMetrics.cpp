@@ -4,6 +4,11 @@
 
 namespace vux {
 
+TRect VUXWindowRect(HWND window) {
+  TRect rect;
+  return GetWindowRect(window, &rect) ? rect : TRect();
+}
+
 int VUXNCBITMAPWIDTH() { return GetSystemMetrics(SM_CXSIZE); }
 int VUXNCBITMAPHEIGHT() { return GetSystemMetrics(SM_CYSIZE); }
 int VUXNCSMALLBITMAPWIDTH() { return GetSystemMetrics(NewStyleControls ? SM_CXSMSIZE : SM_CXSIZE); }

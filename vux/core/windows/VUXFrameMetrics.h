@@ -3,7 +3,12 @@
 // The sizes of the parts of a window frame, asked of the system on every call. Before the new-style shell there are no
 // small captions, and the small sizes equal the normal ones.
 
+#include <vux/platform/runtime/Types.h>
+
 namespace vux {
+
+/// The bounds of `window` on the screen; empty when there is no such window.
+TRect VUXWindowRect(HWND window);
 
 // A caption button.
 int VUXNCBITMAPWIDTH();

@@ -29,7 +29,4 @@ void VUXPositionWindow(HWND window, const TRect& area, TVUXDlgPosition position,
 /// The area that `relation` names, or the whole screen when the form that it names does not exist.
 TRect VUXDlgGetTargetRect(TVUXDlgPosRel relation);
 
-/// The bounds of `window` on the screen; empty when there is no such window.
-TRect VUXWindowRect(HWND window);
-
 }  // namespace vux

@@ -15,19 +15,24 @@ std::wstring ToWide(UINT code_page, std::string_view text) {
   return wide;
 }
 
+std::string FromWide(UINT code_page, std::wstring_view text) {
+  const auto convert = [&](char* buffer, int size) {
+    return WideCharToMultiByte(code_page, 0, text.data(), static_cast<int>(text.size()), buffer, size, nullptr,
+                               nullptr);
+  };
+  std::string narrow(convert(nullptr, 0), '\0');
+  convert(narrow.data(), static_cast<int>(narrow.size()));
+  return narrow;
+}
+
 }  // namespace
 
 std::wstring AnsiToWide(std::string_view text) { return ToWide(CP_ACP, text); }
 
 std::wstring Utf8ToWide(std::string_view text) { return ToWide(CP_UTF8, text); }
 
-std::string WideToAnsi(std::wstring_view text) {
-  const auto convert = [&](char* buffer, int size) {
-    return WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), buffer, size, nullptr, nullptr);
-  };
-  std::string ansi(convert(nullptr, 0), '\0');
-  convert(ansi.data(), static_cast<int>(ansi.size()));
-  return ansi;
-}
+std::string WideToAnsi(std::wstring_view text) { return FromWide(CP_ACP, text); }
+
+std::string WideToUtf8(std::wstring_view text) { return FromWide(CP_UTF8, text); }
 
 }  // namespace vux

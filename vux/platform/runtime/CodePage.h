@@ -9,6 +9,7 @@ namespace vux {
 
 std::wstring AnsiToWide(std::string_view text);
 std::wstring Utf8ToWide(std::string_view text);
+std::string WideToUtf8(std::wstring_view text);
 
 /// A character that the code page lacks becomes a similar one or a question mark.
 std::string WideToAnsi(std::wstring_view text);
