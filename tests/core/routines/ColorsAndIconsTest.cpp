@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+#include <tests/support/TempFolder.h>
+#include <vux/core/routines/VUXBitmapIcon.h>
+#include <vux/core/routines/VUXCustomColors.h>
+#include <vux/platform/graphics/Bitmap.h>
+#include <vux/platform/runtime/StringList.h>
+
+namespace vux {
+namespace {
+
+TEST(CustomColors, SavingAddsToTheSectionAndLoadingReplacesTheList) {
+  const test::TTempFolder folder;
+  const std::string file = folder.Write("colors.ini", "[Mine]\r\nColorA=111111\r\nColorB=222222\r\n");
+  TStringList list;
+  list.SetCommaText("ColorB=FF0000,Remark,ColorC=00FF00");
+
+  VUXSaveCustomColorToIniFile(file, "Mine", list);
+  VUXLoadCustomColorFromIniFile(file, "Mine", list);
+  EXPECT_EQ(list.CommaText(), "ColorA=111111,ColorB=FF0000,ColorC=00FF00");
+
+  VUXLoadCustomColorList(nullptr, "Mine", list);
+  EXPECT_EQ(list.Count(), 3);
+}
+
+TEST(CustomColors, TheEditorsColoursAreKeptInTheProfile) {
+  TStringList list;
+  list.Add("ColorA=123456");
+  VUXSaveDelphiCustomColor(list);
+  list.Clear();
+  VUXLoadDelphiCustomColor(list);
+  EXPECT_EQ(list.Values("ColorA"), "123456");
+}
+
+TEST(BitmapIcon, CropsTheBitmapAndShowsItsColours) {
+  TBitmap bitmap(40, 8);
+  SetPixel(bitmap.Canvas().Handle(), 2, 3, RGB(255, 0, 0));
+  const TIconHandle icon = VUXBitmap2Icon(bitmap, 16, 16);
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(bitmap.Size(), TSize(16, 16));
+
+  TBitmap target(16, 16);
+  DrawIconEx(target.Canvas().Handle(), 0, 0, icon.Get(), 0, 0, 0, nullptr, DI_NORMAL);
+  EXPECT_EQ(GetPixel(target.Canvas().Handle(), 2, 3), RGB(255, 0, 0));
+}
+
+}  // namespace
+}  // namespace vux
