@@ -46,6 +46,10 @@ class TControl : public TComponent {
 
   /// This control if it has a window of its own, otherwise null.
   virtual TWinControl* AsWinControl() { return nullptr; }
+  /// The control whose window this one is seen in: itself if it is windowed, otherwise its parent.
+  TWinControl* Host() { return IsWindowed() ? AsWinControl() : parent_; }
+  /// The outermost of the control and its parents.
+  TControl& TopParent();
   bool IsWindowed() const { return const_cast<TControl*>(this)->AsWinControl() != nullptr; }
 
   // Bounds
@@ -106,7 +110,7 @@ class TControl : public TComponent {
 
   bool Visible() const { return visible_; }
   void SetVisible(bool value);
-  /// Also brings the control to the front.
+  /// Also lets the parents uncover the control.
   void Show();
   void Hide() { SetVisible(false); }
 
@@ -331,8 +335,11 @@ class TControl : public TComponent {
   template <class T>
   void TakeFromParent(bool follows, T TControl::*field, UINT changed_message);
   void PassToParent(const TMessage& message);
+  void CMCursorChanged();
+
 
   bool PrepareMouseMessage(TMessage& message);
+  bool TakePress(TMessage& message, TMouseButton button);
   void WMButtonDown(TMessage& message, TMouseButton button);
   void WMButtonDblClk(TMessage& message, TMouseButton button);
   void WMButtonUp(TMessage& message, TMouseButton button);
@@ -372,8 +379,26 @@ class TControl : public TComponent {
   bool parent_font_ = true;
   bool parent_show_hint_ = true;
   bool is_control_ = false;
-  bool is_taking_parent_font_ = false;
   bool is_being_placed_ = false;  // by the parent's layout, which leaves the anchor rule alone
+};
+
+/// Puts a control into a state until the scope is left. The control may die meanwhile.
+class [[nodiscard]] TControlStateScope {
+ public:
+  TControlStateScope(TControl& control, TControlStateFlag flag)
+      : control_(&control), flag_(flag), was_set_(control.InState(flag)) {
+    control.SetControlStateFlag(flag, true);
+  }
+  TControlStateScope(const TControlStateScope&) = delete;
+  TControlStateScope& operator=(const TControlStateScope&) = delete;
+  ~TControlStateScope() {
+    if (control_) control_->SetControlStateFlag(flag_, was_set_);
+  }
+
+ private:
+  TWeakRef<TControl> control_;
+  TControlStateFlag flag_;
+  bool was_set_;
 };
 
 }  // namespace vux

@@ -127,7 +127,6 @@ class TWinControl : public TControl {
 
   void Invalidate() override;
   void Update() override;
-  void Repaint() override;
 
   /// Paints the control with its border and children into any device context, its corner at (x, y).
   void PaintTo(HDC dc, int x, int y);
@@ -220,7 +219,7 @@ class TWinControl : public TControl {
   void DefaultHandler(TMessage& message) override;
 
   /// Places the aligned and anchored children in `rect`, which starts as the client area. `control`, if not null, is
-  /// the child whose change has caused this; it wins a tie for a place.
+  /// the child whose change has caused this.
   virtual void AlignControls(TControl* control, TRect& rect);
   /// Narrows the area that aligned children fill.
   virtual void AdjustClientRect(TRect& rect);
@@ -267,6 +266,8 @@ class TWinControl : public TControl {
 
   // The window
   static LRESULT CALLBACK StandardWndProc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam);
+  void AdoptWindow(HWND window);
+  void ForgetWindow();
   void UpdateShowing();
   void StackWindow();
   void ReadBoundsFromWindow();
@@ -275,7 +276,12 @@ class TWinControl : public TControl {
   void CMShowingChanged();
   void CMVisibleChanged();
   void CMEnabledChanged();
-  void WMNCDestroy(TMessage& message);
+  void CMColorChanged();
+  void CMFontChanged();
+  void CMParentCtl3DChanged();
+  bool DispatchChange(TMessage& message);
+  void CMBiDiModeChanged();
+  void AnnounceSystemChange(TMessage& message, UINT control_message);
   void WMWindowPosChanging(TMessage& message);
   void WMWindowPosChanged(TMessage& message);
   void WMSize(TMessage& message);
@@ -292,10 +298,11 @@ class TWinControl : public TControl {
 
   // Layout
   void AlignControl(TControl* control);
+  TRect AnchoredBoundsOf(const TControl& control) const;
   std::vector<TWeakRef<TControl>> AlignmentOrder(TAlign align, TControl* changed) const;
   static void Place(TControl& control, const TRect& bounds);
   TRect ChildExtent() const;
-  void FitToChildren();
+  void FitToChildren(TPoint origin);
 
   // Painting
   void WMPaint(TMessage& message);
@@ -304,15 +311,18 @@ class TWinControl : public TControl {
   void WMPrintClient(TMessage& message);
   void CNCtlColor(TMessage& message);
   void PaintGraphicControl(HDC dc, TControl& control);
-  TRect InsideBorder(const TRect& outer) const;
-  void PaintBorder(HDC dc, const TRect& outer);
+  bool DispatchPainting(TMessage& message);
+  void PaintClientTo(HDC dc);
+  TRect BorderInsets() const;
+  TRect ClientInWindow() const;
+  void PaintBorder(HDC dc);
   void WMNCCalcSize(TMessage& message);
   void WMNCPaint(TMessage& message);
   void CMBorderChanged();
 
   // Input
   bool RouteMouseMessage(TMessage& message);
-  bool AcceptFocus();
+  bool AcceptFocus(const TMessage& message);
   bool ReflectToChild(TMessage& message);
   bool DispatchInput(TMessage& message);
   bool OfferKey(TMessage& message, void (TWinControl::*raise)(TMessage&));
@@ -327,7 +337,7 @@ class TWinControl : public TControl {
   void WMMouseWheel(TMessage& message);
   void WMSetCursor(TMessage& message);
   void WMContextMenu(TMessage& message);
-  void WMSysCommand(TMessage& message);
+  void WMNCHitTest(TMessage& message);
 
   HWND handle_ = nullptr;
   HWND parent_window_ = nullptr;
@@ -339,6 +349,7 @@ class TWinControl : public TControl {
   std::string ime_name_;
   std::optional<TSize> frame_size_;            // of the non-client area, as the last window had it
   std::optional<TTabOrder> stored_tab_order_;  // read from a form, until the siblings are read too
+  TSize layout_margin_;  // the part of the client area that the last layout kept free
   int align_locks_ = 0;
   int wheel_remainder_ = 0;
   int bevel_width_ = 1;

@@ -1,0 +1,376 @@
+// TWinControl: making, showing, moving and destroying its window.
+
+#include <vux/platform/windowing/Application.h>
+#include <vux/platform/windowing/ControlCanvas.h>
+#include <vux/platform/windowing/Mouse.h>
+#include <vux/platform/windowing/WinControl.h>
+
+#include <ranges>
+
+namespace vux {
+namespace {
+
+constexpr UINT kOnlyRestack = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+
+/// Takes the first message of the window that is being made, which comes before CreateWindowEx returns.
+constinit TWinControl* control_awaiting_window = nullptr;
+
+/// A window points to its control from the last of its extra bytes, behind those of the system class.
+int ControlSlot(HWND window) { return static_cast<int>(GetClassLongA(window, GCL_CBWNDEXTRA) - sizeof(void*)); }
+
+TWinControl* ControlInSlot(HWND window) {
+  return reinterpret_cast<TWinControl*>(GetWindowLongPtrA(window, ControlSlot(window)));
+}
+
+bool IsChildWindow(HWND window) { return (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) != 0; }
+
+/// Returns the name of a registered class like `wanted`. Controls of one class may differ in their class style, so
+/// the name gets a suffix if it is taken by another kind.
+std::string RegisterWindowClass(WNDCLASSA wanted, std::string name) {
+  for (;; name += '_') {
+    WNDCLASSA existing{};
+    if (!GetClassInfoA(wanted.hInstance, name.c_str(), &existing)) break;
+    if (existing.lpfnWndProc == wanted.lpfnWndProc && existing.style == wanted.style &&
+        existing.cbWndExtra == wanted.cbWndExtra && existing.hCursor == wanted.hCursor) {
+      return name;
+    }
+  }
+  wanted.lpszClassName = name.c_str();
+  if (RegisterClassA(&wanted) == 0) RaiseLastOSError();
+  return name;
+}
+
+}  // namespace
+
+TWinControl* FindControl(HWND window) {
+  if (window == nullptr || GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) return nullptr;
+  const bool is_ours = GetClassLongPtrA(window, GCLP_WNDPROC) == reinterpret_cast<ULONG_PTR>(&TWinControl::StandardWndProc);
+  return is_ours ? ControlInSlot(window) : nullptr;
+}
+
+TWinControl* FindNearestControl(HWND window) {
+  for (; window != nullptr; window = IsChildWindow(window) ? GetParent(window) : nullptr) {
+    if (TWinControl* control = FindControl(window)) return control;
+  }
+  return nullptr;
+}
+
+// The window procedure
+
+LRESULT CALLBACK TWinControl::StandardWndProc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
+  TWeakRef<TWinControl> control = ControlInSlot(window);
+  if (!control) {
+    control = std::exchange(control_awaiting_window, nullptr);
+    if (!control) return DefWindowProcA(window, msg, wparam, lparam);
+    control->AdoptWindow(window);
+  }
+  TMessage message{msg, wparam, lparam};
+  control->MainWndProc(message);
+  if (msg == WM_NCDESTROY && control && control->handle_ == window) control->ForgetWindow();
+  return message.Result;
+}
+
+void TWinControl::MainWndProc(TMessage& message) noexcept {
+  const TWeakRef<TWinControl> self(this);
+  const TControlCanvas::TBorrowingScope borrowing;
+  try {
+    if (message.Msg == WM_DESTROY && !IsDestroying()) text_ = ReadText();
+    TrackMouse(handle_, message);
+    if (self) WindowProc(message);
+  } catch (...) {
+    // A window that stayed invalid would be painted again, and fail again, behind the error message.
+    if (self && message.Msg == WM_PAINT && handle_ != nullptr) ValidateRect(handle_, nullptr);
+    Application().HandleException(self);
+  }
+}
+
+void TWinControl::AdoptWindow(HWND window) {
+  handle_ = window;
+  SetWindowLongPtrA(window, ControlSlot(window), ToLParam(this));
+  // WM_MEASUREITEM names a control by its identifier alone.
+  if (IsChildWindow(window) && GetWindowLongPtrA(window, GWLP_ID) == 0) SetWindowLongPtrA(window, GWLP_ID, ToLParam(window));
+}
+
+void TWinControl::ForgetWindow() {
+  TControlCanvas::FreeHandles(*this);
+  if (IsWindow(handle_)) SetWindowLongPtrA(handle_, ControlSlot(handle_), 0);
+  handle_ = nullptr;
+  showing_ = false;
+}
+
+// Making the window
+
+HWND TWinControl::Handle() {
+  const TLifeGuard alive(this);
+  HandleNeeded();
+  return alive ? handle_ : nullptr;
+}
+
+void TWinControl::HandleNeeded() {
+  if (handle_ != nullptr) return;
+  const TLifeGuard alive(this);
+  if (Parent() != nullptr) Parent()->HandleNeeded();
+  if (alive && handle_ == nullptr) CreateHandle();
+}
+
+bool TWinControl::CanCreateHandle() const {
+  if (handle_ != nullptr) return true;
+  return Parent() != nullptr ? Parent()->CanCreateHandle() : parent_window_ != nullptr || IsTopLevel();
+}
+
+void TWinControl::CreateHandle() {
+  if (handle_ != nullptr) return;
+  const TLifeGuard alive(this);
+  const bool is_first_window = !frame_size_;
+  const TRect assumed_client = ClientRect();
+  {
+    const TAlignLock lock(*this);
+    const TControlStateScope creating(*this, csCreating);
+    CreateWnd();
+    if (!alive || handle_ == nullptr) return;
+    if (is_first_window) {
+      // The children were anchored to a client area that could only be guessed.
+      const TRect client = ClientRect();
+      for (TControl* control : controls_) {
+        control->anchor_rule_.parent_size.cx += client.Width() - assumed_client.Width();
+        control->anchor_rule_.parent_size.cy += client.Height() - assumed_client.Height();
+      }
+    }
+    Realign();
+  }
+  if (alive && !IsTopLevel() && !IsLoading()) Resize();
+}
+
+void TWinControl::CreateParams(TCreateParams& params) {
+  params.Caption = text_;
+  params.Style = WS_CHILD | WS_CLIPSIBLINGS;
+  if (HasStyle(csAcceptsControls)) {
+    params.Style |= WS_CLIPCHILDREN;
+    params.ExStyle |= WS_EX_CONTROLPARENT;
+  }
+  if (!Enabled() && !IsDesigning()) params.Style |= WS_DISABLED;
+  if (tab_stop_) params.Style |= WS_TABSTOP;
+  if (UseRightToLeftReading()) params.ExStyle |= WS_EX_RTLREADING;
+  if (UseRightToLeftScrollBar()) params.ExStyle |= WS_EX_LEFTSCROLLBAR;
+  if (UseRightToLeftAlignment()) params.ExStyle |= WS_EX_RIGHT;
+  params.X = Left();
+  params.Y = Top();
+  params.Width = Width();
+  params.Height = Height();
+  params.WndParent = Parent() != nullptr ? Parent()->Handle() : parent_window_;
+  params.WindowClass.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
+  params.WindowClass.lpfnWndProc = DefWindowProcA;
+  params.WindowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  params.WindowClass.hInstance = GetModuleHandleA(nullptr);
+  params.WinClassName = ClassName();
+}
+
+void TWinControl::CreateSubClass(TCreateParams& params, const char* system_class) {
+  const HINSTANCE instance = params.WindowClass.hInstance;
+  if (!GetClassInfoA(nullptr, system_class, &params.WindowClass) && !GetClassInfoA(instance, system_class, &params.WindowClass)) {
+    RaiseLastOSError();
+  }
+  params.WindowClass.hInstance = instance;
+  params.WindowClass.style &= ~(CS_OWNDC | CS_CLASSDC | CS_PARENTDC | CS_GLOBALCLASS);
+  params.WindowClass.style |= CS_HREDRAW | CS_VREDRAW;
+}
+
+void TWinControl::CreateWnd() {
+  TCreateParams params;
+  CreateParams(params);
+  if (params.WndParent == nullptr && (params.Style & WS_CHILD) != 0) {
+    throw EInvalidOperation("Control '" + Name() + "' has no parent window");
+  }
+  default_proc_ = std::exchange(params.WindowClass.lpfnWndProc, StandardWndProc);
+  params.WindowClass.cbWndExtra += sizeof(void*);
+  params.WinClassName = RegisterWindowClass(params.WindowClass, std::move(params.WinClassName));
+
+  const TLifeGuard alive(this);
+  {
+    const TScopedValue awaiting(control_awaiting_window, this);
+    CreateWindowHandle(params);
+  }
+  if (!alive) return;
+  if (handle_ == nullptr) RaiseLastOSError();
+  ReadBoundsFromWindow();
+  StackWindow();
+  Perform(WM_SETFONT, ToWParam(Font().Handle()));
+}
+
+void TWinControl::CreateWindowHandle(const TCreateParams& params) {
+  CreateWindowExA(params.ExStyle, params.WinClassName.c_str(), params.Caption.c_str(), params.Style, params.X, params.Y,
+                  params.Width, params.Height, params.WndParent, nullptr, params.WindowClass.hInstance, params.Param);
+}
+
+// Destroying it
+
+void TWinControl::DestroyHandle() {
+  const TLifeGuard alive(this);
+  for (TWinControl* child : WinControls()) {
+    if (child != nullptr) child->DestroyHandle();
+  }
+  if (alive && handle_ != nullptr) DestroyWnd();
+}
+
+void TWinControl::DestroyWnd() {
+  text_ = ReadText();
+  DestroyWindowHandle();
+}
+
+void TWinControl::DestroyWindowHandle() {
+  const TLifeGuard alive(this);
+  const TControlStateScope destroying(*this, csDestroyingHandle);
+  TControlCanvas::FreeHandles(*this);
+  DestroyWindow(handle_);
+  if (alive && handle_ != nullptr) ForgetWindow();  // a subclass has kept WM_NCDESTROY to itself
+}
+
+void TWinControl::RecreateWnd() {
+  if (handle_ != nullptr) Perform(CM_RECREATEWND);
+}
+
+void TWinControl::CMRecreateWnd() {
+  const TLifeGuard alive(this);
+  TWeakRef<TWinControl> focused = FindNearestControl(GetFocus());
+  if (!ContainsControl(focused)) focused = nullptr;
+  DestroyHandle();
+  if (alive) UpdateControlState();
+  if (focused && focused->handle_ != nullptr) ::SetFocus(focused->handle_);
+}
+
+void TWinControl::SetParentWindow(HWND value) {
+  if (Parent() != nullptr || !Change(parent_window_, value)) return;
+  const TLifeGuard alive(this);
+  DestroyHandle();
+  if (alive) UpdateControlState();
+}
+
+// Showing it
+
+void TWinControl::UpdateControlState() {
+  const TWinControl* top = this;
+  for (; top->Parent() != nullptr; top = top->Parent()) {
+    if (!top->Parent()->showing_) return;
+  }
+  if (top->IsTopLevel() || top->parent_window_ != nullptr) UpdateShowing();
+}
+
+void TWinControl::UpdateShowing() {
+  const TLifeGuard alive(this);
+  const auto should_show = [this] { return IsShownInParent() && !InState(csReadingState); };
+  if (should_show() && !IsDestroying()) HandleNeeded();
+  if (!alive || handle_ == nullptr) return;
+
+  const HWND window = handle_;
+  const bool show = should_show();
+  const bool changed = Change(showing_, show);
+  if (show) {
+    // Front to back: Windows puts each new child behind the others, which is then where it belongs.
+    const auto children = WinControls();
+    for (TWinControl* child : children | std::views::reverse) {
+      if (child != nullptr && child->Parent() == this) child->UpdateShowing();
+    }
+  }
+  // A handler of a child may have hidden or recreated this control, and announced that already.
+  if (changed && alive && handle_ == window && showing_ == show) Perform(CM_SHOWINGCHANGED);
+}
+
+void TWinControl::CMShowingChanged() {
+  if (handle_ == nullptr) return;
+  SetWindowPos(handle_, nullptr, 0, 0, 0, 0, kOnlyRestack | SWP_NOZORDER | (showing_ ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+}
+
+void TWinControl::SetZOrder(bool topmost) {
+  if (Parent() != nullptr) return Base::SetZOrder(topmost);
+  if (handle_ != nullptr) SetWindowPos(handle_, topmost ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+/// Puts the window where the control stands among its siblings.
+void TWinControl::StackWindow() {
+  if (Parent() == nullptr || handle_ == nullptr || !IsChildWindow(handle_)) return;
+  HWND above = nullptr;
+  for (TControl* sibling : Parent()->WindowedControls() | std::views::reverse) {
+    if (sibling == this) break;
+    const HWND window = static_cast<TWinControl*>(sibling)->handle_;
+    if (window != nullptr) above = window;
+  }
+  if (GetWindow(handle_, GW_HWNDPREV) != above) SetWindowPos(handle_, above, 0, 0, 0, 0, kOnlyRestack);
+}
+
+// Moving it
+
+TRect TWinControl::ClientRect() const {
+  TRect client;
+  if (handle_ != nullptr && GetClientRect(handle_, &client)) return client;
+  const TSize frame = frame_size_.value_or(TSize());
+  return {0, 0, std::max<int>(0, Width() - frame.cx), std::max<int>(0, Height() - frame.cy)};
+}
+
+void TWinControl::SetClientSize(TSize size) {
+  const TLifeGuard alive(this);
+  if (CanCreateHandle()) HandleNeeded();  // only the window knows its frame
+  if (alive) Base::SetClientSize(size);
+}
+
+TPoint TWinControl::ClientOrigin() const {
+  TPoint origin;
+  return handle_ != nullptr && ::ClientToScreen(handle_, &origin) ? origin : Base::ClientOrigin();
+}
+
+void TWinControl::ApplyBounds(const TRect& bounds) {
+  if (handle_ != nullptr && !IsIconic(handle_)) {
+    const TScopedMember applying(this, is_applying_bounds_, true);
+    SetWindowPos(handle_, nullptr, bounds.left, bounds.top, bounds.Width(), bounds.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    return;
+  }
+  UpdateBoundsRect(bounds);
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  if (handle_ != nullptr && GetWindowPlacement(handle_, &placement)) {
+    placement.rcNormalPosition = bounds;
+    SetWindowPlacement(handle_, &placement);
+  }
+  RequestAlign();
+}
+
+void TWinControl::ReadBoundsFromWindow() {
+  TRect bounds;
+  TRect client;
+  if (IsIconic(handle_) || !GetWindowRect(handle_, &bounds) || !GetClientRect(handle_, &client)) return;
+  if (IsChildWindow(handle_)) MapWindowPoints(nullptr, GetParent(handle_), reinterpret_cast<POINT*>(&bounds), 2);
+  frame_size_ = TSize(bounds.Width() - client.Width(), bounds.Height() - client.Height());
+  UpdateBoundsRect(bounds);
+}
+
+/// A size that comes from outside, as when the user drags the frame, is negotiated like any other.
+void TWinControl::WMWindowPosChanging(TMessage& message) {
+  WINDOWPOS& position = *message.LParamAs<WINDOWPOS*>();
+  const TSize wanted(position.cx, position.cy);
+  const bool is_resized = (position.flags & SWP_NOSIZE) == 0 && wanted != BoundsRect().Size();
+  if (is_resized && !is_applying_bounds_ && !InState(csCreating) && !IsDestroying() && !IsIconic(handle_)) {
+    const TLifeGuard alive(this);
+    const std::optional<TSize> size = NegotiateSize(wanted);
+    if (!alive) return;
+    position.cx = size ? size->cx : Width();
+    position.cy = size ? size->cy : Height();
+  }
+  DefaultHandler(message);
+}
+
+void TWinControl::WMWindowPosChanged(TMessage& message) {
+  const TLifeGuard alive(this);
+  const TRect old_bounds = BoundsRect();
+  ReadBoundsFromWindow();
+  DefaultHandler(message);  // sends WM_MOVE and WM_SIZE
+  if (alive && BoundsRect() != old_bounds) RequestAlign();
+}
+
+void TWinControl::WMSize(TMessage& message) {
+  const TLifeGuard alive(this);
+  ReadBoundsFromWindow();
+  DefaultHandler(message);
+  if (alive) Realign();
+  if (alive && !IsLoading() && !InState(csCreating)) Resize();
+}
+
+}  // namespace vux
