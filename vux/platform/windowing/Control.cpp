@@ -15,9 +15,9 @@ void TControl::Describe(TClassBuilder<Self>& type) {
   type.Publish("Width", &Self::Width, &Self::SetWidth);
   type.Publish("Height", &Self::Height, &Self::SetHeight);
   type.Publish("Cursor", &Self::Cursor, &Self::SetCursor).Default(crDefault);
-  type.Publish("Hint", &Self::Hint, &Self::SetHint).Stored(&Self::IsHintStored);
+  type.Publish("Hint", &Self::Hint, &Self::SetHint).Stored(&Self::IsHintStored).Default("");
   type.Publish("HelpType", &Self::HelpType, &Self::SetHelpType).Default(THelpType::htContext);
-  type.Publish("HelpKeyword", &Self::HelpKeyword, &Self::SetHelpKeyword);
+  type.Publish("HelpKeyword", &Self::HelpKeyword, &Self::SetHelpKeyword).Default("");
   type.Publish("HelpContext", &Self::HelpContext, &Self::SetHelpContext).Stored(&Self::IsHelpContextStored).Default(0);
 
   type.Declare("Action", &Self::Action, &Self::SetAction);
@@ -98,7 +98,8 @@ void TControl::SetZOrder(bool topmost) {
 
 void TControl::InheritFromParent() {
   const TLifeGuard alive(this);
-  for (const UINT msg : {CM_PARENTCOLORCHANGED, CM_PARENTFONTCHANGED, CM_PARENTSHOWHINTCHANGED, CM_PARENTBIDIMODECHANGED}) {
+  for (const UINT msg :
+       {CM_PARENTCOLORCHANGED, CM_PARENTFONTCHANGED, CM_PARENTSHOWHINTCHANGED, CM_PARENTBIDIMODECHANGED}) {
     if (alive) Perform(msg);
   }
 }
@@ -226,7 +227,8 @@ void TControl::SetName(std::string_view name) {
 void TControl::ReadState(TReader& reader) {
   {
     const TControlStateScope reading(*this, csReadingState);
-    if (auto* parent = dynamic_cast<TWinControl*>(reader.Parent()); parent != nullptr && parent_ == nullptr) SetParent(parent);
+    if (auto* parent = dynamic_cast<TWinControl*>(reader.Parent()); parent != nullptr && parent_ == nullptr)
+      SetParent(parent);
     Base::ReadState(reader);
   }
   if (parent_ != nullptr) InheritFromParent();

@@ -337,7 +337,6 @@ class TControl : public TComponent {
   void PassToParent(const TMessage& message);
   void CMCursorChanged();
 
-
   bool PrepareMouseMessage(TMessage& message);
   bool TakePress(TMessage& message, TMouseButton button);
   void WMButtonDown(TMessage& message, TMouseButton button);

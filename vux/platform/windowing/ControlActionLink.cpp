@@ -5,31 +5,41 @@
 
 namespace vux {
 
-bool TControlActionLink::IsCaptionLinked() const { return CustomAction() != nullptr && client_.Caption() == CustomAction()->Caption(); }
+bool TControlActionLink::IsCaptionLinked() const {
+  return CustomAction() != nullptr && client_.Caption() == CustomAction()->Caption();
+}
 
 void TControlActionLink::SetCaption(std::string_view value) {
   if (IsCaptionLinked()) client_.SetCaption(value);
 }
 
-bool TControlActionLink::IsEnabledLinked() const { return CustomAction() != nullptr && client_.Enabled() == CustomAction()->Enabled(); }
+bool TControlActionLink::IsEnabledLinked() const {
+  return CustomAction() != nullptr && client_.Enabled() == CustomAction()->Enabled();
+}
 
 void TControlActionLink::SetEnabled(bool value) {
   if (IsEnabledLinked()) client_.SetEnabled(value);
 }
 
-bool TControlActionLink::IsHelpContextLinked() const { return CustomAction() != nullptr && client_.HelpContext() == CustomAction()->HelpContext(); }
+bool TControlActionLink::IsHelpContextLinked() const {
+  return CustomAction() != nullptr && client_.HelpContext() == CustomAction()->HelpContext();
+}
 
 void TControlActionLink::SetHelpContext(int value) {
   if (IsHelpContextLinked()) client_.SetHelpContext(value);
 }
 
-bool TControlActionLink::IsHintLinked() const { return CustomAction() != nullptr && client_.Hint() == CustomAction()->Hint(); }
+bool TControlActionLink::IsHintLinked() const {
+  return CustomAction() != nullptr && client_.Hint() == CustomAction()->Hint();
+}
 
 void TControlActionLink::SetHint(std::string_view value) {
   if (IsHintLinked()) client_.SetHint(value);
 }
 
-bool TControlActionLink::IsVisibleLinked() const { return CustomAction() != nullptr && client_.Visible() == CustomAction()->Visible(); }
+bool TControlActionLink::IsVisibleLinked() const {
+  return CustomAction() != nullptr && client_.Visible() == CustomAction()->Visible();
+}
 
 void TControlActionLink::SetVisible(bool value) {
   if (IsVisibleLinked()) client_.SetVisible(value);

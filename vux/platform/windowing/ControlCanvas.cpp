@@ -63,7 +63,8 @@ TCanvasLoan::TCanvasLoan(TCanvas& canvas, HDC dc) : canvas_(&canvas) {
   // A borrowed context might be given back before the loan ends, so it is not kept. That does not go for the one
   // that is being lent, which its caller has from this very canvas.
   auto* control_canvas = dynamic_cast<TControlCanvas*>(&canvas);
-  if (control_canvas != nullptr && canvas.HandleAllocated() && canvas.SourceHandle() != dc) control_canvas->FreeHandle();
+  if (control_canvas != nullptr && canvas.HandleAllocated() && canvas.SourceHandle() != dc)
+    control_canvas->FreeHandle();
   if (canvas.HandleAllocated()) previous_ = canvas.SourceHandle();
   canvas.SetHandle(dc);
 }

@@ -15,10 +15,14 @@ constexpr TPoint kNoPosition{-1, -1};
 
 UINT AsSinglePress(UINT msg) {
   switch (msg) {
-    case WM_LBUTTONDBLCLK: return WM_LBUTTONDOWN;
-    case WM_RBUTTONDBLCLK: return WM_RBUTTONDOWN;
-    case WM_MBUTTONDBLCLK: return WM_MBUTTONDOWN;
-    default: return msg;
+    case WM_LBUTTONDBLCLK:
+      return WM_LBUTTONDOWN;
+    case WM_RBUTTONDBLCLK:
+      return WM_RBUTTONDOWN;
+    case WM_MBUTTONDBLCLK:
+      return WM_MBUTTONDOWN;
+    default:
+      return msg;
   }
 }
 
@@ -50,32 +54,55 @@ bool TControl::IsInterceptedByDesigner(TMessage& message) {
 
 void TControl::Dispatch(TMessage& message) {
   switch (message.Msg) {
-    case WM_LBUTTONDOWN: return WMButtonDown(message, mbLeft);
-    case WM_RBUTTONDOWN: return WMButtonDown(message, mbRight);
-    case WM_MBUTTONDOWN: return WMButtonDown(message, mbMiddle);
-    case WM_LBUTTONDBLCLK: return WMButtonDblClk(message, mbLeft);
-    case WM_RBUTTONDBLCLK: return WMButtonDblClk(message, mbRight);
-    case WM_MBUTTONDBLCLK: return WMButtonDblClk(message, mbMiddle);
-    case WM_LBUTTONUP: return WMButtonUp(message, mbLeft);
-    case WM_RBUTTONUP: return WMButtonUp(message, mbRight);
-    case WM_MBUTTONUP: return WMButtonUp(message, mbMiddle);
-    case WM_MOUSEMOVE: return WMMouseMove(message);
-    case WM_CANCELMODE: return WMCancelMode(message);
-    case WM_CONTEXTMENU: return WMContextMenu(message);
-    case CM_HITTEST: message.Result = HTCLIENT; return;
+    case WM_LBUTTONDOWN:
+      return WMButtonDown(message, mbLeft);
+    case WM_RBUTTONDOWN:
+      return WMButtonDown(message, mbRight);
+    case WM_MBUTTONDOWN:
+      return WMButtonDown(message, mbMiddle);
+    case WM_LBUTTONDBLCLK:
+      return WMButtonDblClk(message, mbLeft);
+    case WM_RBUTTONDBLCLK:
+      return WMButtonDblClk(message, mbRight);
+    case WM_MBUTTONDBLCLK:
+      return WMButtonDblClk(message, mbMiddle);
+    case WM_LBUTTONUP:
+      return WMButtonUp(message, mbLeft);
+    case WM_RBUTTONUP:
+      return WMButtonUp(message, mbRight);
+    case WM_MBUTTONUP:
+      return WMButtonUp(message, mbMiddle);
+    case WM_MOUSEMOVE:
+      return WMMouseMove(message);
+    case WM_CANCELMODE:
+      return WMCancelMode(message);
+    case WM_CONTEXTMENU:
+      return WMContextMenu(message);
+    case CM_HITTEST:
+      message.Result = HTCLIENT;
+      return;
     case CM_MOUSEENTER:
-    case CM_MOUSELEAVE: return PassToParent({message.Msg, 0, ToLParam(this)});
-    case CM_CURSORCHANGED: return CMCursorChanged();
+    case CM_MOUSELEAVE:
+      return PassToParent({message.Msg, 0, ToLParam(this)});
+    case CM_CURSORCHANGED:
+      return CMCursorChanged();
     case CM_BIDIMODECHANGED:
     case CM_COLORCHANGED:
     case CM_ENABLEDCHANGED:
-    case CM_FONTCHANGED: return Invalidate();
-    case CM_VISIBLECHANGED: return InvalidateInParent(false);
-    case CM_PARENTBIDIMODECHANGED: return TakeFromParent(parent_bidi_mode_, &Self::bidi_mode_, CM_BIDIMODECHANGED);
-    case CM_PARENTCOLORCHANGED: return TakeFromParent(parent_color_, &Self::color_, CM_COLORCHANGED);
-    case CM_PARENTSHOWHINTCHANGED: return TakeFromParent(parent_show_hint_, &Self::show_hint_, CM_SHOWHINTCHANGED);
-    case CM_PARENTFONTCHANGED: return TakeParentFont();
-    default: return DefaultHandler(message);
+    case CM_FONTCHANGED:
+      return Invalidate();
+    case CM_VISIBLECHANGED:
+      return InvalidateInParent(false);
+    case CM_PARENTBIDIMODECHANGED:
+      return TakeFromParent(parent_bidi_mode_, &Self::bidi_mode_, CM_BIDIMODECHANGED);
+    case CM_PARENTCOLORCHANGED:
+      return TakeFromParent(parent_color_, &Self::color_, CM_COLORCHANGED);
+    case CM_PARENTSHOWHINTCHANGED:
+      return TakeFromParent(parent_show_hint_, &Self::show_hint_, CM_SHOWHINTCHANGED);
+    case CM_PARENTFONTCHANGED:
+      return TakeParentFont();
+    default:
+      return DefaultHandler(message);
   }
 }
 
@@ -85,7 +112,9 @@ void TControl::DefaultHandler(TMessage& message) {
       text_ = message.LParam != 0 ? message.LParamAs<const char*>() : "";
       message.Result = TRUE;
       return;
-    case WM_GETTEXTLENGTH: message.Result = std::ssize(text_); return;
+    case WM_GETTEXTLENGTH:
+      message.Result = std::ssize(text_);
+      return;
     case WM_GETTEXT:
       if (message.WParam == 0) return;
       message.Result = static_cast<LRESULT>(text_.copy(message.LParamAs<char*>(), message.WParam - 1));
@@ -146,7 +175,8 @@ void TControl::WMButtonDblClk(TMessage& message, TMouseButton button) {
   if (!TakePress(message, button)) return;
   const TLifeGuard alive(this);
   if (button == mbLeft && HasStyle(csClickEvents)) DblClick();
-  if (alive && !HasStyle(csNoStdEvents)) MouseDown(button, message.MouseShift() + ssDouble, message.Pos().x, message.Pos().y);
+  if (alive && !HasStyle(csNoStdEvents))
+    MouseDown(button, message.MouseShift() + ssDouble, message.Pos().x, message.Pos().y);
 }
 
 /// What every press begins with. False if the control has not survived it.
@@ -222,7 +252,9 @@ void TControl::Click() {
 
 void TControl::DblClick() { OnDblClick(this); }
 
-void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) { OnMouseDown(this, button, shift, x, y); }
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  OnMouseDown(this, button, shift, x, y);
+}
 
 void TControl::MouseMove(TShiftState shift, int x, int y) { OnMouseMove(this, shift, x, y); }
 

@@ -9,12 +9,14 @@ namespace vux {
 namespace {
 
 constexpr TIdentEntry kCursorNames[] = {
-    {crDefault, "crDefault"}, {crNone, "crNone"}, {crArrow, "crArrow"}, {crCross, "crCross"}, {crIBeam, "crIBeam"},
-    {crSizeNESW, "crSizeNESW"}, {crSizeNS, "crSizeNS"}, {crSizeNWSE, "crSizeNWSE"}, {crSizeWE, "crSizeWE"},
-    {crUpArrow, "crUpArrow"}, {crHourGlass, "crHourGlass"}, {crDrag, "crDrag"}, {crNoDrop, "crNoDrop"},
-    {crHSplit, "crHSplit"}, {crVSplit, "crVSplit"}, {crMultiDrag, "crMultiDrag"}, {crSQLWait, "crSQLWait"},
-    {crNo, "crNo"}, {crAppStart, "crAppStart"}, {crHelp, "crHelp"}, {crHandPoint, "crHandPoint"},
-    {crSizeAll, "crSizeAll"}, {crSize, "crSize"},
+    {crDefault, "crDefault"},     {crNone, "crNone"},           {crArrow, "crArrow"},
+    {crCross, "crCross"},         {crIBeam, "crIBeam"},         {crSizeNESW, "crSizeNESW"},
+    {crSizeNS, "crSizeNS"},       {crSizeNWSE, "crSizeNWSE"},   {crSizeWE, "crSizeWE"},
+    {crUpArrow, "crUpArrow"},     {crHourGlass, "crHourGlass"}, {crDrag, "crDrag"},
+    {crNoDrop, "crNoDrop"},       {crHSplit, "crHSplit"},       {crVSplit, "crVSplit"},
+    {crMultiDrag, "crMultiDrag"}, {crSQLWait, "crSQLWait"},     {crNo, "crNo"},
+    {crAppStart, "crAppStart"},   {crHelp, "crHelp"},           {crHandPoint, "crHandPoint"},
+    {crSizeAll, "crSizeAll"},     {crSize, "crSize"},
 };
 
 // Windows has no cursors for splitting and dragging. In these pictures '#' is black, '.' white and the rest clear.
@@ -86,7 +88,8 @@ TCursorHandle CursorFromPicture(std::span<const std::string_view> rows, TPoint h
     }
   }
   if (transposed) std::swap(hot_spot.x, hot_spot.y);
-  return TCursorHandle(CreateCursor(GetModuleHandleA(nullptr), hot_spot.x, hot_spot.y, kSide, kSide, clear_bits.data(), white_bits.data()));
+  return TCursorHandle(CreateCursor(GetModuleHandleA(nullptr), hot_spot.x, hot_spot.y, kSide, kSide, clear_bits.data(),
+                                    white_bits.data()));
 }
 
 HCURSOR DrawnCursor(TCursor cursor, std::span<const std::string_view> rows, TPoint hot_spot) {
@@ -97,22 +100,36 @@ HCURSOR DrawnCursor(TCursor cursor, std::span<const std::string_view> rows, TPoi
 
 LPCSTR SystemCursorName(TCursor cursor) {
   switch (cursor) {
-    case crCross: return IDC_CROSS;
-    case crIBeam: return IDC_IBEAM;
-    case crSizeNESW: return IDC_SIZENESW;
-    case crSizeNS: return IDC_SIZENS;
-    case crSizeNWSE: return IDC_SIZENWSE;
-    case crSizeWE: return IDC_SIZEWE;
-    case crSizeAll: return IDC_SIZEALL;
-    case crUpArrow: return IDC_UPARROW;
+    case crCross:
+      return IDC_CROSS;
+    case crIBeam:
+      return IDC_IBEAM;
+    case crSizeNESW:
+      return IDC_SIZENESW;
+    case crSizeNS:
+      return IDC_SIZENS;
+    case crSizeNWSE:
+      return IDC_SIZENWSE;
+    case crSizeWE:
+      return IDC_SIZEWE;
+    case crSizeAll:
+      return IDC_SIZEALL;
+    case crUpArrow:
+      return IDC_UPARROW;
     case crHourGlass:
-    case crSQLWait: return IDC_WAIT;
+    case crSQLWait:
+      return IDC_WAIT;
     case crNoDrop:
-    case crNo: return IDC_NO;
-    case crAppStart: return IDC_APPSTARTING;
-    case crHelp: return IDC_HELP;
-    case crHandPoint: return IDC_HAND;
-    default: return IDC_ARROW;
+    case crNo:
+      return IDC_NO;
+    case crAppStart:
+      return IDC_APPSTARTING;
+    case crHelp:
+      return IDC_HELP;
+    case crHandPoint:
+      return IDC_HAND;
+    default:
+      return IDC_ARROW;
   }
 }
 
@@ -129,7 +146,8 @@ void RefreshCursor() {
 }  // namespace
 
 const TTypeInfo& DescribeType(TTypeTag<TCursor>) {
-  static constexpr TTypeInfo kType{.name = "TCursor", .kind = TTypeKind::tkInteger, .min = INT16_MIN, .max = INT16_MAX, .idents = kCursorNames};
+  static constexpr TTypeInfo kType{
+      .name = "TCursor", .kind = TTypeKind::tkInteger, .min = INT16_MIN, .max = INT16_MAX, .idents = kCursorNames};
   return kType;
 }
 

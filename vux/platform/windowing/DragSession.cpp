@@ -46,9 +46,13 @@ void TDragSession::End(bool drop) {
 bool TDragSession::Intercept(const TMessage& message) {
   if (Source() == nullptr) return false;
   switch (message.Msg) {
-    case WM_MOUSEMOVE: Current().MoveTo(CursorPos()); return true;
+    case WM_MOUSEMOVE:
+      Current().MoveTo(CursorPos());
+      return true;
     case WM_LBUTTONUP:
-    case WM_RBUTTONUP: End(true); return true;
+    case WM_RBUTTONUP:
+      End(true);
+      return true;
     case CN_KEYDOWN:
     case WM_KEYDOWN:
       if (message.CharCode() == VK_ESCAPE) End(false);
@@ -56,7 +60,8 @@ bool TDragSession::Intercept(const TMessage& message) {
     case WM_CAPTURECHANGED:
       if (message.LParamAs<HWND>() != Current().capture_window_) End(false);
       return true;
-    default: return message.IsMouse() || message.IsKey();
+    default:
+      return message.IsMouse() || message.IsKey();
   }
 }
 

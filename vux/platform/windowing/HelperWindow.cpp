@@ -17,7 +17,8 @@ THelperWindow::THelperWindow(THandler handler) : handler_(std::move(handler)) {
   RegisterClassA(&window_class);  // fails, harmlessly, from the second time on
 
   // Not a message-only window: that would miss the system's broadcasts, and could not own a menu.
-  handle_ = CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, window_class.hInstance, nullptr);
+  handle_ = CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                            window_class.hInstance, nullptr);
   if (handle_ == nullptr) RaiseLastOSError();
   SetWindowLongPtrA(handle_, GWLP_USERDATA, ToLParam(this));
 }

@@ -32,23 +32,34 @@ int ClampLength(int length, int minimum, int maximum) {
 
 TAnchors AnchorsOf(TAlign align) {
   switch (align) {
-    case alTop: return {akLeft, akTop, akRight};
-    case alBottom: return {akLeft, akRight, akBottom};
-    case alLeft: return {akLeft, akTop, akBottom};
-    case alRight: return {akTop, akRight, akBottom};
-    case alClient: return TAnchors::All();
-    default: return {akLeft, akTop};
+    case alTop:
+      return {akLeft, akTop, akRight};
+    case alBottom:
+      return {akLeft, akRight, akBottom};
+    case alLeft:
+      return {akLeft, akTop, akBottom};
+    case alRight:
+      return {akTop, akRight, akBottom};
+    case alClient:
+      return TAnchors::All();
+    default:
+      return {akLeft, akTop};
   }
 }
 
 bool AlignsBefore(TAlign align, const TRect& a, const TRect& b) {
   // Ties fall so that controls which start out alike end up in reading order at every edge.
   switch (align) {
-    case alTop: return a.top < b.top;
-    case alBottom: return a.bottom >= b.bottom;
-    case alLeft: return a.left < b.left;
-    case alRight: return a.right >= b.right;
-    default: return false;
+    case alTop:
+      return a.top < b.top;
+    case alBottom:
+      return a.bottom >= b.bottom;
+    case alLeft:
+      return a.left < b.left;
+    case alRight:
+      return a.right >= b.right;
+    default:
+      return false;
   }
 }
 
@@ -56,11 +67,16 @@ TRect AlignedBounds(TAlign align, TSize size, const TRect& area) {
   const int width = std::max(0, area.Width());
   const int height = std::max(0, area.Height());
   switch (align) {
-    case alTop: return Bounds(area.left, area.top, width, size.cy);
-    case alBottom: return Bounds(area.left, area.bottom - size.cy, width, size.cy);
-    case alLeft: return Bounds(area.left, area.top, size.cx, height);
-    case alRight: return Bounds(area.right - size.cx, area.top, size.cx, height);
-    default: return Bounds(area.left, area.top, width, height);
+    case alTop:
+      return Bounds(area.left, area.top, width, size.cy);
+    case alBottom:
+      return Bounds(area.left, area.bottom - size.cy, width, size.cy);
+    case alLeft:
+      return Bounds(area.left, area.top, size.cx, height);
+    case alRight:
+      return Bounds(area.right - size.cx, area.top, size.cx, height);
+    default:
+      return Bounds(area.left, area.top, width, height);
   }
 }
 
@@ -74,8 +90,10 @@ TRect RemainingArea(TAlign align, TSize size, const TRect& area) {
 }
 
 TRect AnchoredBounds(const TAnchorRule& rule, TAnchors anchors, TSize parent_size) {
-  const TSpan x = AnchoredSpan({rule.bounds.left, rule.bounds.Width()}, anchors.Contains(akLeft), anchors.Contains(akRight), rule.parent_size.cx, parent_size.cx);
-  const TSpan y = AnchoredSpan({rule.bounds.top, rule.bounds.Height()}, anchors.Contains(akTop), anchors.Contains(akBottom), rule.parent_size.cy, parent_size.cy);
+  const TSpan x = AnchoredSpan({rule.bounds.left, rule.bounds.Width()}, anchors.Contains(akLeft),
+                               anchors.Contains(akRight), rule.parent_size.cx, parent_size.cx);
+  const TSpan y = AnchoredSpan({rule.bounds.top, rule.bounds.Height()}, anchors.Contains(akTop),
+                               anchors.Contains(akBottom), rule.parent_size.cy, parent_size.cy);
   return Bounds(x.start, y.start, x.length, y.length);
 }
 

@@ -101,8 +101,12 @@ void UpdateMouseControl() {
 
 void TrackMouse(HWND window, const TMessage& message) {
   switch (message.Msg) {
-    case WM_MOUSEMOVE: RequestLeaveMessage(window, 0); return UpdateMouseControl();
-    case WM_NCMOUSEMOVE: RequestLeaveMessage(window, TME_NONCLIENT); return UpdateMouseControl();
+    case WM_MOUSEMOVE:
+      RequestLeaveMessage(window, 0);
+      return UpdateMouseControl();
+    case WM_NCMOUSEMOVE:
+      RequestLeaveMessage(window, TME_NONCLIENT);
+      return UpdateMouseControl();
     case WM_MOUSELEAVE:
     case WM_NCMOUSELEAVE:
       if (State().tracked_window == window) State().tracked_window = nullptr;

@@ -1,8 +1,8 @@
 // TWinControl: its properties, life cycle, messages and streaming.
 
 #include <vux/platform/runtime/Reader.h>
-#include <vux/platform/windowing/DragSession.h>
 #include <vux/platform/windowing/Application.h>
+#include <vux/platform/windowing/DragSession.h>
 #include <vux/platform/windowing/WinControl.h>
 
 #include <algorithm>
@@ -28,7 +28,7 @@ void TWinControl::Describe(TClassBuilder<Self>& type) {
   type.Declare("DockSite", &Self::DockSite, &Self::SetDockSite).Default(false);
   type.Declare("DoubleBuffered", &Self::DoubleBuffered, &Self::SetDoubleBuffered).Default(false);
   type.Declare("ImeMode", &Self::ImeMode, &Self::SetImeMode).Default(TImeMode::imDontCare);
-  type.Declare("ImeName", &Self::ImeName, &Self::SetImeName).As(kImeNameType);
+  type.Declare("ImeName", &Self::ImeName, &Self::SetImeName).As(kImeNameType).Default("");
   type.Declare("ParentBackground", &Self::ParentBackground, &Self::SetParentBackground).Default(false);
   type.Declare("ParentCtl3D", &Self::ParentCtl3D, &Self::SetParentCtl3D).Default(true);
   type.Declare("TabOrder", &Self::TabOrder, &Self::SetTabOrder).Default(-1);
@@ -154,11 +154,16 @@ void TWinControl::WndProc(TMessage& message) {
 void TWinControl::Dispatch(TMessage& message) {
   if (DispatchInput(message) || DispatchPainting(message) || DispatchChange(message) || ReflectToChild(message)) return;
   switch (message.Msg) {
-    case WM_WINDOWPOSCHANGING: return WMWindowPosChanging(message);
-    case WM_WINDOWPOSCHANGED: return WMWindowPosChanged(message);
-    case WM_SIZE: return WMSize(message);
-    case CM_RECREATEWND: return CMRecreateWnd();
-    case CM_SHOWINGCHANGED: return CMShowingChanged();
+    case WM_WINDOWPOSCHANGING:
+      return WMWindowPosChanging(message);
+    case WM_WINDOWPOSCHANGED:
+      return WMWindowPosChanged(message);
+    case WM_SIZE:
+      return WMSize(message);
+    case CM_RECREATEWND:
+      return CMRecreateWnd();
+    case CM_SHOWINGCHANGED:
+      return CMShowingChanged();
     case CM_CANCELMODE:
     case CM_DIALOGCHAR:
     case CM_DIALOGKEY:
@@ -167,33 +172,62 @@ void TWinControl::Dispatch(TMessage& message) {
     case CM_SYSCOLORCHANGE:
     case CM_SYSFONTCHANGED:
     case CM_TIMECHANGE:
-    case CM_WININICHANGE: return Broadcast(message);
+    case CM_WININICHANGE:
+      return Broadcast(message);
     case CM_CHANGED:
     case CM_CHILDKEY:
     case CM_CONTROLLISTCHANGE:
       if (Parent() != nullptr) Parent()->WindowProc(message);
       return;
-    default: return Base::Dispatch(message);
+    default:
+      return Base::Dispatch(message);
   }
 }
 
 /// Handles the news that a property or a setting of the system has changed.
 bool TWinControl::DispatchChange(TMessage& message) {
   switch (message.Msg) {
-    case CM_VISIBLECHANGED: CMVisibleChanged(); break;
-    case CM_ENABLEDCHANGED: CMEnabledChanged(); break;
-    case CM_COLORCHANGED: CMColorChanged(); break;
-    case CM_FONTCHANGED: CMFontChanged(); break;
-    case CM_BORDERCHANGED: CMBorderChanged(); break;
-    case CM_BIDIMODECHANGED: CMBiDiModeChanged(); break;
-    case CM_PARENTCTL3DCHANGED: CMParentCtl3DChanged(); break;
-    case CM_CTL3DCHANGED: NotifyControls(CM_PARENTCTL3DCHANGED); break;
-    case CM_SHOWHINTCHANGED: NotifyControls(CM_PARENTSHOWHINTCHANGED); break;
-    case WM_FONTCHANGE: AnnounceSystemChange(message, CM_FONTCHANGE); break;
-    case WM_SYSCOLORCHANGE: AnnounceSystemChange(message, CM_SYSCOLORCHANGE); break;
-    case WM_TIMECHANGE: AnnounceSystemChange(message, CM_TIMECHANGE); break;
-    case WM_WININICHANGE: AnnounceSystemChange(message, CM_WININICHANGE); break;
-    default: return false;
+    case CM_VISIBLECHANGED:
+      CMVisibleChanged();
+      break;
+    case CM_ENABLEDCHANGED:
+      CMEnabledChanged();
+      break;
+    case CM_COLORCHANGED:
+      CMColorChanged();
+      break;
+    case CM_FONTCHANGED:
+      CMFontChanged();
+      break;
+    case CM_BORDERCHANGED:
+      CMBorderChanged();
+      break;
+    case CM_BIDIMODECHANGED:
+      CMBiDiModeChanged();
+      break;
+    case CM_PARENTCTL3DCHANGED:
+      CMParentCtl3DChanged();
+      break;
+    case CM_CTL3DCHANGED:
+      NotifyControls(CM_PARENTCTL3DCHANGED);
+      break;
+    case CM_SHOWHINTCHANGED:
+      NotifyControls(CM_PARENTSHOWHINTCHANGED);
+      break;
+    case WM_FONTCHANGE:
+      AnnounceSystemChange(message, CM_FONTCHANGE);
+      break;
+    case WM_SYSCOLORCHANGE:
+      AnnounceSystemChange(message, CM_SYSCOLORCHANGE);
+      break;
+    case WM_TIMECHANGE:
+      AnnounceSystemChange(message, CM_TIMECHANGE);
+      break;
+    case WM_WININICHANGE:
+      AnnounceSystemChange(message, CM_WININICHANGE);
+      break;
+    default:
+      return false;
   }
   return true;
 }
@@ -278,7 +312,8 @@ void TWinControl::GetChildren(const TGetChildProc& proc, TComponent* root) {
 }
 
 void TWinControl::SetChildOrder(TComponent& child, int order) {
-  if (auto* control = dynamic_cast<TControl*>(&child); control != nullptr && control->Parent() == this) MoveChild(*control, order);
+  if (auto* control = dynamic_cast<TControl*>(&child); control != nullptr && control->Parent() == this)
+    MoveChild(*control, order);
 }
 
 }  // namespace vux

@@ -349,7 +349,7 @@ class TWinControl : public TControl {
   std::string ime_name_;
   std::optional<TSize> frame_size_;            // of the non-client area, as the last window had it
   std::optional<TTabOrder> stored_tab_order_;  // read from a form, until the siblings are read too
-  TSize layout_margin_;  // the part of the client area that the last layout kept free
+  TSize layout_margin_;                        // the part of the client area that the last layout kept free
   int align_locks_ = 0;
   int wheel_remainder_ = 0;
   int bevel_width_ = 1;

@@ -55,7 +55,8 @@ void TWinControl::Unlink(TControl& control) {
 
 void TWinControl::InsertControl(TControl& control) {
   TWinControl* const windowed = control.AsWinControl();
-  if (control.parent_ != nullptr || (windowed != nullptr && windowed->ContainsControl(this))) return control.SetParent(this);
+  if (control.parent_ != nullptr || (windowed != nullptr && windowed->ContainsControl(this)))
+    return control.SetParent(this);
 
   const TLifeGuard alive(this);
   const TLifeGuard child_alive(&control);
@@ -108,9 +109,11 @@ TControl* TWinControl::ControlAtPos(TPoint pos, bool allow_disabled, bool allow_
   const auto is_hit = [&](TControl* control) {
     if (!control->BoundsRect().Contains(pos) || !control->IsShownInParent()) return false;
     if (control->IsDesigning()) return true;
-    return (control->Enabled() || allow_disabled) && control->Perform(CM_HITTEST, 0, ToLParam(pos - control->BoundsRect().TopLeft())) != 0;
+    return (control->Enabled() || allow_disabled) &&
+           control->Perform(CM_HITTEST, 0, ToLParam(pos - control->BoundsRect().TopLeft())) != 0;
   };
-  const auto candidates = (allow_win_controls ? std::span<TControl* const>(controls_) : GraphicControls()) | std::views::reverse;
+  const auto candidates =
+      (allow_win_controls ? std::span<TControl* const>(controls_) : GraphicControls()) | std::views::reverse;
   const auto found = std::ranges::find_if(candidates, is_hit);
   return found != candidates.end() ? *found : nullptr;
 }
@@ -152,7 +155,8 @@ void TWinControl::RemoveFocus(bool removing) {
 
 /// Lets the form follow the focus, which raises OnExit and OnEnter. False if the control is not to hear of it.
 bool TWinControl::AcceptFocus(const TMessage& message) {
-  // Windows hands the focus of a dying window to its parent. That is no choice of the user's, and RecreateWnd undoes it.
+  // Windows hands the focus of a dying window to its parent. That is no choice of the user's, and RecreateWnd undoes
+  // it.
   const TWinControl* previous = FindNearestControl(message.WParamAs<HWND>());
   if (previous != nullptr && previous->InState(csDestroyingHandle) && ContainsControl(previous)) return false;
 
@@ -213,12 +217,14 @@ void TWinControl::AppendTabOrder(std::vector<TWinControl*>& list) const {
   }
 }
 
-TWinControl* TWinControl::FindNextControl(const TWinControl* current, bool go_forward, bool check_tab_stop, bool check_parent) const {
+TWinControl* TWinControl::FindNextControl(const TWinControl* current, bool go_forward, bool check_tab_stop,
+                                          bool check_parent) const {
   std::vector<TWinControl*> list = TabOrderList();
   if (!go_forward) std::ranges::reverse(list);
   if (const auto place = std::ranges::find(list, current); place != list.end()) std::ranges::rotate(list, place + 1);
   const auto found = std::ranges::find_if(list, [&](const TWinControl* control) {
-    return control->CanFocus() && (!check_tab_stop || control->tab_stop_) && (!check_parent || control->Parent() == this);
+    return control->CanFocus() && (!check_tab_stop || control->tab_stop_) &&
+           (!check_parent || control->Parent() == this);
   });
   return found != list.end() ? *found : nullptr;
 }

@@ -14,16 +14,20 @@ namespace {
 /// The answer to WM_GETDLGCODE by which a control keeps that key from the form; 0 if it is no dialog key.
 LRESULT DialogCodeFor(WORD key) {
   switch (key) {
-    case VK_TAB: return DLGC_WANTTAB;
+    case VK_TAB:
+      return DLGC_WANTTAB;
     case VK_LEFT:
     case VK_RIGHT:
     case VK_UP:
-    case VK_DOWN: return DLGC_WANTARROWS;
+    case VK_DOWN:
+      return DLGC_WANTARROWS;
     case VK_RETURN:
     case VK_EXECUTE:
     case VK_ESCAPE:
-    case VK_CANCEL: return DLGC_WANTALLKEYS;
-    default: return 0;
+    case VK_CANCEL:
+      return DLGC_WANTALLKEYS;
+    default:
+      return 0;
   }
 }
 
@@ -34,16 +38,21 @@ TWinControl* SubjectOf(const TMessage& message) {
     case WM_HSCROLL:
     case WM_VSCROLL:
     case WM_CHARTOITEM:
-    case WM_VKEYTOITEM: return FindControl(message.LParamAs<HWND>());
+    case WM_VKEYTOITEM:
+      return FindControl(message.LParamAs<HWND>());
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLORSTATIC: return FindNearestControl(message.LParamAs<HWND>());
-    case WM_NOTIFY: return FindControl(message.LParamAs<NMHDR*>()->hwndFrom);
-    case WM_COMPAREITEM: return FindControl(message.LParamAs<COMPAREITEMSTRUCT*>()->hwndItem);
-    case WM_DELETEITEM: return FindControl(message.LParamAs<DELETEITEMSTRUCT*>()->hwndItem);
+    case WM_CTLCOLORSTATIC:
+      return FindNearestControl(message.LParamAs<HWND>());
+    case WM_NOTIFY:
+      return FindControl(message.LParamAs<NMHDR*>()->hwndFrom);
+    case WM_COMPAREITEM:
+      return FindControl(message.LParamAs<COMPAREITEMSTRUCT*>()->hwndItem);
+    case WM_DELETEITEM:
+      return FindControl(message.LParamAs<DELETEITEMSTRUCT*>()->hwndItem);
     case WM_DRAWITEM: {
       const auto& item = *message.LParamAs<DRAWITEMSTRUCT*>();
       return item.CtlType != ODT_MENU ? FindControl(item.hwndItem) : nullptr;
@@ -56,7 +65,8 @@ TWinControl* SubjectOf(const TMessage& message) {
       const bool names_a_window = message.WParamLo() == WM_CREATE || message.WParamLo() == WM_DESTROY;
       return names_a_window ? FindControl(message.LParamAs<HWND>()) : nullptr;
     }
-    default: return nullptr;
+    default:
+      return nullptr;
   }
 }
 
@@ -65,7 +75,8 @@ TWinControl* SubjectOf(const TMessage& message) {
 bool PreprocessKeyMessage(const MSG& msg) {
   if (msg.message < WM_KEYFIRST || msg.message > WM_SYSCHAR) return false;
   const TWinControl* control = FindNearestControl(msg.hwnd);
-  return control != nullptr && SendMessageA(control->WindowHandle(), CN_BASE + msg.message, msg.wParam, msg.lParam) != 0;
+  return control != nullptr &&
+         SendMessageA(control->WindowHandle(), CN_BASE + msg.message, msg.wParam, msg.lParam) != 0;
 }
 
 bool TWinControl::ReflectToChild(TMessage& message) {
@@ -89,19 +100,40 @@ bool TWinControl::DispatchInput(TMessage& message) {
       if (!DoKeyPress(message)) DefaultHandler(message);
       break;
     case CN_KEYDOWN:
-    case CN_SYSKEYDOWN: CNKeyDown(message); break;
+    case CN_SYSKEYDOWN:
+      CNKeyDown(message);
+      break;
     case CN_CHAR:
-    case CN_SYSCHAR: CNChar(message); break;
+    case CN_SYSCHAR:
+      CNChar(message);
+      break;
     case CN_CHARTOITEM:
-    case CN_VKEYTOITEM: message.Result = -1; break;  // the list box is to do as it always does
-    case CM_ENTER: DoEnter(); break;
-    case CM_EXIT: DoExit(); break;
-    case WM_MOUSEWHEEL: WMMouseWheel(message); break;
-    case CM_MOUSEWHEEL: message.Result = DoMouseWheel(message.MouseShift(), message.WheelDelta(), message.Pos()); break;
-    case WM_SETCURSOR: WMSetCursor(message); break;
-    case WM_CONTEXTMENU: WMContextMenu(message); break;
-    case WM_NCHITTEST: WMNCHitTest(message); break;
-    default: return false;
+    case CN_VKEYTOITEM:
+      message.Result = -1;
+      break;  // the list box is to do as it always does
+    case CM_ENTER:
+      DoEnter();
+      break;
+    case CM_EXIT:
+      DoExit();
+      break;
+    case WM_MOUSEWHEEL:
+      WMMouseWheel(message);
+      break;
+    case CM_MOUSEWHEEL:
+      message.Result = DoMouseWheel(message.MouseShift(), message.WheelDelta(), message.Pos());
+      break;
+    case WM_SETCURSOR:
+      WMSetCursor(message);
+      break;
+    case WM_CONTEXTMENU:
+      WMContextMenu(message);
+      break;
+    case WM_NCHITTEST:
+      WMNCHitTest(message);
+      break;
+    default:
+      return false;
   }
   return true;
 }
@@ -142,11 +174,14 @@ bool TWinControl::WantsKey(const TMessage& message) {
 void TWinControl::CNChar(TMessage& message) {
   if (IsDesigning()) return;
   // Alt+Space opens the window menu.
-  const bool is_for_form = message.Msg == CN_SYSCHAR ? message.CharCode() != VK_SPACE : (Perform(WM_GETDLGCODE) & DLGC_WANTCHARS) == 0;
+  const bool is_for_form =
+      message.Msg == CN_SYSCHAR ? message.CharCode() != VK_SPACE : (Perform(WM_GETDLGCODE) & DLGC_WANTCHARS) == 0;
   message.Result = is_for_form && OfferToForm(CM_DIALOGCHAR, message);
 }
 
-bool TWinControl::OfferToForm(UINT msg, const TMessage& key) { return TopParent().Perform(msg, key.WParam, key.LParam) != 0; }
+bool TWinControl::OfferToForm(UINT msg, const TMessage& key) {
+  return TopParent().Perform(msg, key.WParam, key.LParam) != 0;
+}
 
 // Key events
 
@@ -227,7 +262,8 @@ void TWinControl::WMNCHitTest(TMessage& message) {
   }
   const TLifeGuard alive(this);
   DefaultHandler(message);
-  if (alive && message.Result == HTTRANSPARENT && ControlAtPos(ScreenToClient(message.Pos()), false) != nullptr) message.Result = HTCLIENT;
+  if (alive && message.Result == HTTRANSPARENT && ControlAtPos(ScreenToClient(message.Pos()), false) != nullptr)
+    message.Result = HTCLIENT;
 }
 
 void TWinControl::WMSetCursor(TMessage& message) {

@@ -63,7 +63,8 @@ void TWinControl::AlignControls(TControl* control, TRect& rect) {
       const TRect bounds = AlignedBounds(align, AnchoredBoundsOf(*child).Size(), rect);
       Place(*child, bounds);
       // A child that has chosen another thickness must still touch its edge.
-      if (child && child->BoundsRect().Size() != bounds.Size()) Place(*child, AlignedBounds(align, child->BoundsRect().Size(), rect));
+      if (child && child->BoundsRect().Size() != bounds.Size())
+        Place(*child, AlignedBounds(align, child->BoundsRect().Size(), rect));
       if (!alive) return;
       if (child) rect = RemainingArea(align, child->BoundsRect().Size(), rect);
     }
@@ -85,7 +86,9 @@ std::vector<TWeakRef<TControl>> TWinControl::AlignmentOrder(TAlign align, TContr
   if (changed != nullptr && takes_part(changed)) order.push_back(changed);
   for (TControl* control : controls_) {
     if (control == changed || !takes_part(control)) continue;
-    const auto follows = [&](const TControl* other) { return AlignsBefore(align, control->BoundsRect(), other->BoundsRect()); };
+    const auto follows = [&](const TControl* other) {
+      return AlignsBefore(align, control->BoundsRect(), other->BoundsRect());
+    };
     order.insert(std::ranges::find_if(order, follows), control);
   }
   return {order.begin(), order.end()};
@@ -181,7 +184,8 @@ void TWinControl::ScrollBy(int dx, int dy) {
   // Windows leaves out children that it need not redraw.
   for (const auto& child : WinControls()) {
     if (!child || child->handle_ == nullptr) continue;
-    SetWindowPos(child->handle_, nullptr, child->Left(), child->Top(), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(child->handle_, nullptr, child->Left(), child->Top(), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   if (alive) Realign();
 }

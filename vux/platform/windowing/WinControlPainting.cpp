@@ -58,18 +58,31 @@ void TWinControl::Update() {
 
 bool TWinControl::DispatchPainting(TMessage& message) {
   switch (message.Msg) {
-    case WM_PAINT: WMPaint(message); break;
-    case WM_ERASEBKGND: WMEraseBkgnd(message); break;
-    case WM_PRINTCLIENT: WMPrintClient(message); break;
-    case WM_NCCALCSIZE: WMNCCalcSize(message); break;
-    case WM_NCPAINT: WMNCPaint(message); break;
+    case WM_PAINT:
+      WMPaint(message);
+      break;
+    case WM_ERASEBKGND:
+      WMEraseBkgnd(message);
+      break;
+    case WM_PRINTCLIENT:
+      WMPrintClient(message);
+      break;
+    case WM_NCCALCSIZE:
+      WMNCCalcSize(message);
+      break;
+    case WM_NCPAINT:
+      WMNCPaint(message);
+      break;
     case CN_CTLCOLORBTN:
     case CN_CTLCOLORDLG:
     case CN_CTLCOLOREDIT:
     case CN_CTLCOLORLISTBOX:
     case CN_CTLCOLORMSGBOX:
-    case CN_CTLCOLORSTATIC: CNCtlColor(message); break;
-    default: return false;
+    case CN_CTLCOLORSTATIC:
+      CNCtlColor(message);
+      break;
+    default:
+      return false;
   }
   return true;
 }
@@ -204,7 +217,9 @@ void TWinControl::PaintTo(HDC dc, int x, int y) {
 /// How much the bevel and the margin take from each side.
 TRect TWinControl::BorderInsets() const {
   const int cuts = bevel_kind_ == bkNone ? 0 : (bevel_inner_ != bvNone) + (bevel_outer_ != bvNone);
-  const auto inset = [&](TBevelEdge edge) { return border_width_ + (bevel_edges_.Contains(edge) ? cuts * bevel_width_ : 0); };
+  const auto inset = [&](TBevelEdge edge) {
+    return border_width_ + (bevel_edges_.Contains(edge) ? cuts * bevel_width_ : 0);
+  };
   return {inset(beLeft), inset(beTop), inset(beRight), inset(beBottom)};
 }
 
@@ -219,7 +234,8 @@ void TWinControl::PaintBorder(HDC dc) {
   const TRect insets = BorderInsets();
   if (insets == TRect()) return;
   const TRect client = ClientInWindow();
-  TRect ring(client.left - insets.left, client.top - insets.top, client.right + insets.right, client.bottom + insets.bottom);
+  TRect ring(client.left - insets.left, client.top - insets.top, client.right + insets.right,
+             client.bottom + insets.bottom);
   const TSavedClip clip(dc);
   ExcludeFromClip(dc, client);
   FillRect(dc, &ring, brush_.Handle());
@@ -249,7 +265,8 @@ void TWinControl::CMBorderChanged() {
   if (handle_ == nullptr) return;
   const TLifeGuard alive(this);
   RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
-  SetWindowPos(handle_, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(handle_, nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   if (alive) Realign();
 }
 

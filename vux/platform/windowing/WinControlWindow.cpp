@@ -44,7 +44,8 @@ std::string RegisterWindowClass(WNDCLASSA wanted, std::string name) {
 
 TWinControl* FindControl(HWND window) {
   if (window == nullptr || GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) return nullptr;
-  const bool is_ours = GetClassLongPtrA(window, GCLP_WNDPROC) == reinterpret_cast<ULONG_PTR>(&TWinControl::StandardWndProc);
+  const bool is_ours =
+      GetClassLongPtrA(window, GCLP_WNDPROC) == reinterpret_cast<ULONG_PTR>(&TWinControl::StandardWndProc);
   return is_ours ? ControlInSlot(window) : nullptr;
 }
 
@@ -88,7 +89,8 @@ void TWinControl::AdoptWindow(HWND window) {
   handle_ = window;
   SetWindowLongPtrA(window, ControlSlot(window), ToLParam(this));
   // WM_MEASUREITEM names a control by its identifier alone.
-  if (IsChildWindow(window) && GetWindowLongPtrA(window, GWLP_ID) == 0) SetWindowLongPtrA(window, GWLP_ID, ToLParam(window));
+  if (IsChildWindow(window) && GetWindowLongPtrA(window, GWLP_ID) == 0)
+    SetWindowLongPtrA(window, GWLP_ID, ToLParam(window));
 }
 
 void TWinControl::ForgetWindow() {
@@ -167,7 +169,8 @@ void TWinControl::CreateParams(TCreateParams& params) {
 
 void TWinControl::CreateSubClass(TCreateParams& params, const char* system_class) {
   const HINSTANCE instance = params.WindowClass.hInstance;
-  if (!GetClassInfoA(nullptr, system_class, &params.WindowClass) && !GetClassInfoA(instance, system_class, &params.WindowClass)) {
+  if (!GetClassInfoA(nullptr, system_class, &params.WindowClass) &&
+      !GetClassInfoA(instance, system_class, &params.WindowClass)) {
     RaiseLastOSError();
   }
   params.WindowClass.hInstance = instance;
@@ -277,7 +280,8 @@ void TWinControl::UpdateShowing() {
 
 void TWinControl::CMShowingChanged() {
   if (handle_ == nullptr) return;
-  SetWindowPos(handle_, nullptr, 0, 0, 0, 0, kOnlyRestack | SWP_NOZORDER | (showing_ ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+  SetWindowPos(handle_, nullptr, 0, 0, 0, 0,
+               kOnlyRestack | SWP_NOZORDER | (showing_ ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
 void TWinControl::SetZOrder(bool topmost) {
@@ -320,7 +324,8 @@ TPoint TWinControl::ClientOrigin() const {
 void TWinControl::ApplyBounds(const TRect& bounds) {
   if (handle_ != nullptr && !IsIconic(handle_)) {
     const TScopedMember applying(this, is_applying_bounds_, true);
-    SetWindowPos(handle_, nullptr, bounds.left, bounds.top, bounds.Width(), bounds.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(handle_, nullptr, bounds.left, bounds.top, bounds.Width(), bounds.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     return;
   }
   UpdateBoundsRect(bounds);

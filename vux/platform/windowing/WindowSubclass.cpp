@@ -21,7 +21,8 @@ bool TWindowSubclass::Attach(HWND window) {
 }
 
 void TWindowSubclass::Detach() {
-  if (const HWND window = std::exchange(window_, nullptr)) RemoveWindowSubclass(window, Proc, reinterpret_cast<UINT_PTR>(this));
+  if (const HWND window = std::exchange(window_, nullptr))
+    RemoveWindowSubclass(window, Proc, reinterpret_cast<UINT_PTR>(this));
 }
 
 void TWindowSubclass::CallNext(TMessage& message) {
