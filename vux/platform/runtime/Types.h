@@ -58,6 +58,13 @@ struct TRect : RECT {
     return {left - dx, top - dy, right + dx, bottom + dy};
   }
 
+  /// Moved as little as it takes to lie in `area`. Of one that is too large, the top left corner does.
+  [[nodiscard]] constexpr TRect KeptInside(const TRect& area) const {
+    const TRect back =
+        Moved(right > area.right ? area.right - right : 0, bottom > area.bottom ? area.bottom - bottom : 0);
+    return back.Moved(back.left < area.left ? area.left - back.left : 0, back.top < area.top ? area.top - back.top : 0);
+  }
+
   /// The common area; all zeros when there is none.
   [[nodiscard]] constexpr TRect Intersection(const TRect& other) const {
     const TRect common(left > other.left ? left : other.left, top > other.top ? top : other.top,

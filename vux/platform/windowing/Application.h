@@ -2,6 +2,7 @@
 
 #include <vux/platform/graphics/Icon.h>
 #include <vux/platform/runtime/Component.h>
+#include <vux/platform/runtime/FunctionRef.h>
 #include <vux/platform/windowing/FormTypes.h>
 #include <vux/platform/windowing/HintInfo.h>
 
@@ -73,6 +74,8 @@ class TApplication : public TComponent {
 
   /// For a `catch` block: gives the current exception to OnException, or else shows it. EAbort passes silently.
   void HandleException(TObject* sender) noexcept;
+  /// Calls `action`, and gives what it raises to HandleException.
+  void Attempt(TObject* sender, TFunctionRef<void()> action) noexcept;
   void ShowException(const std::exception& error);
 
   /// The system's message box, modal to all windows of the application. `flags` are MB_ values, the answer is an ID.
@@ -185,9 +188,10 @@ class TApplication : public TComponent {
 
  private:
   friend class TCustomForm;
-  friend class THintTracker;
 
   void ConsiderAsMainForm(TComponent& created);
+  void PresentMainForm();
+  void UpdateActions();
   bool ProcessMessage();
   bool IsTakenBeforeDispatch(MSG& msg);
   void ReportException(TObject* sender, const Exception& error) noexcept;
@@ -200,8 +204,11 @@ class TApplication : public TComponent {
   void WMActivateApp(bool active);
   void WMSettingChange();
   void PassFocusToForm();
+  /// The frontmost window of the thread that the user can work in, or null.
+  HWND FrontWindow(HWND except = nullptr) const;
   void IconChanged(TObject* sender);
-  void UpdateTaskBarButton();
+  void ShowTaskBarButton();
+  void HideTaskBarButtonIfAlone();
   void UpdateTopMosts();
 
   HWND handle_ = nullptr;
@@ -220,7 +227,7 @@ class TApplication : public TComponent {
   int top_most_locks_ = 0;
   std::atomic<bool> terminated_ = false;
   bool active_ = false;
-  bool has_shown_form_ = false;
+  bool has_task_bar_button_ = false;  // as far as the forms go: a program may hide the window itself
   bool show_hint_ = true;
   bool show_main_form_ = true;
   bool update_format_settings_ = true;

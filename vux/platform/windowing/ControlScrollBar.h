@@ -74,6 +74,7 @@ class TControlScrollBar : public TPersistent {
 
   bool IsHorizontal() const { return kind_ == TScrollBarKind::sbHorizontal; }
   int BarCode() const { return IsHorizontal() ? SB_HORZ : SB_VERT; }
+  int Along(TPoint point) const { return IsHorizontal() ? point.x : point.y; }
   bool IsRangeStored() const;
 
   /// What the bar takes from the client area when it appears.
@@ -81,7 +82,9 @@ class TControlScrollBar : public TPersistent {
   bool IsNeededFor(int page) const { return visible_ && range_ > page; }
   int RangeOfChildren() const;
   void ApplyPage(int page);
+  int ThumbPosition(const TMessage& message) const;
   void HandleScroll(const TMessage& message);
+  void MoveBy(int distance);
   void Reveal(int start, int end);
 
   TScrollingWinControl& control_;

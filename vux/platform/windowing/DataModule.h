@@ -27,6 +27,7 @@ class TDataModule : public TComponent {
  private:
   TPoint design_origin_;
   TSize design_size_;
+  bool has_been_created_ = false;  // OnCreate has been raised, so OnDestroy is due
 };
 
 }  // namespace vux

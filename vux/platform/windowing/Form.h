@@ -208,7 +208,6 @@ class TCustomForm : public TScrollingWinControl {
 
   void CreateParams(TCreateParams& params) override;
   void CreateWnd() override;
-  void DestroyWnd() override;
   void DestroyWindowHandle() override;
   bool IsTopLevel() const override { return Parent() == nullptr; }
 
@@ -249,12 +248,13 @@ class TCustomForm : public TScrollingWinControl {
   bool IsChildWindow() const;
   bool HasMenuBar() const;
   TSize FrameSize() const;
+  void ResizeClientTo(TSize size);
   void ApplyWantedClientSize();
   void FrameChanged();
   void AttachMenu();
   void UpdateIcon();
   void UpdateLayering();
-  void UpdateTopMost(bool allowed);
+  void UpdateTopMost();
   void WMSize(TMessage& message);
   void WMGetMinMaxInfo(TMessage& message);
   void WMWindowPosChanging(TMessage& message);
@@ -263,21 +263,25 @@ class TCustomForm : public TScrollingWinControl {
 
   // Showing and closing
   void CMShowingChanged();
+  bool Announce(bool shown);
   void ShowForm();
   void HideForm();
   std::optional<TRect> AreaToCenterIn() const;
   void Center();
-  void RunModalLoop();
-  void CloseModal();
+  TModalResult RunModalLoop();
+  TModalResult CloseModal();
 
   // Focus
   void SetActive(bool value);
   void ChooseActiveControl();
   void SetWindowFocus();
   void RememberActiveControl(TWinControl& control);
+  void AnnounceFocus(TWinControl& control);
   bool TakeFocusFromOtherForm(const TWeakRef<TWinControl>& target);
   bool MoveFocusTo(const TWeakRef<TWinControl>& target);
-  void WMSetFocus(TMessage& message);
+  bool HoldsFocus() const;
+  bool PassFocusOn(TMessage& message);
+  void WMActivate(const TMessage& message);
   void CMDialogKey(TMessage& message);
 
   // MDI
@@ -286,6 +290,7 @@ class TCustomForm : public TScrollingWinControl {
   TCustomForm& FindMDIFrame() const;
   void AddMDIParams(TCreateParams& params);
   void CreateMDIClient();
+  void MDIClientProc(TMessage& message);
   void UpdateMDIMenu();
   void SendToMDIClient(UINT msg, WPARAM wparam = 0, LPARAM lparam = 0);
   void WMMDIActivate(TMessage& message);
@@ -325,8 +330,8 @@ class TCustomForm : public TScrollingWinControl {
   bool screen_snap_ = false;
   bool transparent_color_ = false;
   bool is_modal_ = false;
+  bool has_been_created_ = false;    // OnCreate has been raised, so OnDestroy is due
   bool is_starting_up_ = true;       // until OnCreate is over
-  bool is_in_show_event_ = false;    // OnShow or OnHide
   bool has_been_announced_ = false;  // OnShow has been raised, and no OnHide since
   bool show_when_ready_ = false;
   bool wants_default_place_ = false;

@@ -29,6 +29,9 @@ struct THintInfo {
 
 using TShowHintEvent = TEvent<void(std::string& hint, bool& can_show, THintInfo& info)>;
 
+/// The hint of the control or, if it has none, of the nearest parent that has one.
+std::string_view NearestHint(const TControl& control);
+
 /// A hint may be "short|long": the first for the hint window, the second for a status bar. Without a bar it is both.
 std::string GetShortHint(std::string_view hint);
 std::string GetLongHint(std::string_view hint);

@@ -41,6 +41,9 @@ class THintWindow : public TCustomControl {
   UINT TextFlags() const;
 };
 
+/// Whether a message is one of those that end a hint: a key, a mouse button, a command or a change of window.
+bool EndsHint(UINT msg);
+
 /// The class of the window in which the application shows its next hints; at first THintWindow.
 TClass HintWindowClass();
 

@@ -60,6 +60,9 @@ struct TMessage {
   /// The notification of a WM_COMMAND or CN_COMMAND.
   WORD NotifyCode() const { return WParamHi(); }
 
+  /// The SC_ number of a WM_SYSCOMMAND, without the bits that Windows keeps for itself.
+  int SysCommand() const { return static_cast<int>(WParam & 0xFFF0); }
+
   bool IsMouse() const { return Msg >= WM_MOUSEFIRST && Msg <= WM_MOUSELAST; }
   bool IsKey() const { return Msg >= WM_KEYFIRST && Msg <= WM_KEYLAST; }
 };

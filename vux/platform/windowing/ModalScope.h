@@ -14,14 +14,15 @@ class [[nodiscard]] TModalScope {
   explicit TModalScope(HWND spared = nullptr);
   TModalScope(const TModalScope&) = delete;
   TModalScope& operator=(const TModalScope&) = delete;
-  ~TModalScope();
+  ~TModalScope() { End(); }
 
-  /// Enables the windows ahead of time. Do so before hiding the modal window, or another program gets activated.
-  void EnableWindows();
+  /// Ends the scope ahead of time. Do so before hiding the modal window, or another program gets activated.
+  void End();
 
  private:
   HWND active_window_ = GetActiveWindow();
   std::vector<HWND> disabled_;
+  bool has_ended_ = false;
 };
 
 /// The visible, enabled top-level windows of the thread, from front to back.

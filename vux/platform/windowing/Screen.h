@@ -4,8 +4,6 @@
 #include <vux/platform/runtime/Component.h>
 #include <vux/platform/windowing/Cursor.h>
 
-#include <optional>
-
 namespace vux {
 
 class TCustomForm;
@@ -88,7 +86,7 @@ class TScreen : public TComponent {
   const void* reported_form_ = nullptr;   // these two are only compared, and may be dead
   const void* reported_control_ = nullptr;
   std::vector<std::string> font_names_;
-  std::optional<TSystemFonts> system_fonts_;
+  std::unique_ptr<TSystemFonts> system_fonts_;
 };
 
 /// The one screen object. It is made on first use and freed when the platform shuts down.

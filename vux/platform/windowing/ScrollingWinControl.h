@@ -40,14 +40,15 @@ class TScrollingWinControl : public TWinControl {
 
   virtual bool AutoScrollEnabled() const { return auto_scroll_ && !AutoSize(); }
 
-  void ScaleScrollBars(int multiplier, int divisor);
-
  private:
   friend class TControlScrollBar;
 
   void UpdateAutoRange();
+  bool TakeRangesFromChildren();
+  void RangeChanged();
   void UpdateScrollBars();
   TSize SizeWithoutScrollBars() const;
+  void WMScroll(TMessage& message, TControlScrollBar& bar);
 
   TControlScrollBar horz_scroll_bar_{*this, TScrollBarKind::sbHorizontal};
   TControlScrollBar vert_scroll_bar_{*this, TScrollBarKind::sbVertical};
