@@ -2,21 +2,32 @@
 
 #include <gtest/gtest.h>
 #include <tests/support/Faults.h>
+#include <tests/support/Library.h>
 #include <tests/support/Look.h>
 #include <tests/support/Modal.h>
 #include <tests/support/Timers.h>
+#include <vux/platform/windowing/Form.h>
 
 namespace vux::test {
 namespace {
+
+bool IsModalForm(HWND window) {
+  const auto* form = dynamic_cast<const TCustomForm*>(FindControl(window));
+  return form != nullptr && form->IsModal();
+}
 
 /// Gives every test the same start, and looks for what it has damaged.
 class TTestGuard : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
     RestartWatchdog();
     SetLook(TLook::kClassic);
+    StartLibrary();
   }
 
-  void OnTestEnd(const testing::TestInfo&) override { EXPECT_TRUE(HeapsAreSound()) << "the heap is damaged"; }
+  void OnTestEnd(const testing::TestInfo&) override {
+    StopLibrary();
+    EXPECT_TRUE(HeapsAreSound()) << "the heap is damaged";
+  }
 };
 
 }  // namespace
@@ -27,7 +38,7 @@ int main(int argc, char** argv) {
   ReportCrashes();
   RestartWatchdog();
   // In this order, the timer that looks for modal windows is not among those that tests count and stop.
-  WatchModalWindows([](HWND) { return false; });
+  WatchModalWindows(IsModalForm);
   WatchTimers();
 
   GTEST_FLAG_SET(brief, true);
