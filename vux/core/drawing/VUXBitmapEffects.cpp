@@ -108,6 +108,8 @@ TRect Flipped(const TRect& part, const TRect& rect, TAxis axis) {
   return Bounds(part.left, rect.top + (rect.bottom - part.bottom), part.Width(), part.Height());
 }
 
+void CopyRow(TSourceRow from, TTargetRow to) { std::memmove(to.data(), from.data(), from.size_bytes()); }
+
 void MirrorRow(TSourceRow from, TTargetRow to) {
   if (from.data() == to.data()) {
     std::ranges::reverse(to);
@@ -129,11 +131,38 @@ void Flip(const TBitmap& source, const TRect& rect, TBitmap& target, TPoint at, 
   }
   std::vector<TPixel24> upper_row(area.Width());
   for (int upper = 0, lower = area.Height() - 1; upper <= lower; ++upper, --lower) {
-    std::ranges::copy(from[upper], upper_row.begin());
-    if (upper != lower) std::ranges::copy(from[lower], to[upper].begin());
-    std::ranges::copy(upper_row, to[lower].begin());
+    CopyRow(from[upper], upper_row);
+    CopyRow(from[lower], to[upper]);
+    CopyRow(upper_row, to[lower]);
   }
 }
+
+/// Moves each channel of one row a given share of the way towards that of another.
+class TBlender {
+ public:
+  explicit TBlender(double share) {
+    for (int difference = -kMaxDifference; difference <= kMaxDifference; ++difference) {
+      steps_[kMaxDifference + difference] = static_cast<std::uint8_t>(Round(difference * share));
+    }
+  }
+
+  void BlendRow(TSourceRow towards, TSourceRow from, TTargetRow to) const {
+    for (std::size_t x = 0; x < to.size(); ++x) {
+      const TPixel24& a = towards[x];
+      const TPixel24& b = from[x];
+      to[x] = {Blend(a.blue, b.blue), Blend(a.green, b.green), Blend(a.red, b.red)};
+    }
+  }
+
+ private:
+  static constexpr int kMaxDifference = 255;
+
+  std::uint8_t Blend(std::size_t towards, std::size_t from) const {
+    return static_cast<std::uint8_t>(from + steps_[kMaxDifference + towards - from]);
+  }
+
+  std::array<std::uint8_t, 2 * kMaxDifference + 1> steps_;
+};
 
 void Require24Bits(const TBitmap& bitmap, const char* name) {
   if (bitmap.PixelFormat() != TPixelFormat::pf24bit) {
@@ -199,21 +228,11 @@ void VUXBMPAlphaBlend(const TBitmap& source1, const TBitmap& source2, const TRec
                          .Intersection(target.Rect());
   if (area.IsEmpty()) return;
 
-  constexpr int kMaxDifference = 255;
-  std::array<std::uint8_t, 2 * kMaxDifference + 1> weighted;
-  for (int d = -kMaxDifference; d <= kMaxDifference; ++d) {
-    weighted[d + kMaxDifference] = static_cast<std::uint8_t>(Round(d * static_cast<double>(alpha)));
-  }
-
+  const TBlender blender(alpha);
   const TTargetArea to(target, area);
   const TSourceArea first(source1, area.Moved(-shift1), target, area);
   const TSourceArea second(source2, area.Moved(-shift2), target, area);
-  for (int y = 0; y < area.Height(); ++y) {
-    std::ranges::transform(Channels(first[y]), Channels(second[y]), Channels(to[y]).begin(),
-                           [&](std::uint8_t a, std::uint8_t b) {
-                             return static_cast<std::uint8_t>(b + weighted[a - b + kMaxDifference]);
-                           });
-  }
+  for (int y = 0; y < area.Height(); ++y) blender.BlendRow(first[y], second[y], to[y]);
 }
 
 }  // namespace vux

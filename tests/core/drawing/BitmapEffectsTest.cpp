@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+#include <tests/support/Sketch.h>
+#include <vux/core/drawing/VUXBitmapEffects.h>
+
+namespace vux::test {
+namespace {
+
+using TEffect = std::function<void(const TBitmap&, const TRect&, TBitmap&, TPoint)>;
+
+/// Wide enough for both the whole blocks of a row and its rest.
+TBitmap Plain(TColor color, TPixelFormat format = TPixelFormat::pf24bit) {
+  TBitmap bitmap(7, 1, format);
+  bitmap.Canvas().FillRect(bitmap.Rect(), color);
+  return bitmap;
+}
+
+TEffect Brightness(int value) {
+  return [value](const TBitmap& source, const TRect& rect, TBitmap& target, TPoint at) {
+    VUXBMPBrightness(source, rect, target, at, value);
+  };
+}
+
+TEST(BitmapEffects, ComputeEachChannel) {
+  const struct {
+    TEffect effect;
+    TColor result;
+  } cases[] = {
+      {VUXBMPGrayScale, RgbColor(91, 91, 91)},  // 4.5 goes to 4, and 27.5 to 28
+      {VUXBMPInvert, RgbColor(240, 155, 5)},
+      {Brightness(10), RgbColor(25, 110, 255)},
+      {Brightness(-20), RgbColor(0, 80, 230)},
+      {Brightness(-300), clBlack},
+      {Brightness(300), clWhite},
+  };
+  for (const auto& c : cases) {
+    TBitmap bitmap = Plain(RgbColor(15, 100, 250), TPixelFormat::pfDevice);
+    c.effect(bitmap, bitmap.Rect(), bitmap, {});
+    EXPECT_EQ(bitmap.Canvas().Pixel(0, 0), c.result);
+    EXPECT_EQ(bitmap.Canvas().Pixel(6, 0), c.result);
+  }
+}
+
+TEST(BitmapEffects, SkipWhatLiesOutsideAndMayOverlap) {
+  const struct {
+    TEffect effect;
+    TRect rect;
+    TPoint at;
+    const char* picture;
+  } cases[] = {
+      {VUXBMPFlipVertical, {0, 0, 3, 3}, {}, "BGR/F.#/s##"},
+      {VUXBMPFlipHorizonzal, {0, 0, 3, 3}, {}, "##s/#.F/RGB"},
+      {VUXBMPFlipVertical, {1, 0, 4, 1}, {}, "RBG/#.F/##s"},
+      {VUXBMPFlipVertical, {0, 0, 3, 1}, {1, 0}, "RBG/#.F/##s"},
+      {VUXBMPFlipHorizonzal, {0, -1, 1, 2}, {2, 1}, "RGB/#.#/##R"},
+      {Brightness(0), {-5, -5, 50, 50}, {-4, -4}, "RGB/#RG/##."},
+      {VUXBMPInvert, {3, 0, 9, 9}, {}, "RGB/#.F/##s"},
+  };
+  for (const auto& c : cases) {
+    const TBitmap source = Sketch("RGB/#.F/##s");
+    TBitmap apart(source);
+    TBitmap in_place(source);
+    c.effect(source, c.rect, apart, c.at);
+    c.effect(in_place, c.rect, in_place, c.at);
+    EXPECT_EQ(SketchOf(apart), c.picture);
+    EXPECT_EQ(SketchOf(in_place), c.picture);
+    EXPECT_EQ(SketchOf(source), "RGB/#.F/##s");
+  }
+}
+
+TEST(BitmapEffects, FlipsVeryWideRows) {
+  TBitmap bitmap(12000, 2);
+  bitmap.Canvas().SetPixel(11999, 0, clRed);
+  VUXBMPFlipHorizonzal(bitmap, bitmap.Rect(), bitmap, {});
+  EXPECT_EQ(bitmap.Canvas().Pixel(11999, 1), clRed);
+}
+
+TEST(BitmapEffects, BrightnessLeavesTheTargetAloneAtTheExceptedColor) {
+  TBitmap target = Sketch("BB");
+  VUXBmpBrightnessEC(Sketch("RF"), target.Rect(), target, {}, -255, clFuchsia);
+  EXPECT_EQ(SketchOf(target), "#B");
+}
+
+TEST(BitmapEffects, BlendRoundsHalvesToEvenAndInsistsOn24Bits) {
+  TBitmap target = Plain(clRed);
+  VUXBMPAlphaBlend(Plain(clWhite), Plain(clBlack), {0, 0, 9, 9}, {5, 0}, target, 0.5F, {1, 0});
+  EXPECT_EQ(target.Canvas().Pixel(2, 0), RgbColor(128, 128, 128));
+  EXPECT_EQ(target.Canvas().Pixel(3, 0), clRed);
+  VUXBMPAlphaBlend(Plain(clBlack), Plain(clWhite), target.Rect(), {}, target, 0.5F, {});
+  EXPECT_EQ(target.Canvas().Pixel(0, 0), RgbColor(127, 127, 127));
+
+  TBitmap deep = Plain(clRed, TPixelFormat::pf32bit);
+  try {
+    VUXBMPAlphaBlend(target, deep, target.Rect(), {}, deep, 1, {});
+    ADD_FAILURE() << "32 bits were accepted";
+  } catch (const EVUXWrongPixelFormat& error) {
+    EXPECT_EQ(error.Message(), "Wrong PixelFormat in Source 2 bitmap!");
+  }
+}
+
+}  // namespace
+}  // namespace vux::test
