@@ -1,15 +1,16 @@
 #include <vux/core/CoreClasses.h>
 
-#include <vux/core/storage/VUXIniCtrl.h>
+#include <vux/core/appearance/VUXGradient.h>
+#include <vux/core/base/VUXComponent.h>
+#include <vux/core/buffers/VUXDynLIFOBuffer.h>
 #include <vux/core/containers/VUXContainerCtrl.h>
 #include <vux/core/containers/VUXGenericList.h>
 #include <vux/core/containers/VUXGraphicList.h>
 #include <vux/core/containers/VUXImageListConnector.h>
 #include <vux/core/sound/VUXWaveComp.h>
+#include <vux/core/storage/VUXIniCtrl.h>
 #include <vux/core/timers/VUXHiTimer.h>
 #include <vux/core/timers/VUXTimerPool.h>
-#include <vux/core/base/VUXComponent.h>
-#include <vux/core/buffers/VUXDynLIFOBuffer.h>
 #include <vux/platform/runtime/ClassRegistry.h>
 
 namespace vux {
@@ -21,6 +22,7 @@ void RegisterCoreClasses() {
   RegisterClasses<TVUXBitmapList, TVUXImageList, TVUXImageListConnector, TVUXGraphicList>();
   RegisterClasses<TVUXStringList, TVUXGenericList, TVUXWaveList, TVUXContainerCtrl, TVUXWaveComp>();
   RegisterClasses<TVUXComponent, TVUXDynLIFOBuffer>();
+  RegisterClasses<TVUXGradient>();
 }
 
 }  // namespace vux
