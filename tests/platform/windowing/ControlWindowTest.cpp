@@ -1,0 +1,177 @@
+#include <tests/platform/windowing/Probes.h>
+#include <tests/support/Leaks.h>
+#include <vux/platform/windowing/Application.h>
+#include <vux/platform/windowing/DesignerHook.h>
+#include <vux/platform/windowing/HelperWindow.h>
+#include <vux/platform/windowing/MessageHook.h>
+#include <vux/platform/windowing/WindowSubclass.h>
+
+namespace vux::test {
+namespace {
+
+using ControlWindow = TFormTest;
+
+TEST_F(ControlWindow, RefusesImpossibleParents) {
+  const auto orphan = CreateOwned<TPane>();
+  EXPECT_THROW(orphan->Handle(), EInvalidOperation);
+  EXPECT_GT(orphan->Canvas().TextWidth("measured all the same"), 0);
+  auto& child = Add<TPane>(TRect(), orphan.Get());
+  EXPECT_THROW(orphan->SetParent(&child), EInvalidOperation);
+}
+
+TEST_F(ControlWindow, RecreationKeepsTextStackingAndFocus) {
+  auto& back = Add<TPane>(Bounds(0, 0, 100, 100));
+  auto& front = Add<TPane>(Bounds(0, 0, 100, 100));
+  auto& inner = Add<TPane>(Bounds(0, 0, 50, 50), &back);
+  SetWindowTextA(inner.Handle(), "typed");
+  inner.SetFocus();
+  TTrace trace;
+  inner.OnExit = inner.OnEnter = trace.Handler("focus");
+
+  const HWND old_window = inner.Handle();
+  back.RecreateWnd();
+  EXPECT_EQ(FindControl(old_window), nullptr);
+  EXPECT_TRUE(IsWindowVisible(inner.WindowHandle()));
+  EXPECT_EQ(inner.Text(), "typed");
+  EXPECT_TRUE(inner.Focused());
+  EXPECT_EQ(trace.Take(), "");
+  EXPECT_EQ(GetTopWindow(form->Handle()), front.Handle());
+  back.BringToFront();
+  EXPECT_EQ(GetTopWindow(form->Handle()), back.Handle());
+}
+
+TEST_F(ControlWindow, PaintsAlikeOnTheScreenBufferedAndIntoABitmap) {
+  auto& pane = Add<TPane>(Bounds(10, 10, 100, 80));
+  pane.SetColor(clLime);
+  pane.SetBorderWidth(2);
+  pane.SetBevelKind(TBevelKind::bkTile);
+  auto& under = Add<TPatch>(Bounds(10, 10, 20, 20), &pane);
+  under.SetColor(clRed);
+  Add<TPatch>(Bounds(20, 10, 20, 20), &pane).SetColor(clBlue);
+  Add<TPane>(Bounds(50, 50, 10, 10), &pane).SetColor(clYellow);
+
+  const TBitmap screen = CaptureScreen(pane);
+  EXPECT_EQ(CountPixels(screen, clRed), 200);
+  EXPECT_EQ(CountPixels(screen, clBlue), 400);
+  EXPECT_EQ(PixelAt(screen, 54, 54), clYellow);
+  EXPECT_EQ(PixelAt(screen, 2, 2), clLime);
+  EXPECT_NE(PixelAt(screen, 0, 0), clLime);
+  EXPECT_TRUE(SamePixels(PaintToBitmap(pane), screen));
+
+  pane.SetDoubleBuffered(true);
+  under.SetLeft(60);
+  under.SetLeft(10);
+  EXPECT_TRUE(SamePixels(CaptureScreen(pane), screen));
+  under.BringToFront();
+  EXPECT_EQ(CountPixels(CaptureScreen(pane), clRed), 400);
+  under.Hide();
+  EXPECT_EQ(CountPixels(CaptureScreen(pane), clRed), 0);
+}
+
+TEST_F(ControlWindow, ACanvasWorksOutsidePaintingAndLeavesNothingBehind) {
+  const auto use_controls = [&] {
+    auto& pane = Add<TPane>(Bounds(0, 0, 100, 100));
+    auto& patch = Add<TPatch>(Bounds(10, 10, 20, 20), &pane);
+    patch.Canvas().TextWidth("borrows a context at the old place");
+    patch.SetLeft(40);
+    Pump();
+    patch.Canvas().FillRect({-5, -5, 5, 5}, clRed);
+    const TBitmap screen = CaptureScreen(pane);
+    EXPECT_EQ(CountPixels(screen, clRed), 25);
+    EXPECT_EQ(PixelAt(screen, 40, 10), clRed);
+    pane.Free();
+  };
+  use_controls();
+  const TLeakCheck leaks;
+  use_controls();
+  EXPECT_EQ(leaks.Report(), "");
+}
+
+/// Three hooks that each note their name and pass WM_USER on; the middle one leaves while it is running.
+template <class Hook, class Attach, class Send>
+void ExpectUnlinkingInAnyOrder(Attach attach, Send send) {
+  TTrace trace;
+  std::optional<Hook> hooks[3];
+  for (int index = 0; index < 3; ++index) {
+    hooks[index].emplace([&, index](TMessage& message) {
+      if (message.Msg == WM_USER) trace.Add(std::to_string(index));
+      if (message.Msg == WM_USER && index == 1) hooks[index]->Detach();
+      hooks[index]->CallNext(message);
+    });
+    attach(*hooks[index]);
+  }
+  send();
+  EXPECT_EQ(trace.Take(), "2 1 0");
+  send();
+  EXPECT_EQ(trace.Take(), "2 0");
+  hooks[0].reset();
+  send();
+  EXPECT_EQ(trace.Take(), "2");
+}
+
+TEST_F(ControlWindow, HooksUnlinkInAnyOrder) {
+  auto& patch = Add<TPatch>();
+  ExpectUnlinkingInAnyOrder<TMessageHook>([&](auto& hook) { hook.Attach(patch); }, [&] { patch.Perform(WM_USER); });
+  const HWND window = Add<TPane>().Handle();
+  ExpectUnlinkingInAnyOrder<TWindowSubclass>([&](auto& hook) { hook.Attach(window); }, [&] { SendMessageA(window, WM_USER, 0, 0); });
+}
+
+TEST_F(ControlWindow, ASubclassEndsWithItsWindowAndAHookWithItsControl) {
+  auto& pane = Add<TPane>();
+  TWindowSubclass subclass([](TMessage& message) { TWindowSubclass::CallNext(message); });
+  TMessageHook hook([&](TMessage& message) { hook.CallNext(message); });
+  ASSERT_TRUE(subclass.Attach(pane.Handle()));
+  hook.Attach(pane);
+  EXPECT_EQ(FindControl(pane.Handle()), &pane);
+  pane.RecreateWnd();
+  EXPECT_FALSE(subclass.IsAttached());
+  EXPECT_EQ(hook.Control(), &pane);
+  pane.Free();
+  EXPECT_EQ(hook.Control(), nullptr);
+}
+
+TEST_F(ControlWindow, NoExceptionCrossesAWindowProcedure) {
+  TTrace trace;
+  Application().OnException = [&](TObject*, const Exception& error) { trace.Add(error.Message()); };
+  auto& pane = Add<TPane>(Bounds(0, 0, 50, 50));
+  pane.OnClick = [](TObject*) { throw Exception("control"); };
+  Click(pane);
+
+  TWindowSubclass subclass([](TMessage& message) {
+    if (message.Msg == WM_USER) throw Exception("subclass");
+    TWindowSubclass::CallNext(message);
+  });
+  subclass.Attach(pane.Handle());
+  SendMessageA(pane.Handle(), WM_USER, 0, 0);
+
+  const THelperWindow helper([](TMessage& message) { return message.Msg == WM_USER ? throw Exception("helper") : false; });
+  PostMessageA(helper.Handle(), WM_USER, 0, 0);
+  Pump();
+  EXPECT_EQ(trace.Take(), "control subclass helper");
+  Application().OnException = nullptr;
+}
+
+TEST_F(ControlWindow, TheDesignerGetsTheMouseEvenOfHiddenAndDisabledControls) {
+  struct : TDesignerHook {
+    bool IsDesignMsg(TControl& sender, TMessage& message) override {
+      if (message.Msg == WM_LBUTTONDOWN) pressed = &sender;
+      return message.IsMouse();
+    }
+    TControl* pressed = nullptr;
+  } designer;
+  form->SetDesigning(true);
+  form->SetDesigner(&designer);
+  TTrace trace;
+  for (TControl* control : std::initializer_list<TControl*>{&Add<TPatch>(Bounds(0, 0, 50, 50)), &Add<TPane>(Bounds(60, 0, 50, 50))}) {
+    control->OnClick = trace.Handler("click");
+    control->SetEnabled(false);
+    control->Hide();
+    Click(*control);
+    EXPECT_EQ(designer.pressed, control);
+  }
+  EXPECT_EQ(trace.Take(), "");
+  form->SetDesigner(nullptr);
+}
+
+}  // namespace
+}  // namespace vux::test
