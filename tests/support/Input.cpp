@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <tests/support/Pump.h>
 
+#include <atomic>
 #include <set>
+#include <thread>
 
 namespace vux::test {
 namespace {
@@ -45,9 +47,31 @@ void SendKey(WORD key, DWORD flags) {
   Send({.type = INPUT_KEYBOARD, .ki = {.wVk = key, .wScan = scan_code, .dwFlags = flags, .time = 0, .dwExtraInfo = 0}});
 }
 
+LRESULT CALLBACK DropUninjectedInput(int code, WPARAM wparam, LPARAM lparam) {
+  const bool is_injected = code != HC_ACTION || (reinterpret_cast<MSLLHOOKSTRUCT*>(lparam)->flags & LLMHF_INJECTED) != 0;
+  return is_injected ? CallNextHookEx(nullptr, code, wparam, lparam) : 1;
+}
+
+/// Under Wine the X server reports each jump of the cursor back, late and with the old position first, which would
+/// move the cursor behind the test's back. The hook that drops those reports has a thread to itself, so that it
+/// always answers.
+void IgnoreTheDisplaysMouse() {
+  static bool is_ignored = false;
+  const bool is_wine = GetProcAddress(GetModuleHandleA("ntdll"), "wine_get_version") != nullptr;
+  if (!is_wine || std::exchange(is_ignored, true)) return;
+  static std::atomic<bool> is_hooked = false;
+  std::thread([] {
+    SetWindowsHookExA(WH_MOUSE_LL, DropUninjectedInput, GetModuleHandleA(nullptr), 0);
+    is_hooked = true;
+    for (MSG msg; GetMessageA(&msg, nullptr, 0, 0) > 0;) DispatchMessageA(&msg);
+  }).detach();
+  while (!is_hooked) Sleep(1);
+}
+
 }  // namespace
 
 void MoveMouseOnScreen(TPoint point) {
+  IgnoreTheDisplaysMouse();
   SetCursorPos(point.x, point.y);
   Pump();
 }
