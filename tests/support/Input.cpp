@@ -48,7 +48,8 @@ void SendKey(WORD key, DWORD flags) {
 }
 
 LRESULT CALLBACK DropUninjectedInput(int code, WPARAM wparam, LPARAM lparam) {
-  const bool is_injected = code != HC_ACTION || (reinterpret_cast<MSLLHOOKSTRUCT*>(lparam)->flags & LLMHF_INJECTED) != 0;
+  const bool is_injected =
+      code != HC_ACTION || (reinterpret_cast<MSLLHOOKSTRUCT*>(lparam)->flags & LLMHF_INJECTED) != 0;
   return is_injected ? CallNextHookEx(nullptr, code, wparam, lparam) : 1;
 }
 

@@ -119,9 +119,13 @@ TYPED_TEST(ControlMouse, IsDraggedOntoAnother) {
   TTrace& trace = this->trace;
   source.SetDragMode(TDragMode::dmAutomatic);
   source.OnStartDrag = trace.Handler("start");
-  source.OnEndDrag = [&](TObject*, TObject* taker, int, int) { trace.Add(taker == &target ? "taken" : "dropped nowhere"); };
+  source.OnEndDrag = [&](TObject*, TObject* taker, int, int) {
+    trace.Add(taker == &target ? "taken" : "dropped nowhere");
+  };
   target.OnDragOver = [](TObject*, TObject*, int x, int, TDragState, bool& accept) { accept = x < 30; };
-  target.OnDragDrop = [&](TObject*, TObject* dropped, int x, int y) { trace.Add(dropped == &source ? ToText({x, y}) : "?"); };
+  target.OnDragDrop = [&](TObject*, TObject* dropped, int x, int y) {
+    trace.Add(dropped == &source ? ToText({x, y}) : "?");
+  };
 
   Drag(source, {5, 5}, {110, 7});
   EXPECT_EQ(trace.Take(), "start 10,7 taken");

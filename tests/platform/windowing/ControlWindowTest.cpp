@@ -113,7 +113,8 @@ TEST_F(ControlWindow, HooksUnlinkInAnyOrder) {
   auto& patch = Add<TPatch>();
   ExpectUnlinkingInAnyOrder<TMessageHook>([&](auto& hook) { hook.Attach(patch); }, [&] { patch.Perform(WM_USER); });
   const HWND window = Add<TPane>().Handle();
-  ExpectUnlinkingInAnyOrder<TWindowSubclass>([&](auto& hook) { hook.Attach(window); }, [&] { SendMessageA(window, WM_USER, 0, 0); });
+  ExpectUnlinkingInAnyOrder<TWindowSubclass>([&](auto& hook) { hook.Attach(window); },
+                                             [&] { SendMessageA(window, WM_USER, 0, 0); });
 }
 
 TEST_F(ControlWindow, ASubclassEndsWithItsWindowAndAHookWithItsControl) {
@@ -144,7 +145,8 @@ TEST_F(ControlWindow, NoExceptionCrossesAWindowProcedure) {
   subclass.Attach(pane.Handle());
   SendMessageA(pane.Handle(), WM_USER, 0, 0);
 
-  const THelperWindow helper([](TMessage& message) { return message.Msg == WM_USER ? throw Exception("helper") : false; });
+  const THelperWindow helper(
+      [](TMessage& message) { return message.Msg == WM_USER ? throw Exception("helper") : false; });
   PostMessageA(helper.Handle(), WM_USER, 0, 0);
   Pump();
   EXPECT_EQ(trace.Take(), "control subclass helper");
@@ -162,7 +164,8 @@ TEST_F(ControlWindow, TheDesignerGetsTheMouseEvenOfHiddenAndDisabledControls) {
   form->SetDesigning(true);
   form->SetDesigner(&designer);
   TTrace trace;
-  for (TControl* control : std::initializer_list<TControl*>{&Add<TPatch>(Bounds(0, 0, 50, 50)), &Add<TPane>(Bounds(60, 0, 50, 50))}) {
+  for (TControl* control :
+       std::initializer_list<TControl*>{&Add<TPatch>(Bounds(0, 0, 50, 50)), &Add<TPane>(Bounds(60, 0, 50, 50))}) {
     control->OnClick = trace.Handler("click");
     control->SetEnabled(false);
     control->Hide();

@@ -72,7 +72,8 @@ inline std::string ToText(TPoint point) { return std::to_string(point.x) + "," +
 
 /// "left,top widthxheight"
 inline std::string PlaceOf(const TControl& control) {
-  return ToText(control.BoundsRect().TopLeft()) + " " + std::to_string(control.Width()) + "x" + std::to_string(control.Height());
+  return ToText(control.BoundsRect().TopLeft()) + " " + std::to_string(control.Width()) + "x" +
+         std::to_string(control.Height());
 }
 
 }  // namespace vux::test
