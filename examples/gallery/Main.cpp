@@ -5,6 +5,7 @@
 
 #include <examples/gallery/GalleryForm.h>
 #include <examples/gallery/Screenshots.h>
+#include <vux/core/VUXStartup.h>
 #include <vux/platform/PlatformStartup.h>
 #include <vux/platform/windowing/Application.h>
 
@@ -18,7 +19,7 @@ int main(int argc, char** argv) try {
   const bool wants_screenshots = arguments.size() >= 3 && arguments[0] == "--screenshots";
   if (wants_screenshots && arguments[2] == "classic") EnableTheming(FALSE);
 
-  const TStartup startup{PlatformInitializations()};
+  const TStartup startup{PlatformInitializations(), CoreInitializations()};
   Application().SetTitle("Wexolan Gallery");
   auto& form = *Application().CreateForm<gallery::TGalleryForm>();
   if (wants_screenshots) {

@@ -37,7 +37,8 @@ class TVUXWndProcComponent : public TVUXCustomComponent {
   /// False when there is no window, it is hooked already, or design time forbids it.
   bool NewWndProc();
   bool RestoreWndProc();
-  bool IsHooked() const { return subclass_.IsAttached(); }
+  /// A hook ends with its window, also where a newer hook has kept the last message from it.
+  bool IsHooked() const { return IsWindow(subclass_.Window()); }
 
   /// Removes the hook, and only then switches Enabled off.
   void SilentRemove();
