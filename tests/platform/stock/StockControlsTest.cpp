@@ -1,0 +1,100 @@
+#include <tests/support/FormTest.h>
+#include <vux/platform/stock/Button.h>
+#include <vux/platform/stock/Edit.h>
+#include <vux/platform/stock/Label.h>
+#include <vux/platform/stock/Panel.h>
+#include <vux/platform/stock/ScrollBox.h>
+
+namespace vux {
+namespace {
+
+class StockTest : public test::TFormTest {
+ protected:
+  TButton& AddButton(int top, std::string_view caption) {
+    auto& button = Add<TButton>(Bounds(8, top, 75, 25));
+    button.SetCaption(caption);
+    button.OnClick = [this, &button](TObject*) { log += button.Caption() + ' '; };
+    return button;
+  }
+
+  std::string log;
+};
+
+TEST_F(StockTest, ButtonsAnswerTheMouseAndTheDialogKeys) {
+  auto& edit = Add<TEdit>(Bounds(100, 8, 100, 21));
+  AddButton(8, "OK").SetDefault(true);
+  AddButton(40, "Cancel").SetCancel(true);
+  TButton& other = AddButton(72, "&More");
+  edit.SetFocus();
+  test::PressKey(VK_RETURN);
+  test::PressKey(VK_ESCAPE);
+  test::PressKey('M', {TShiftKey::ssAlt});
+  EXPECT_EQ(std::exchange(log, ""), "OK Cancel &More ");
+
+  test::Click(other);
+  test::PressKey(VK_RETURN);
+  test::PressKey(VK_SPACE);
+  EXPECT_EQ(log, "&More &More &More ");
+}
+
+TEST_F(StockTest, AButtonMayBeFreedByItsClick) {
+  const TWeakRef button = &AddButton(8, "Go");
+  button->OnClick = [&](TObject*) { button->Free(); };
+  test::Click(*button);
+  EXPECT_FALSE(button);
+}
+
+TEST_F(StockTest, ALabelFitsItsTextAndPassesOnItsAccelerator) {
+  AddButton(40, "First").SetFocus();
+  auto& edit = Add<TEdit>(Bounds(100, 40, 100, 21));
+  auto& label = Add<TLabel>(Bounds(100, 8, 90, 30));
+  label.SetAlignment(TAlignment::taRightJustify);
+  label.SetCaption("&Name");
+  label.SetFocusControl(&edit);
+  const TSize line = TScreenCanvas(label.Font()).TextExtent("Name");
+  EXPECT_EQ(label.BoundsRect(), Bounds(190 - line.cx, 8, line.cx, line.cy));
+
+  test::PressKey('N', {TShiftKey::ssAlt});
+  EXPECT_TRUE(edit.Focused());
+
+  label.SetWordWrap(true);
+  label.SetCaption("Name Name Name");
+  EXPECT_EQ(label.BoundsRect().Size(), TSize(line.cx, 3 * line.cy));
+}
+
+TEST_F(StockTest, APanelKeepsItsChildrenInsideItsBevels) {
+  auto& panel = Add<TPanel>(Bounds(0, 0, 100, 60));
+  TButton& child = AddButton(0, "");
+  child.SetParent(&panel);
+  child.SetAlign(TAlign::alClient);
+  panel.SetBevelInner(TBevelCut::bvLowered);
+  panel.SetBevelWidth(2);
+  panel.SetBorderWidth(3);
+  EXPECT_EQ(child.BoundsRect(), TRect(7, 7, 93, 53));
+
+  const TBitmap picture = test::PaintToBitmap(panel);
+  EXPECT_EQ(ColorToRGB(picture.Canvas().Pixel(1, 30)), ColorToRGB(clBtnHighlight));
+  EXPECT_EQ(ColorToRGB(picture.Canvas().Pixel(3, 30)), ColorToRGB(clBtnFace));
+  EXPECT_EQ(ColorToRGB(picture.Canvas().Pixel(5, 30)), ColorToRGB(clBtnShadow));
+}
+
+TEST_F(StockTest, AScrollBoxBringsTheFocusedControlIntoView) {
+  auto& box = Add<TScrollBox>(Bounds(0, 0, 120, 80));
+  TButton& button = AddButton(300, "Far");
+  button.SetParent(&box);
+  button.SetFocus();
+  EXPECT_EQ(box.ClientRect().Intersection(button.BoundsRect()), button.BoundsRect());
+}
+
+TEST_F(StockTest, AnEditReportsChangesButNotANewWindow) {
+  auto& edit = Add<TEdit>(Bounds(8, 8, 100, 21));
+  edit.OnChange = [&](TObject*) { log += edit.Text() + ' '; };
+  edit.SetFocus();
+  test::TypeText("ab");
+  edit.SetBorderStyle(TBorderStyle::bsNone);
+  edit.SetText("set");
+  EXPECT_EQ(log, "a ab set ");
+}
+
+}  // namespace
+}  // namespace vux
