@@ -5,6 +5,7 @@ namespace vux::gallery {
 constexpr TPageInfo kPages[] = {
     {"Stock controls", "The plain controls and dialogs of the platform", PageClass<class TStockPage>},
     {"Services", "Timers, the log and system information", PageClass<class TServicesPage>},
+    {"Captions and frames", "Text effects, glyph layouts and borders", PageClass<class TCaptionsPage>},
 };
 
 std::span<const TPageInfo> Pages() { return kPages; }
