@@ -1,5 +1,7 @@
 #include <vux/core/CoreClasses.h>
 
+#include <vux/core/appearance/VUXButtonLayout.h>
+#include <vux/core/appearance/VUXFxCaption.h>
 #include <vux/core/appearance/VUXGradient.h>
 #include <vux/core/base/VUXComponent.h>
 #include <vux/core/buffers/VUXDynLIFOBuffer.h>
@@ -23,6 +25,7 @@ void RegisterCoreClasses() {
   RegisterClasses<TVUXStringList, TVUXGenericList, TVUXWaveList, TVUXContainerCtrl, TVUXWaveComp>();
   RegisterClasses<TVUXComponent, TVUXDynLIFOBuffer>();
   RegisterClasses<TVUXGradient>();
+  RegisterClasses<TVUX3DCaption, TVUXFxCaption, TVUXGlyphTextLayout, TVUXButtonLayout>();
 }
 
 }  // namespace vux

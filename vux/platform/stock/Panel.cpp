@@ -1,6 +1,8 @@
 #include <vux/platform/stock/ControlBorder.h>
 #include <vux/platform/stock/Panel.h>
 
+#include <uxtheme.h>
+
 #include <algorithm>
 
 namespace vux {
@@ -76,7 +78,7 @@ void TCustomPanel::PaintBevel(TRect& rect, TBevelCut bevel) {
 void TCustomPanel::Paint() {
   TCanvas& canvas = Canvas();
   TRect rect = ClientRect();
-  canvas.FillRect(rect, Color());
+  if (!ParentBackground() || !IsAppThemed()) canvas.FillRect(rect, Color());
   PaintBevel(rect, BevelOuter());
   rect = rect.Inflated(-margin_, -margin_);
   PaintBevel(rect, BevelInner());
@@ -96,7 +98,7 @@ void TPanel::Describe(TClassBuilder<Self>& type) {
   type.Publish(kCtl3DProperties);
   type.Publish({"UseDockManager", "DockSite"});
   type.Publish(kDragProperties);
-  type.Publish("Enabled");
+  type.Publish({"Enabled", "ParentBackground"});
   type.Publish(kFontProperties);
   type.Publish(kHintProperties);
   type.Publish("PopupMenu");
