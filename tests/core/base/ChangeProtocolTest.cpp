@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <tests/support/Look.h>
 #include <vux/core/base/VUXComponent.h>
 #include <vux/core/base/VUXDocking.h>
 #include <vux/core/base/VUXObject.h>
@@ -103,6 +104,15 @@ TEST(CustomComponent, ReactsOnlyToAChangedThemeSwitch) {
   whole->SetCtlXP(false);
   EXPECT_EQ(whole->theme_changes, 1);
   EXPECT_EQ(whole->recalculations, 0);
+}
+
+TEST(CustomComponent, UsesVisualStylesOnlyWhenEverySwitchIsOn) {
+  const auto whole = CreateOwned<TWhole>();
+  EXPECT_FALSE(whole->UseXP());
+  test::SetLook(test::TLook::kThemed);
+  EXPECT_TRUE(whole->UseXP());
+  whole->SetCtlXP(false);
+  EXPECT_FALSE(whole->UseXP());
 }
 
 TEST(CustomComponent, LeavesPublishingToItsDescendants) {

@@ -61,7 +61,6 @@ TEST(SystemInfo, ReadsTheProgramsVersionResource) {
 }
 
 TEST(SystemInfo, EveryItemHasACaptionAndAllOfTheSystemsAValue) {
-  InitializeSystemVersion();
   const auto key = TRegistryKey::Open(HKEY_LOCAL_MACHINE, R"(SOFTWARE\Microsoft\Windows NT\CurrentVersion)");
   EXPECT_EQ(Item(itReg_Owner32), key->ReadString("RegisteredOwner").value_or(""));
 

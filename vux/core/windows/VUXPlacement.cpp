@@ -42,6 +42,7 @@ void VUXCenterForm(TForm* form) {
 
 int VUXCenterChild(TForm* parent, TForm* child, bool show) {
   if (parent == nullptr || child == nullptr) return 0;
+  child->HandleNeeded();  // A window made under poDefault would get its size from the system.
   child->SetPosition(TPosition::poDefault);
   const TSize size = child->BoundsRect().Size();
   MoveTo(*child, NotNegative(PulledBack(CenterIn(parent->BoundsRect(), size), size)));
