@@ -132,6 +132,16 @@ TEST(Bitmap, TradesHandles) {
   EXPECT_EQ(SketchOf(target), "RG");
 }
 
+TEST(Bitmap, LoadsAResourceAsTheSystemDoes) {
+  constexpr int kCheckMark = 32760;
+  const HMODULE module = GetModuleHandleA("user32.dll");
+  TBitmap expected;
+  expected.CopyFromHandle(TBitmapHandle(LoadBitmapA(module, MAKEINTRESOURCEA(kCheckMark))).Get());
+  TBitmap loaded;
+  loaded.LoadFromResourceID(module, kCheckMark);
+  EXPECT_EQ(SketchOf(loaded), SketchOf(expected));
+}
+
 TEST(Bitmap, RefusesWhatItCannotHold) {
   TBitmap bitmap = Sketch("RG");
   EXPECT_THROW(bitmap.SetSize(INT_MAX, INT_MAX), EOutOfResources);

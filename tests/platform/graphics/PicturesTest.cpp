@@ -72,6 +72,13 @@ TEST(ImageList, EditingKeepsImagesWithTheirMasks) {
   EXPECT_THROW(list->Delete(8), EListError);
 }
 
+TEST(ImageList, DrawsADisabledImageEngraved) {
+  TBitmap target = Sketch("BB");
+  ListOf("#F")->Draw(target.Canvas(), 0, 0, 0, /*enabled=*/false);
+  EXPECT_EQ(SketchOf(target), "sB");
+  EXPECT_EQ(target.Canvas().Brush().Color(), clWhite);
+}
+
 TEST(ImageList, LinksAndListMayGoInEitherOrder) {
   auto list = ListOf("RR");
   TChangeLink first;
