@@ -17,18 +17,12 @@ set(CMAKE_CXX_USE_RESPONSE_FILE_FOR_INCLUDES OFF)
 
 if(VUX_CHECKED)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
-  add_compile_options(-Wa,-mbig-obj)
+  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wa,-mbig-obj>)
 
   # A thin archive names its objects instead of copying them.
   set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcsT <TARGET> <OBJECTS>")
   set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qsT <TARGET> <OBJECTS>")
   set(CMAKE_CXX_ARCHIVE_FINISH "")
-
-  # Debian's cross compiler has its linker built in and ignores -fuse-ld, so LLD is named in a specs file.
-  find_program(VUX_LLD ld.lld)
-  if(VUX_LLD AND CMAKE_CROSSCOMPILING)
-    add_link_options(-specs=${CMAKE_CURRENT_LIST_DIR}/Lld.specs -fno-use-linker-plugin)
-  endif()
 endif()
 
 # With paths taken relative to the checkout, all checkouts on a machine share their objects.
@@ -47,23 +41,42 @@ target_link_libraries(vux-options INTERFACE comctl32 imm32 mpr msimg32 shlwapi u
 if(VUX_CHECKED)
   target_compile_options(vux-options INTERFACE -fsanitize=undefined -fsanitize-undefined-trap-on-error)
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+  # Events and property tables call through member pointers of the root class, which the function check cannot follow.
+  target_compile_options(vux-options INTERFACE -fno-sanitize=function)
+  # The standard library calls functions that it has itself deprecated.
+  target_compile_options(vux-options INTERFACE -Wno-deprecated-declarations)
+  # The static standard library defines some functions that C++20 has since made inline.
+  target_link_options(vux-options INTERFACE -Wl,--allow-multiple-definition)
+endif()
+
+# The project's headers that are precompiled, with all that they include. Clang gains much from the class model; GCC
+# does not, and without it notices the includes that a source has forgotten.
+set(VUX_PRECOMPILED Win32)
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+  list(APPEND VUX_PRECOMPILED Accessors ClassBuilder ClassInfo ClassRegistry ClassTable Component Enum Event Exception
+       MemberPointer Object Persistent PropInfo TypeInfo)
+endif()
 
 # vux_add_precompiled_header(NAME HEADER...): a target whose precompiled header others reuse.
 function(vux_add_precompiled_header name)
-  set(windows_header ${PROJECT_SOURCE_DIR}/vux/platform/runtime/Win32.h)
   set(headers ${ARGN})
-  file(GLOB windows_header CONFIGURE_DEPENDS ${windows_header})
-  if(windows_header)
-    list(APPEND headers <vux/platform/runtime/Win32.h>)
-    file(SHA256 ${windows_header} windows_header_hash)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${windows_header})
-  endif()
+  set(contents "${ARGN}")
+  foreach(header IN LISTS VUX_PRECOMPILED)
+    set(path vux/platform/runtime/${header}.h)
+    list(APPEND headers <${path}>)
+    file(SHA256 ${PROJECT_SOURCE_DIR}/${path} hash)
+    string(APPEND contents " ${hash}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${path})
+  endforeach()
   add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
   target_link_libraries(${name} PRIVATE vux-options)
   target_precompile_headers(${name} PRIVATE ${headers})
 
-  # GCC never writes the same precompiled header twice, so ccache is told to hash what went into it instead.
-  file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum CONTENT "${headers} ${windows_header_hash}\n")
+  # A precompiled header names its checkout and is never the same twice. So it is not cached itself, and for the sources
+  # that use it ccache is told to hash what went into it.
+  set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
+  file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx${CMAKE_PCH_EXTENSION}.sum CONTENT "${contents}\n")
 endfunction()
 
 set(VUX_STANDARD_HEADERS

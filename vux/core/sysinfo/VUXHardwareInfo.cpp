@@ -1,7 +1,6 @@
 #include <vux/core/sysinfo/VUXHardwareInfo.h>
 #include <vux/platform/graphics/GdiHandles.h>
 
-#include <intrin.h>
 #include <shellapi.h>
 
 namespace vux {
