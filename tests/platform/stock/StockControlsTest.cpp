@@ -1,4 +1,5 @@
 #include <tests/support/FormTest.h>
+#include <vux/platform/runtime/FormStreams.h>
 #include <vux/platform/stock/Button.h>
 #include <vux/platform/stock/Edit.h>
 #include <vux/platform/stock/Label.h>
@@ -60,6 +61,12 @@ TEST_F(StockTest, ALabelFitsItsTextAndPassesOnItsAccelerator) {
   label.SetWordWrap(true);
   label.SetCaption("Name Name Name");
   EXPECT_EQ(label.BoundsRect().Size(), TSize(line.cx, 3 * line.cy));
+}
+
+TEST(Label, FitsItsTextOnceLoaded) {
+  const TOwned<TLabel> label = CreateOwned<TLabel>();
+  ReadComponentText("object Label: TLabel Caption = 'A text of some length' end", *label);
+  EXPECT_EQ(label->Width(), TScreenCanvas(label->Font()).TextWidth(label->Caption()));
 }
 
 TEST_F(StockTest, APanelKeepsItsChildrenInsideItsBevels) {

@@ -17,6 +17,7 @@ using enum TMsgDlgBtn;
 constexpr int kMargin = 12;
 constexpr int kGap = 6;
 constexpr int kIconSize = 32;
+constexpr int kLeastWidth = 180;
 constexpr int kInputWidth = 260;
 constexpr TSize kButtonSize(75, 23);
 
@@ -88,7 +89,7 @@ std::optional<TMsgDlgBtn> FirstOf(TMsgDlgButtons buttons, std::initializer_list<
 /// Centres a row of buttons below the content, which ends at `content_end`, and fits the form round both.
 void AddButtonsAndFit(TForm& form, TPoint content_end, TMsgDlgButtons buttons) {
   const int row_width = std::popcount(buttons.Bits()) * (kButtonSize.cx + kGap) - kGap;
-  const int width = std::max<int>(content_end.x + kMargin, row_width + 2 * kMargin);
+  const int width = std::max<int>({kLeastWidth, content_end.x + kMargin, row_width + 2 * kMargin});
   TPoint corner((width - row_width) / 2, content_end.y + kMargin);
   for (const TMsgDlgBtn kind : buttons) {
     auto& button = Add<TButton>(form, {corner, kButtonSize});

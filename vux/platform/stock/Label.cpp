@@ -72,6 +72,11 @@ void TCustomLabel::AdjustSize() {
   if (alignment_ == TAlignment::taRightJustify && Align() == alNone) SetLeft(right - Width());
 }
 
+void TCustomLabel::Loaded() {
+  Base::Loaded();
+  AdjustSize();  // the form may give no size, or one measured with other fonts
+}
+
 bool TCustomLabel::AnswersAccelerator(const TMessage& message) const {
   return show_accel_char_ && Enabled() && Visible() && IsAccel(message.CharCode(), Caption()) && focus_control_ &&
          focus_control_->CanFocus();

@@ -33,6 +33,8 @@ class TCustomLabel : public TGraphicControl {
   /// A right-justified label keeps its right edge.
   void AdjustSize() override;
 
+  void Loaded() override;
+
  protected:
   bool CanAutoSize(int& new_width, int& new_height) override;
   void Dispatch(TMessage& message) override;
