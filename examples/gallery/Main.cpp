@@ -1,7 +1,7 @@
 // The gallery of all components.
 //
 //   gallery
-//   gallery --screenshots FOLDER classic|themed [TITLE...]
+//   gallery --screenshots FOLDER NAME-OF-THE-LOOK [TITLE...]
 
 #include <examples/gallery/GalleryForm.h>
 #include <examples/gallery/Screenshots.h>
@@ -9,15 +9,12 @@
 #include <vux/platform/PlatformStartup.h>
 #include <vux/platform/windowing/Application.h>
 
-#include <uxtheme.h>
-
 #include <cstdio>
 
 int main(int argc, char** argv) try {
   using namespace vux;
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const bool wants_screenshots = arguments.size() >= 3 && arguments[0] == "--screenshots";
-  if (wants_screenshots && arguments[2] == "classic") EnableTheming(FALSE);
 
   const TStartup startup{PlatformInitializations(), CoreInitializations()};
   Application().SetTitle("Wexolan Gallery");

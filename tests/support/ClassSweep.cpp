@@ -104,6 +104,8 @@ class TSweep {
     THolder::held_class = &type_;
     RegisterClasses<THolder>();
     Application().OnException = [this](TObject*, const Exception& error) { Fail("raised " + error.Message()); };
+    for (const TLook look : {TLook::kThemed, TLook::kClassic}) ShowAsCreated(look, /*designing=*/false);
+    CloseForm();
 
     const TLeakCheck leaks;
     SweepInAllModes();
@@ -140,6 +142,7 @@ class TSweep {
   // The subject
 
   void OpenForm(TLook look, bool designing) {
+    CloseForm();
     SetLook(look);
     form_ = CreateOwned<TQuietForm>();
     form_->SetBounds(100, 100, 400, 300);
@@ -149,12 +152,16 @@ class TSweep {
     form_->SetDesigning(designing);
   }
 
-  TComponent& NewSubject() {
+  void CloseForm() {
+    form_.Reset();
+    Pump();
+  }
+
+  void NewSubject() {
     form_->DestroyComponents();
     const bool is_component = type_.InheritsFrom(TComponent::StaticClass());
     subject_ = is_component ? Create(type_, form_.Get()) : Create<THolder>(form_.Get());
     subject_->SetName("Subject");
-    return *subject_;
   }
 
   void Place() {
@@ -166,6 +173,14 @@ class TSweep {
     if (form_->ControlCount() == 0) return;
     const TRect area = form_->Controls(0)->BoundsRect();
     RedrawWindow(form_->Handle(), &area, nullptr, kEverythingNow);
+  }
+
+  void ShowAsCreated(TLook look, bool designing) {
+    BeginStep(" as created");
+    OpenForm(look, designing);
+    NewSubject();
+    Place();
+    Paint();
   }
 
   // Setting
@@ -240,11 +255,7 @@ class TSweep {
   }
 
   void SweepProperties(TLook look, bool designing, bool saving) {
-    BeginStep(" as created");
-    OpenForm(look, designing);
-    NewSubject();
-    Place();
-    Paint();
+    ShowAsCreated(look, designing);
     if (saving) SaveLoadAndCompare();
 
     std::vector<TPath> paths;
@@ -257,8 +268,7 @@ class TSweep {
         Fail(std::string("raised ") + error.what());
       }
     }
-    form_.Reset();
-    Pump();
+    CloseForm();
   }
 
   void SweepInAllModes() {

@@ -1,14 +1,17 @@
 #include <tests/support/Leaks.h>
 
 #include <tests/support/Timers.h>
+#include <vux/platform/graphics/GdiHandles.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace vux::test {
 namespace {
 
 constexpr UINT_PTR kGdiHandleCount = 0x10000;
+constexpr int kMoreThanCachedDCs = 80;
 constexpr int kMaxNameLength = 256;
 
 const char* GdiKindName(DWORD type) {
@@ -37,6 +40,8 @@ const char* GdiKindName(DWORD type) {
 /// One entry for each thing, naming its kind.
 std::vector<std::string> LiveThings() {
   std::vector<std::string> things(LiveTimerCount(), "timer");
+  // The system's cache of DCs grows and shrinks as it likes. With all of it in use, it is the same at every count.
+  const std::array<TScreenDC, kMoreThanCachedDCs> whole_cache;
   // Wine's GetGuiResources always answers 0, so every possible handle is asked what it is.
   for (UINT_PTR handle = 1; handle < kGdiHandleCount; ++handle) {
     if (const DWORD type = GetObjectType(reinterpret_cast<HGDIOBJ>(handle))) things.push_back(GdiKindName(type));

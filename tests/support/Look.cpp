@@ -16,16 +16,18 @@ Function* ThemeFunction(WORD ordinal) {
   return reinterpret_cast<Function*>(reinterpret_cast<void*>(address));
 }
 
-/// No documented function turns a visual style back on.
-void ApplyWineTheme() {
+/// No documented function changes the visual style together with its colours.
+void SetWineLook(bool themed) {
+  constexpr const wchar_t* kStyleFile = L"C:\\windows\\resources\\themes\\light\\light.msstyles";
   const auto open_theme_file = ThemeFunction<HRESULT WINAPI(LPCWSTR, LPCWSTR, LPCWSTR, HANDLE*, DWORD)>(2);
   const auto close_theme_file = ThemeFunction<HRESULT WINAPI(HANDLE)>(3);
   const auto apply_theme = ThemeFunction<HRESULT WINAPI(HANDLE, const char*, HWND)>(4);
   HANDLE file = nullptr;
-  ASSERT_EQ(open_theme_file(L"C:\\windows\\resources\\themes\\light\\light.msstyles", nullptr, nullptr, &file, 0),
-            S_OK);
+  if (themed) {
+    ASSERT_EQ(open_theme_file(kStyleFile, nullptr, nullptr, &file, 0), S_OK);
+  }
   apply_theme(file, "", nullptr);
-  close_theme_file(file);
+  if (themed) close_theme_file(file);
 }
 
 }  // namespace
@@ -37,12 +39,7 @@ void SetLook(TLook look) {
     SetThemeAppProperties(themed ? STAP_ALLOW_NONCLIENT | STAP_ALLOW_CONTROLS : 0);
     return;
   }
-  if (themed == (IsThemeActive() != FALSE)) return;
-  if (themed) {
-    ApplyWineTheme();
-  } else {
-    EnableTheming(FALSE);
-  }
+  if (themed != (IsThemeActive() != FALSE)) SetWineLook(themed);
 }
 
 }  // namespace vux::test

@@ -18,6 +18,7 @@ TEST(Rig, SwitchesTheLookBothWays) {
   EXPECT_FALSE(IsAppThemed());
   SetLook(TLook::kThemed);
   EXPECT_TRUE(IsAppThemed());
+  EXPECT_NE(GetSysColor(COLOR_BTNFACE), classic_face);
   const HTHEME theme = OpenThemeData(nullptr, L"BUTTON");
   EXPECT_NE(theme, nullptr);
   CloseThemeData(theme);
