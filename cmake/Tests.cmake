@@ -28,9 +28,9 @@ foreach(folder platform core controls system editlist design)
   add_dependencies(vux-${folder}-tested ${layers})
 endforeach()
 
-# A class sweep takes long, so it runs as several parts side by side.
+# The sweep of a library with many controls takes long, so it runs as several parts side by side.
 function(vux_add_test name)
-  if(NOT name MATCHES "-sweep$")
+  if(NOT name MATCHES "^(controls|editlist)-sweep$")
     add_test(NAME ${name} COMMAND test-${name})
     return()
   endif()
