@@ -1,0 +1,33 @@
+#pragma once
+
+// Small services for controls and their editors.
+
+#include <vux/platform/graphics/Color.h>
+#include <vux/platform/runtime/Types.h>
+
+#include <string>
+#include <string_view>
+
+namespace vux {
+
+class TCanvas;
+class TClassInfo;
+class TComponent;
+class TWinControl;
+
+/// `base_name` without a leading T, and with the lowest number that makes it the name of no component of `owner`.
+std::string VUXUniqueName(std::string_view base_name, const TComponent* owner);
+
+/// Makes the window of a control that is not shown yet. Accepts null.
+void VUXCreateHandle(TWinControl* control);
+
+/// The index of a form's first component of that class or a descendant; -1 if there is none or `owner` is no form.
+int VUXCheckForFormComponent(const TComponent* owner, const TClassInfo* type);
+
+/// The outline by which the designer shows a control that paints nothing.
+void VUXDrawDashedFrame(TCanvas& canvas, TSize size);
+
+/// Fills `area`, and leaves the brush solid in that colour for whatever is drawn next.
+void VUXFillWithBrush(TCanvas& canvas, const TRect& area, TColor color);
+
+}  // namespace vux

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vux/platform/runtime/Enum.h>
+#include <vux/platform/runtime/Win32.h>
+
+namespace vux {
+
+/// How a label or a static text treats a caption that does not fit.
+VUX_ENUM(TVUXLabelOption, loPathEllipsis, loEndEllipsis, loEditControl);
+using TVUXLabelOptions = TSet<TVUXLabelOption>;
+
+/// The DrawText flags for the options.
+constexpr UINT VUXLabelOptionFlags(TVUXLabelOptions options) {
+  using enum TVUXLabelOption;
+  return (options.Contains(loPathEllipsis) ? DT_PATH_ELLIPSIS : 0) |
+         (options.Contains(loEndEllipsis) ? DT_END_ELLIPSIS : 0) |
+         (options.Contains(loEditControl) ? DT_EDITCONTROL : 0);
+}
+
+}  // namespace vux

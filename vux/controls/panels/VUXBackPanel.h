@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vux/controls/panels/VUXCustomParentPanel.h>
+
+namespace vux {
+
+/// A panel that tiles its background with a picture from an image list.
+class TVUXBackPanel : public TVUXCustomParentPanel {
+  VUX_CLASS(TVUXBackPanel, TVUXCustomParentPanel);
+};
+
+}  // namespace vux

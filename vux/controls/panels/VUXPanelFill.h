@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vux/controls/panels/VUXCustomPanelFill.h>
+
+namespace vux {
+
+/// A panel with a filled background and a caption.
+class TVUXPanelFill : public TVUXCustomPanelFill {
+  VUX_CLASS(TVUXPanelFill, TVUXCustomPanelFill);
+};
+
+}  // namespace vux

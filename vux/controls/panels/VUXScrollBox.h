@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vux/controls/panels/VUXCustomScrollBox.h>
+
+namespace vux {
+
+/// A scroll box with a bevel, which can be transparent.
+class TVUXScrollBox : public TVUXCustomScrollBox {
+  VUX_CLASS(TVUXScrollBox, TVUXCustomScrollBox);
+};
+
+}  // namespace vux

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vux/controls/panels/VUXCustomBevelPanel.h>
+
+namespace vux {
+
+/// A panel with a bevel.
+class TVUXSimplePanel : public TVUXCustomBevelPanel {
+  VUX_CLASS(TVUXSimplePanel, TVUXCustomBevelPanel);
+};
+
+}  // namespace vux
