@@ -1,0 +1,191 @@
+#include <tests/platform/windowing/EventLog.h>
+#include <tests/support/FormTest.h>
+#include <tests/support/Modal.h>
+#include <tests/support/Timers.h>
+#include <vux/platform/stock/Button.h>
+#include <vux/platform/stock/Label.h>
+#include <vux/platform/windowing/ActionList.h>
+#include <vux/platform/windowing/Application.h>
+#include <vux/platform/windowing/HintWindow.h>
+#include <vux/platform/windowing/Screen.h>
+
+namespace vux {
+namespace {
+
+using ApplicationTest = test::TFormTest;
+
+TEST(ApplicationRunTest, RunsUntilTheMainFormIsClosed) {
+  TApplication& application = Application();
+  TForm* main_form = application.CreateForm<TForm>();
+  TForm* other = application.CreateForm<TForm>();
+  application.SetTitle("Running");
+  application.OnIdle = [&](TObject*, bool&) {
+    EXPECT_TRUE(main_form->Active());
+    EXPECT_FALSE(other->Visible());
+    EXPECT_TRUE(IsWindowVisible(FindWindowA("TApplication", "Running")));
+    application.SendAppMessage(WM_CLOSE);
+  };
+  application.Run();
+  EXPECT_TRUE(application.Terminated());
+  EXPECT_EQ(other->ShowModal(), mrCancel);
+}
+
+TEST_F(ApplicationTest, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
+  auto& button = Add<TButton>();
+  button.OnClick = [](TObject*) { throw EConvertError("Not a number"); };
+  const test::TModalAnswer answer(IDOK);
+  test::Click(button);
+  EXPECT_EQ(answer.Title(), Application().Title());
+  EXPECT_NE(answer.Text().find("Not a number."), std::string::npos);
+  EXPECT_TRUE(button.Focused());
+
+  std::string reported;
+  Application().OnException = [&](TObject*, const Exception& error) { reported += error.Message(); };
+  button.OnClick = [](TObject*) { throw EAbort(); };
+  test::Click(button);
+  button.OnClick = [](TObject*) { throw std::out_of_range("foreign"); };
+  test::Click(button);
+  EXPECT_EQ(reported, "foreign");
+}
+
+TEST_F(ApplicationTest, OnMessageAndHooksMayKeepAMessage) {
+  constexpr UINT kMessage = WM_APP + 1;
+  int calls = 0;
+  const TWindowHook hook = [&](TMessage& message) {
+    if (message.Msg != kMessage) return false;
+    message.Result = ++calls;
+    return true;
+  };
+  Application().HookMainWindow(hook);
+  Application().OnMessage = [](MSG& msg, bool& handled) { handled = msg.message == kMessage && msg.wParam == 1; };
+  for (const WPARAM wparam : {0, 1}) PostMessageA(Application().Handle(), kMessage, wparam, 0);
+  test::Pump();
+  EXPECT_EQ(Application().SendAppMessage(kMessage), 2);
+  Application().UnhookMainWindow(hook);
+  EXPECT_EQ(Application().SendAppMessage(kMessage), 0);
+}
+
+TEST_F(ApplicationTest, TheMainFormsActionsWorkFromOtherFormsAndAreUpdatedWhenIdle) {
+  test::TEventLog log;
+  Application().SetMainForm(form.Get());
+  auto& action = Add<TAction>();
+  action.SetActionList(&Add<TActionList>());
+  action.SetShortCut(VK_F5);
+  action.OnExecute = log.Note("execute");
+  auto& button = Add<TButton>();
+  button.SetAction(&action);
+
+  const auto other = CreateOwned<TForm>();
+  other->Show();
+  test::PressKey(VK_F5);
+  EXPECT_EQ(log.Take(), "execute");
+
+  action.OnUpdate = [&](TObject*) { action.SetEnabled(false); };
+  Application().DoIdle();
+  EXPECT_FALSE(button.Enabled());
+}
+
+TEST_F(ApplicationTest, MinimizingTheMainFormTakesAllFormsAway) {
+  test::TEventLog log;
+  Application().SetMainForm(form.Get());
+  Application().OnMinimize = log.Note("minimize");
+  Application().OnRestore = log.Note("restore");
+  SendMessageA(form->Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  test::Pump();
+  EXPECT_TRUE(Application().IsMinimized());
+  EXPECT_FALSE(IsWindowVisible(form->Handle()));
+
+  Application().SendAppMessage(WM_SYSCOMMAND, SC_RESTORE);
+  test::Pump();
+  EXPECT_TRUE(IsWindowVisible(form->Handle()));
+  EXPECT_TRUE(form->Active());
+  EXPECT_EQ(log.Take(), "minimize restore");
+}
+
+TEST_F(ApplicationTest, F1AsksForTheHelpOfTheFocusedControlOrItsParent) {
+  ULONG_PTR asked = 0;
+  Application().OnHelp = [&](UINT, ULONG_PTR data, bool& call_help) {
+    asked = data;
+    call_help = false;
+    return true;
+  };
+  form->SetHelpContext(42);
+  Add<TButton>().SetFocus();
+  test::PressKey(VK_F1);
+  EXPECT_EQ(asked, 42U);
+}
+
+class TOwnHintWindow : public THintWindow {
+  VUX_CLASS(TOwnHintWindow, THintWindow);
+};
+
+void TOwnHintWindow::Describe(TClassBuilder<Self>&) {}
+
+class HintTest : public test::TFormTest {
+ protected:
+  HintTest() {
+    form->SetShowHint(true);
+    button.SetHint("Short|Long");
+    label.SetCaption("A label");
+    label.SetHint("Of the label");
+  }
+
+  static std::string ShownHint(const char* window_class = "THintWindow") {
+    const HWND window = FindWindowA(window_class, nullptr);
+    return IsWindowVisible(window) ? FindControl(window)->Caption() : "";
+  }
+
+  test::TManualTimers timers;
+  TButton& button = Add<TButton>(Bounds(10, 10, 75, 25));
+  TLabel& label = Add<TLabel>(Bounds(200, 10, 75, 25));
+};
+
+TEST_F(HintTest, AHintComesAfterThePauseAndStaysAwayOnceItHasHadItsTime) {
+  test::MoveMouse(button);
+  Application().DoIdle();
+  EXPECT_EQ(Application().Hint(), "Long");
+  timers.Advance(499);
+  EXPECT_EQ(ShownHint(), "");
+  timers.Advance(1);
+  EXPECT_EQ(ShownHint(), "Short");
+  EXPECT_TRUE(form->Active());
+
+  test::MoveMouse(label);
+  timers.Advance(50);
+  EXPECT_EQ(ShownHint(), "Of the label");
+  timers.Advance(2500);
+  test::MoveMouse(label, TPoint(2, 2));
+  timers.Advance(1000);
+  EXPECT_EQ(ShownHint(), "");
+}
+
+TEST_F(HintTest, AKeyAClickOrLeavingEndsAHint) {
+  const std::function<void()> enders[] = {[] { test::PressKey(VK_SHIFT); }, [this] { test::Click(button); },
+                                          test::MoveMouseAway, [this] { button.Free(), test::MoveMouse(*form); }};
+  for (const auto& end : enders) {
+    test::MoveMouse(button, TPoint(3, 3));
+    timers.Advance(500);
+    EXPECT_EQ(ShownHint(), "Short");
+    end();
+    EXPECT_TRUE(test::PumpUntil([] { return ShownHint().empty(); }));
+    test::MoveMouseAway();
+  }
+}
+
+TEST_F(HintTest, TheApplicationMayChangeOrRefuseAHintAndReplaceItsWindow) {
+  SetHintWindowClass(TClass::Of<TOwnHintWindow>());
+  Application().OnShowHint = [&](std::string& hint, bool& can_show, THintInfo& info) {
+    hint += "!";
+    can_show = info.HintControl == &button;
+    info.HintPos = {Screen().Width() - 2, 300};
+  };
+  Application().ActivateHint(button.ClientOrigin());
+  ASSERT_EQ(ShownHint("TOwnHintWindow"), "Short!");
+  EXPECT_EQ(FindControl(FindWindowA("TOwnHintWindow", nullptr))->BoundsRect().right, Screen().Width());
+  Application().ActivateHint(label.ClientOrigin());
+  EXPECT_EQ(ShownHint("TOwnHintWindow"), "");
+  EXPECT_THROW(SetHintWindowClass(TClass::Of<TButton>()), EConvertError);
+}
+
+}  // namespace
+}  // namespace vux
