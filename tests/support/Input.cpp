@@ -121,6 +121,10 @@ void Drag(TControl& control, TPoint from, TPoint to) {
 }
 
 void KeyDown(WORD key) {
+  // Under Wine a window that has just appeared is told, late, that no key of the display's own keyboard is down.
+  for (const TModifier& modifier : kModifiers) {
+    if (held_keys.contains(modifier.key) && GetAsyncKeyState(modifier.key) >= 0) SendKey(modifier.key, 0);
+  }
   held_keys.insert(key);
   SendKey(key, 0);
 }

@@ -108,7 +108,9 @@ void TCustomForm::AfterConstruction() {
   Screen().AddForm(*this);
   LoadClassResources(*this, StaticClass());
   has_been_created_ = true;
+  const TLifeGuard alive(this);
   Application().Attempt(this, [this] { DoCreate(); });
+  if (!alive) throw EAbort();  // there is no form to hand to the caller
   is_starting_up_ = false;
   ShowIfReady();
 }
