@@ -1,4 +1,4 @@
-#include <tests/platform/windowing/EventLog.h>
+#include <tests/platform/windowing/Probes.h>
 #include <tests/support/FormTest.h>
 #include <tests/support/Modal.h>
 #include <tests/support/Timers.h>
@@ -66,12 +66,12 @@ TEST_F(ApplicationTest, OnMessageAndHooksMayKeepAMessage) {
 }
 
 TEST_F(ApplicationTest, TheMainFormsActionsWorkFromOtherFormsAndAreUpdatedWhenIdle) {
-  test::TEventLog log;
+  test::TTrace log;
   Application().SetMainForm(form.Get());
   auto& action = Add<TAction>();
   action.SetActionList(&Add<TActionList>());
   action.SetShortCut(VK_F5);
-  action.OnExecute = log.Note("execute");
+  action.OnExecute = log.Handler("execute");
   auto& button = Add<TButton>();
   button.SetAction(&action);
 
@@ -86,10 +86,10 @@ TEST_F(ApplicationTest, TheMainFormsActionsWorkFromOtherFormsAndAreUpdatedWhenId
 }
 
 TEST_F(ApplicationTest, MinimizingTheMainFormTakesAllFormsAway) {
-  test::TEventLog log;
+  test::TTrace log;
   Application().SetMainForm(form.Get());
-  Application().OnMinimize = log.Note("minimize");
-  Application().OnRestore = log.Note("restore");
+  Application().OnMinimize = log.Handler("minimize");
+  Application().OnRestore = log.Handler("restore");
   SendMessageA(form->Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
   test::Pump();
   EXPECT_TRUE(Application().IsMinimized());

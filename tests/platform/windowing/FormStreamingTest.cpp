@@ -1,4 +1,4 @@
-#include <tests/platform/windowing/EventLog.h>
+#include <tests/platform/windowing/Probes.h>
 #include <tests/support/FormTest.h>
 #include <vux/platform/runtime/FormStreams.h>
 #include <vux/platform/stock/Button.h>
@@ -42,8 +42,8 @@ TEST_F(FormStreamingTest, AFormIsReadFromTheResourceOfItsClass) {
   EXPECT_EQ(form->Get<TButton>("Second").BoundsRect(), Bounds(215, 115, 75, 25));
   EXPECT_TRUE(form->Get<TButton>("Second").Focused());
 
-  test::TEventLog log;
-  form->Get<TMenuItem>("SaveItem").OnClick = log.Note("save");
+  test::TTrace log;
+  form->Get<TMenuItem>("SaveItem").OnClick = log.Handler("save");
   test::PressKey('S', {TShiftKey::ssCtrl});
   test::PressKey('F', {TShiftKey::ssCtrl});
   EXPECT_EQ(log.Take(), "save");
@@ -106,13 +106,13 @@ struct TDesignerProbe final : TDesignerHook {
 
 TEST_F(FormStreamingTest, TheDesignerSeesMessagesFirstAndHearsOfComponents) {
   TDesignerProbe designer;
-  test::TEventLog log;
+  test::TTrace log;
   const auto form = CreateOwned<TForm>();
   form->SetDesigning(true);
   form->SetDesigner(&designer);
-  form->OnShow = log.Note("show");
+  form->OnShow = log.Handler("show");
   TButton* button = Create<TButton>(form.Get());
-  button->OnClick = log.Note("click");
+  button->OnClick = log.Handler("click");
   button->SetParent(form.Get());
   form->UpdateControlState();
 

@@ -1,4 +1,4 @@
-#include <tests/platform/windowing/EventLog.h>
+#include <tests/platform/windowing/Probes.h>
 #include <tests/support/FormTest.h>
 #include <tests/support/Modal.h>
 #include <vux/platform/stock/Button.h>
@@ -21,8 +21,8 @@ class FormTest : public test::TFormTest {
   template <class T>
   T& AddWatched(const std::string& name, const TRect& bounds, TWinControl* parent = nullptr) {
     T& control = Add<T>(bounds, parent);
-    control.OnEnter = log.Note("+" + name);
-    control.OnExit = log.Note("-" + name);
+    control.OnEnter = log.Handler("+" + name);
+    control.OnExit = log.Handler("-" + name);
     return control;
   }
 
@@ -34,7 +34,7 @@ class FormTest : public test::TFormTest {
 
   ~FormTest() override { form.Reset(); }  // while the log is still there
 
-  test::TEventLog log;
+  test::TTrace log;
 };
 
 TEST_F(FormTest, TabAndMouseLeaveAndEnterControlsAndTheirParents) {
@@ -86,11 +86,11 @@ TEST_F(FormTest, EachFormKeepsItsActiveControl) {
   edit.SetFocus();
   TForm& other = AddForm();
   auto& other_edit = Add<TEdit>(Bounds(10, 10, 80, 22), &other);
-  form->OnActivate = log.Note("+form");
-  form->OnDeactivate = log.Note("-form");
-  other.OnActivate = log.Note("+other");
-  other.OnDeactivate = log.Note("-other");
-  Screen().OnActiveFormChange = log.Note("change");
+  form->OnActivate = log.Handler("+form");
+  form->OnDeactivate = log.Handler("-form");
+  other.OnActivate = log.Handler("+other");
+  other.OnDeactivate = log.Handler("-other");
+  Screen().OnActiveFormChange = log.Handler("change");
   log.Take();
 
   other.Show();
@@ -120,8 +120,8 @@ TEST_F(FormTest, ClosingAsksFirstAndThenActsAsTold) {
   TCloseAction chosen = caNone;
   other->OnCloseQuery = [&](TObject*, bool& can_close) { can_close = agrees; };
   other->OnClose = [&](TObject*, TCloseAction& action) { action = chosen; };
-  other->OnHide = log.Note("hide");
-  other->OnDestroy = log.Note("destroy");
+  other->OnHide = log.Handler("hide");
+  other->OnDestroy = log.Handler("destroy");
   other->Show();
 
   chosen = caHide;
@@ -143,7 +143,7 @@ TEST_F(FormTest, ClosingAsksFirstAndThenActsAsTold) {
 TEST_F(FormTest, AModalFormDisablesTheOthersUntilItAgreesToClose) {
   auto& edit = AddWatched<TEdit>("edit", Bounds(10, 10, 80, 22));
   edit.SetFocus();
-  form->OnActivate = form->OnDeactivate = log.Note("underneath");
+  form->OnActivate = form->OnDeactivate = log.Handler("underneath");
   log.Take();
   TForm& dialog = AddForm();
   dialog.SetBorderStyle(bsDialog);
@@ -197,7 +197,7 @@ TEST_F(FormTest, TheClientSizeHoldsForEveryBorderAndANewWindowIsNotAnnounced) {
 
   auto& edit = AddWatched<TEdit>("edit", Bounds(10, 10, 80, 22));
   edit.SetFocus();
-  form->OnShow = form->OnHide = log.Note("announced");
+  form->OnShow = form->OnHide = log.Handler("announced");
   log.Take();
   form->SetBorderStyle(bsToolWindow);
   test::Pump();
@@ -234,7 +234,7 @@ TEST_F(FormTest, AFormServesAsAControlAndRemembersItsActiveControl) {
   auto& outside = Add<TEdit>(Bounds(10, 10, 80, 22));
   TForm& page = AddForm(Bounds(10, 50, 200, 100));
   page.SetBorderStyle(bsNone);
-  page.OnShow = log.Note("show");
+  page.OnShow = log.Handler("show");
   Add<TEdit>(Bounds(10, 10, 80, 22), &page);
   auto& inside = Add<TEdit>(Bounds(10, 40, 80, 22), &page);
   page.SetParent(form.Get());
