@@ -93,9 +93,9 @@ double VUXSIGetCPUSpeed() {
   SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
 
   Sleep(kSettleMilliseconds);
-  const std::uint64_t start = __rdtsc();
+  const std::uint64_t start = __builtin_ia32_rdtsc();
   Sleep(kMeasureMilliseconds);
-  const auto cycles = static_cast<std::uint32_t>(__rdtsc() - start);
+  const auto cycles = static_cast<std::uint32_t>(__builtin_ia32_rdtsc() - start);
 
   SetThreadPriority(GetCurrentThread(), priority);
   SetPriorityClass(GetCurrentProcess(), priority_class);
