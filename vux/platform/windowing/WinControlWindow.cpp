@@ -280,6 +280,10 @@ void TWinControl::UpdateShowing() {
 
 void TWinControl::CMShowingChanged() {
   if (handle_ == nullptr) return;
+  if (Parent() != nullptr && !IsWindowVisible(Parent()->handle_)) {
+    ShowWindow(handle_, showing_ ? SW_SHOWNA : SW_HIDE);  // much the cheaper call while there is nothing to redraw
+    return;
+  }
   SetWindowPos(handle_, nullptr, 0, 0, 0, 0,
                kOnlyRestack | SWP_NOZORDER | (showing_ ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
