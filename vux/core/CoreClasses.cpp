@@ -1,8 +1,14 @@
 #include <vux/core/CoreClasses.h>
 
+#include <vux/core/appearance/VUXBevel.h>
+#include <vux/core/appearance/VUXBitmapEffectObject.h>
 #include <vux/core/appearance/VUXButtonLayout.h>
 #include <vux/core/appearance/VUXFxCaption.h>
 #include <vux/core/appearance/VUXGradient.h>
+#include <vux/core/appearance/VUXShape.h>
+#include <vux/core/appearance/VUXSmallBar.h>
+#include <vux/core/appearance/VUXTeeth.h>
+#include <vux/core/appearance/VUXTransparent.h>
 #include <vux/core/base/VUXComponent.h>
 #include <vux/core/buffers/VUXDynLIFOBuffer.h>
 #include <vux/core/containers/VUXContainerCtrl.h>
@@ -25,6 +31,8 @@ void RegisterCoreClasses() {
   RegisterClasses<TVUXStringList, TVUXGenericList, TVUXWaveList, TVUXContainerCtrl, TVUXWaveComp>();
   RegisterClasses<TVUXComponent, TVUXDynLIFOBuffer>();
   RegisterClasses<TVUXGradient>();
+  RegisterClasses<TVUXBevel, TVUXShapeFill, TVUXFillObject, TVUXAlphaObject, TVUXBitmapEffectObject>();
+  RegisterClasses<TVUXSimpleBevel, TVUXShadow, TVUXShape, TVUXTeeth, TVUXTransparent, TVUXSmallBar>();
   RegisterClasses<TVUX3DCaption, TVUXFxCaption, TVUXGlyphTextLayout, TVUXButtonLayout>();
 }
 

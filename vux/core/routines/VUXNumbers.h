@@ -21,6 +21,9 @@ constexpr double VUXMinR(std::initializer_list<double> values) { return std::emp
 /// The mean of two numbers, rounded toward zero.
 constexpr int VUXMidI(int a, int b) { return static_cast<int>((std::int64_t{a} + b) / 2); }
 
+/// The nearest value that a byte can hold.
+constexpr int VUXClampToByte(int value) { return std::clamp(value, 0, int{UINT8_MAX}); }
+
 constexpr void VUXSwapInt(int& a, int& b) { std::swap(a, b); }
 inline void VUXSwapString(std::string& a, std::string& b) { a.swap(b); }
 
