@@ -5,12 +5,24 @@
 #include <vux/platform/graphics/ImageList.h>
 #include <vux/platform/graphics/Picture.h>
 #include <vux/platform/runtime/ClassRegistry.h>
+#include <vux/platform/stock/Button.h>
+#include <vux/platform/stock/Edit.h>
+#include <vux/platform/stock/Label.h>
+#include <vux/platform/stock/Panel.h>
+#include <vux/platform/stock/ScrollBox.h>
+#include <vux/platform/windowing/Action.h>
+#include <vux/platform/windowing/ActionList.h>
+#include <vux/platform/windowing/Menu.h>
+#include <vux/platform/windowing/MenuItem.h>
+#include <vux/platform/windowing/PopupMenu.h>
 
 namespace vux {
 
 void RegisterPlatformClasses() {
   // One RegisterClasses line for each class or small family.
   RegisterClasses<TPen, TBrush, TFont, TBitmap, TIcon, TPicture, TImageList>();
+  RegisterClasses<TButton, TEdit, TLabel, TPanel, TScrollBox>();
+  RegisterClasses<TMainMenu, TPopupMenu, TMenuItem, TActionList, TAction>();
 }
 
 }  // namespace vux
