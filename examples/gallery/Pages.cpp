@@ -6,6 +6,8 @@ constexpr TPageInfo kPages[] = {
     {"Stock controls", "The plain controls and dialogs of the platform", PageClass<class TStockPage>},
     {"Services", "Timers, the log and system information", PageClass<class TServicesPage>},
     {"Captions and frames", "Text effects, glyph layouts and borders", PageClass<class TCaptionsPage>},
+    {"Bevels and faces", "Control borders, button faces and glyph states", PageClass<class TFacesPage>},
+    {"Fills and effects", "Backgrounds, gradients and picture effects", PageClass<class TFillsPage>},
 };
 
 std::span<const TPageInfo> Pages() { return kPages; }

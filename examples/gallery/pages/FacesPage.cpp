@@ -1,0 +1,120 @@
+#include <examples/gallery/Page.h>
+#include <examples/gallery/SampleSheet.h>
+#include <vux/core/appearance/VUX3DCaption.h>
+#include <vux/core/appearance/VUXBevel.h>
+#include <vux/core/appearance/VUXButtonLayout.h>
+#include <vux/core/drawing/VUXButtonFaces.h>
+#include <vux/core/glyphs/VUXGlyph.h>
+
+namespace vux::gallery {
+namespace {
+
+using enum TVUXBevelMode;
+using enum TVUXButtonState;
+
+void PaintOnFace(TCanvas& canvas, const TRect& rect, const TVUXBevel& bevel) {
+  canvas.FillRect(rect, clBtnFace);
+  bevel.PaintBevel(canvas, rect, false);
+}
+
+void DrawMode(TCanvas& canvas, TRect rect, TVUXBevelMode mode) {
+  TVUXBevel bevel;
+  bevel.SetMode(mode);
+  bevel.SetStyleOuter(TVUXBevelStyle::bvRaised);
+  bevel.SetBorderWidth(3);
+  bevel.SetStyleInner(TVUXBevelStyle::bvLowered);
+  bevel.SetBorderColor(clSkyBlue);
+  PaintOnFace(canvas, rect, bevel);
+}
+
+void DrawLine(TCanvas& canvas, TRect rect, TVUXBevelStyle style) {
+  TVUXBevel bevel;
+  bevel.SetStyleOuter(style);
+  bevel.SetWidthOuter(3);
+  if (style == TVUXBevelStyle::bvShadow) bevel.SetLightColor(clBlack);
+  PaintOnFace(canvas, rect, bevel);
+}
+
+void DrawEdgeStyle(TCanvas& canvas, TRect rect, TVUXEdgeStyle style) {
+  TVUXBevel bevel;
+  bevel.SetMode(bmEdge);
+  bevel.SetEdgeStyle(style);
+  PaintOnFace(canvas, rect, bevel);
+}
+
+void DrawSide(TCanvas& canvas, TRect rect, TVUXFrameSide side) {
+  TVUXBevel bevel;
+  bevel.SetMode(bmEdge);
+  bevel.SetBorderSides({side});
+  PaintOnFace(canvas, rect, bevel);
+}
+
+/// One of `count` places side by side.
+TRect Column(const TRect& rect, int index, int count) {
+  const int width = rect.Width() / count;
+  return Bounds(rect.left + index * width, rect.top, width, rect.Height()).Inflated(-2, -3);
+}
+
+void DrawFaces(TCanvas& canvas, TRect rect, TVUXUserButtonStyle style) {
+  canvas.FillRect(rect, clBtnFace);
+  int column = 0;
+  for (const TVUXButtonState state : {bsUp, bsMouseOver, bsDown}) {
+    TRect face = Column(rect, column++, 3);
+    VUXDrawBtnFaceExt(nullptr, canvas, state == bsMouseOver, face, style, state, {}, clBtnFace);
+  }
+}
+
+TBitmap Lamp() {
+  TBitmap lamp(14, 14);
+  lamp.Canvas().FillRect(lamp.Rect(), clFuchsia);
+  lamp.Canvas().Brush().SetColor(clYellow);
+  lamp.Canvas().Ellipse(lamp.Rect().Inflated(-1, -1));
+  lamp.Canvas().FillRect(Bounds(5, 5, 4, 4), clRed);
+  return lamp;
+}
+
+void DrawState(TCanvas& canvas, TRect rect, TVUXButtonState state) {
+  using enum TVUXDrawTextStyle;
+  canvas.FillRect(rect, clBtnFace);
+  TVUXGlyph glyph;
+  glyph.SetGlyph(Lamp());
+  TVUX3DCaption effect;
+  TVUXFaceFlags flags;
+  flags.Set(TVUXFaceFlag::bffDefault, state == bsDefaultEd);
+  for (const TVUXGlyphStyle style : TSet<TVUXGlyphStyle>::All()) {
+    const auto look =
+        style == TVUXGlyphStyle::gsStandard ? TVUXUserButtonStyle::ubsWin40 : TVUXUserButtonStyle::ubsFlat;
+    TRect face = Column(rect, Ord(style), 2);
+    VUXDrawBtnFace(canvas, state == bsMouseOver, face, look, state, flags, clBtnFace);
+    glyph.SetStyle(style);
+    canvas.Font().SetColor(clBtnText);
+    glyph.DrawButtonGlyphAndText(canvas, "Lamp", &effect, face, state, TVUXButtonLayout(),
+                                 {VUXIsDisabledState(state) ? dt3DDisabled : dtEnabled}, false, 0);
+  }
+}
+
+}  // namespace
+
+class TFacesPage : public TPage {
+  VUX_CLASS(TFacesPage, TPage);
+
+ public:
+  TFacesPage() { RegisterClasses<TSampleSheet>(); }
+
+  void Loaded() override {
+    Base::Loaded();
+    auto& bevels = Get<TSampleSheet>("Bevels");
+    bevels.AddEach<TVUXBevelMode>(DrawMode);
+    bevels.AddEach<TVUXFrameSide>(DrawSide);
+    bevels.AddEach<TVUXEdgeStyle>(DrawEdgeStyle);
+    bevels.AddEach<TVUXBevelStyle>(DrawLine);
+    Get<TSampleSheet>("Faces").AddEach<TVUXUserButtonStyle>(DrawFaces);
+    Get<TSampleSheet>("States").AddEach<TVUXButtonState>(DrawState);
+  }
+};
+
+void TFacesPage::Describe(TClassBuilder<Self>&) {}
+
+template TClass PageClass<TFacesPage>();
+
+}  // namespace vux::gallery
