@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vux/controls/buttons/VUXCustomButton.h>
+
+namespace vux {
+
+/// The library's push button.
+class TVUXButton : public TVUXCustomButton {
+  VUX_CLASS(TVUXButton, TVUXCustomButton);
+};
+
+}  // namespace vux

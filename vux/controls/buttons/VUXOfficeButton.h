@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vux/controls/buttons/VUXCustomSpeedButton.h>
+
+namespace vux {
+
+/// A speed button that starts out flat.
+class TVUXOfficeButton : public TVUXCustomSpeedButton {
+  VUX_CLASS(TVUXOfficeButton, TVUXCustomSpeedButton);
+
+ public:
+  TVUXOfficeButton();
+};
+
+}  // namespace vux

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vux/controls/buttons/VUXCustomSpeedButton.h>
+
+namespace vux {
+
+/// A button without a window or the focus, as for a tool bar.
+class TVUXSpeedButton : public TVUXCustomSpeedButton {
+  VUX_CLASS(TVUXSpeedButton, TVUXCustomSpeedButton);
+};
+
+}  // namespace vux
