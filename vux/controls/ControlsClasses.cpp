@@ -1,11 +1,21 @@
 #include <vux/controls/ControlsClasses.h>
 
+#include <vux/controls/base/VUXResWinControl.h>
+#include <vux/controls/panels/VUXBackPanel.h>
+#include <vux/controls/panels/VUXGroupBox.h>
+#include <vux/controls/panels/VUXPanelFill.h>
+#include <vux/controls/panels/VUXScrollBox.h>
+#include <vux/controls/panels/VUXSimplePanel.h>
+#include <vux/controls/panels/VUXStaticText.h>
+#include <vux/controls/panels/VUXStatusBar.h>
 #include <vux/platform/runtime/ClassRegistry.h>
 
 namespace vux {
 
 void RegisterControlsClasses() {
   // One RegisterClasses line for each class or small family.
+  RegisterClasses<TVUXResWinControl, TVUXSimplePanel, TVUXBackPanel, TVUXPanelFill, TVUXStaticText>();
+  RegisterClasses<TVUXGroupBox, TVUXScrollBox, TVUXStatusBar, TVUXStatusCustomPanel>();
 }
 
 }  // namespace vux

@@ -2,6 +2,7 @@
 
 // Small services for controls and their editors.
 
+#include <vux/core/base/VUXTextStyles.h>
 #include <vux/platform/graphics/Color.h>
 #include <vux/platform/runtime/Types.h>
 
@@ -13,6 +14,8 @@ namespace vux {
 class TCanvas;
 class TClassInfo;
 class TComponent;
+class TControl;
+class TFont;
 class TWinControl;
 
 /// `base_name` without a leading T, and with the lowest number that makes it the name of no component of `owner`.
@@ -23,6 +26,12 @@ void VUXCreateHandle(TWinControl* control);
 
 /// The index of a form's first component of that class or a descendant; -1 if there is none or `owner` is no form.
 int VUXCheckForFormComponent(const TComponent* owner, const TClassInfo* type);
+
+/// The drawing option for the caption of an enabled or a disabled control.
+TVUXDrawTextStyles VUXTextStyleOf(const TControl& control);
+
+/// Only a TrueType font can be turned, so with an `angle` any other is replaced by VUX_DEFAULTFONT.
+void VUXMakeFontTurnable(TFont& font, int angle);
 
 /// The outline by which the designer shows a control that paints nothing.
 void VUXDrawDashedFrame(TCanvas& canvas, TSize size);

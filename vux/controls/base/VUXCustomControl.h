@@ -122,7 +122,6 @@ class TVUXCustomControl : public TVUXPictured<TVUXMouseTracking<TVUXThemed<TVUXL
   bool ShowsParentThrough() const { return transparent_ && force_transparent_; }
   bool HasThemedBackground() const { return XPSupportsTransparency() && IsXPPartiallyTransparent(); }
   void RedrawParentUnderClip();
-  void RepaintWithGraphicChildren();
 
   void WMEraseBkgnd(TMessage& message);
   void WMFocusChange(TMessage& message, UINT afterwards);

@@ -5,7 +5,8 @@
 
 namespace vux {
 
-/// A panel with a bevel, inside which its children are aligned. It declares "Bevel".
+/// A panel with a bevel, inside which its children are aligned. In the mode bmWindows the border is the window's own,
+/// unless a descendant turns the bevel's WindowBorder off. It declares "Bevel".
 class TVUXCustomBevelPanel : public TVUXBeveled<TVUXCustomPanel> {
   VUX_CLASS(TVUXCustomBevelPanel, TVUXBeveled);
 
@@ -24,17 +25,17 @@ class TVUXCustomBevelPanel : public TVUXBeveled<TVUXCustomPanel> {
   void DoEnter() override;
   void MouseEnter() override;
 
-  /// Whether the mode bmWindows means the window's own border, and not one that the bevel paints.
-  virtual bool UsesWindowBorder() const { return true; }
-
   bool GetEmpty() const override;
   void Paint() override;
   void RestoreBorderFront() override;
   void RestoreBorderBack() override;
 
+  /// Brings the window and the children's layout into line with the bevel.
+  void ApplyBevel();
+
  private:
   bool IsWindowsMode() const { return Bevel().Mode() == TVUXBevelMode::bmWindows; }
-  void ApplyBevel();
+  bool WantsWindowBorder() const { return IsWindowsMode() && Bevel().WindowBorder(); }
 };
 
 }  // namespace vux

@@ -49,7 +49,6 @@ class TVUXCustomGroupBox : public TVUXCustomParentPanel {
   void Dispatch(TMessage& message) override;
   void AlignControls(TControl* control, TRect& rect) override;
   bool ControlSupportsXP() const override { return true; }
-  bool UsesWindowBorder() const override { return false; }
   void Paint() override;
 
   /// What remains of `rect` when the caption's side has given up the caption's height.

@@ -57,12 +57,14 @@ class TVUXCustomPanelFill : public TVUXCustomParentPanel {
 
  private:
   bool IsGradient() const;
-  void CMFontChanged(TMessage& message);
+  void CMFontChanged();
+  void CMParentFontChanged(TMessage& message);
 
   TVUXFxCaption font_fx_;
   TVUXFillObject fill_object_;
   TVUXAlignment alignment_ = TVUXAlignment::agCenter;
   bool transparent_border_ = false;
+  bool has_font_changed_ = false;
 };
 
 }  // namespace vux

@@ -17,6 +17,8 @@ class TVUXCustomParentPanel : public TVUXCustomBevelPanel {
   bool QuickDraw() const { return quick_draw_; }
   void SetQuickDraw(bool value) { quick_draw_ = value; }
 
+  void SetTransparent(bool value) override;
+
   /// Also rebuilds the own bitmap.
   void GetChange(TObject* sender) override;
 
@@ -56,6 +58,7 @@ class TVUXCustomParentPanel : public TVUXCustomBevelPanel {
   void RebuildForChildren();
 
   std::optional<TBitmap> back_;
+  TColor back_color_ = clNone;  // the Color that the bitmap was built on
   bool quick_draw_ = false;
 };
 

@@ -30,6 +30,9 @@ class TVUXCustomScrollBox : public TVUXBeveled<TVUXThemed<TVUXLibraryControl<TSc
  public:
   TVUXCustomScrollBox();
 
+  /// Always bsNone: the bevel is the border.
+  void SetBorderStyle(TBorderStyle /*value*/) {}
+
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool value);
 
@@ -95,6 +98,7 @@ class TVUXCustomScrollBox : public TVUXBeveled<TVUXThemed<TVUXLibraryControl<TSc
   void RedrawBorder();
   void RefreshChildWindows(bool keep_all);
   bool SkipsScrollMessage(const TMessage& message);
+  void RepaintAfterScrolling();
 
   void WMNCCalcSize(TMessage& message);
   void WMNCPaint(TMessage& message);
@@ -103,8 +107,9 @@ class TVUXCustomScrollBox : public TVUXBeveled<TVUXThemed<TVUXLibraryControl<TSc
   void WMPaint(TMessage& message);
   void WMSize(TMessage& message);
   void WMMove(TMessage& message);
-  void WMScroll(TMessage& message, const TControlScrollBar& bar, std::optional<int>& reported_position);
+  void WMScroll(TMessage& message, const TControlScrollBar& bar, std::optional<int>& before_skip);
   void CMColorChanged(TMessage& message);
+  void CMCtl3DChanged(TMessage& message);
   void CMVUXBackChanged();
 
   TControlCanvas canvas_{*this};

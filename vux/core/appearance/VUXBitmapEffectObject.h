@@ -48,6 +48,8 @@ class TVUXBitmapEffectObject : public TVUXObject {
   bool Buffered() const { return buffer_.has_value(); }
   void SetBuffered(bool value);
   bool BufferValid() const { return buffer_valid_; }
+  /// The kept result, or null.
+  const TBitmap* ValidBuffer() const { return buffer_valid_ && buffer_ ? &*buffer_ : nullptr; }
   void DestroyBuffer() { buffer_valid_ = false; }
 
   /// Whether any effect other than Monochrome is on.

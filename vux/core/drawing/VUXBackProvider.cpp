@@ -9,9 +9,6 @@ namespace {
 // The form providers that are alive form a list, the newest first.
 constinit TVUXFormBackProvider* newest_form_provider = nullptr;
 
-/// Half of what the border takes from a length; a scroll bar is no part of the border.
-int BorderBefore(int outer, int client, int scroll_bar) { return (outer - client - scroll_bar) / 2; }
-
 }  // namespace
 
 TVUXFormBackProvider::TVUXFormBackProvider(const TComponent& self)
@@ -47,16 +44,20 @@ TVUXBackProvider* VUXFindBackProvider(const TControl& control) {
 }
 
 TPoint VUXClientOffset(const TControl& control) {
-  const TPoint corner = control.BoundsRect().TopLeft();
-  const TRect client = control.ClientRect();
-  if (client.Size() == control.BoundsRect().Size()) return corner;
+  const TRect bounds = control.BoundsRect();
+  const bool has_border = control.ClientRect().Size() != bounds.Size();
+  if (!has_border || control.Parent() == nullptr) return bounds.TopLeft();
+  return control.ClientOrigin() - control.Parent()->ClientOrigin();
+}
 
-  const auto* windowed = dynamic_cast<const TWinControl*>(&control);
-  const LONG style = windowed != nullptr ? GetWindowLongA(windowed->WindowHandle(), GWL_STYLE) : 0;
-  const int bar_width = (style & WS_VSCROLL) != 0 ? GetSystemMetrics(SM_CXVSCROLL) : 0;
-  const int bar_height = (style & WS_HSCROLL) != 0 ? GetSystemMetrics(SM_CYHSCROLL) : 0;
-  return corner + TPoint(BorderBefore(control.Width(), client.Width(), bar_width),
-                         BorderBefore(control.Height(), client.Height(), bar_height));
+TBitmap* VUXParentBackBitmap(const TControl& control) {
+  TVUXBackProvider* provider = VUXFindBackProvider(control);
+  return provider != nullptr ? provider->BackBitmap() : nullptr;
+}
+
+TPoint VUXMapToParentBack(const TControl& control, TPoint point) {
+  const TVUXBackProvider* provider = VUXFindBackProvider(control);
+  return provider != nullptr ? provider->BackMapPoint(VUXClientOffset(control) + point) : point;
 }
 
 bool VUXDrawParentBack(const TControl& control, TCanvas& canvas, const TRect& area) {

@@ -61,8 +61,13 @@ class TVUXFormBackProvider : public TVUXBackProvider {
 /// The control's parent, or the provider of its parent form, if the parent has a window and a background to offer.
 TVUXBackProvider* VUXFindBackProvider(const TControl& control);
 
-/// Where the control's client area begins in its parent's. The border counts as equally wide on opposite sides.
+/// Where the control's client area begins in its parent's.
 TPoint VUXClientOffset(const TControl& control);
+
+/// For a container that passes the background on: the bitmap that its parent offers, and where a point of its own
+/// client area lies in that. Without one they give null and the point itself.
+TBitmap* VUXParentBackBitmap(const TControl& control);
+TPoint VUXMapToParentBack(const TControl& control, TPoint point);
 
 /// Copies what lies behind `area` of the control's client area to the same coordinates of `canvas`, which may be that
 /// of an off-screen bitmap. False, with nothing drawn, if the parent offers no background.

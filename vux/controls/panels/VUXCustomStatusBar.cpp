@@ -1,0 +1,12 @@
+#include <vux/controls/panels/VUXCustomStatusBar.h>
+
+namespace vux {
+
+void TVUXCustomStatusBar::Describe(TClassBuilder<Self>&) {}
+
+int VUXControlGapOf(const TControl& control) {
+  const auto* bar = dynamic_cast<const TVUXCustomStatusBar*>(control.Parent());
+  return bar != nullptr ? bar->GetControlGap() : 0;
+}
+
+}  // namespace vux

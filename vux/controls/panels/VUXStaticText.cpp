@@ -1,0 +1,76 @@
+#include <vux/controls/panels/VUXStaticText.h>
+
+#include <vux/core/drawing/VUXMeasureText.h>
+
+namespace vux {
+
+void TVUXStaticText::Describe(TClassBuilder<Self>& type) {
+  type.Publish({"About", "Alignment"});
+  type.Publish("AutoSize").Default(true);
+  type.Publish({"BackFX", "Bevel", "FillObject"});
+  type.Publish("FocusControl", &Self::FocusControl, &Self::SetFocusControl);
+  type.Publish("FontFX");
+  type.Publish(kImageProperties);
+  type.Publish("MultiLine", &Self::MultiLine, &Self::SetMultiLine).Default(false);
+  type.Publish("Options", &Self::Options, &Self::SetOptions).Default(TVUXLabelOptions());
+  type.Publish("ShowAccelChar", &Self::ShowAccelChar, &Self::SetShowAccelChar).Default(true);
+  type.Publish({"Transparent", "TransparentBorder"});
+  type.Publish(kHoverEvents);
+  type.Publish("Caption");
+  type.Publish(kPanelProperties);
+  type.Publish("UseDockManager");
+  type.Publish(kPanelEvents);
+}
+
+TVUXStaticText::TVUXStaticText() {
+  ExcludeStyle({csAcceptsControls});
+  Base::SetAutoSize(true);
+}
+
+void TVUXStaticText::SetAutoSize(bool value) {
+  if (value == AutoSize()) return;
+  const TLifeGuard alive(this);
+  Base::SetAutoSize(value);
+  if (alive) CorrectBounds();
+}
+
+void TVUXStaticText::GetChange(TObject* sender) {
+  const TLifeGuard alive(this);
+  CorrectBounds();
+  if (alive) Base::GetChange(sender);
+}
+
+void TVUXStaticText::Loaded() {
+  const TLifeGuard alive(this);
+  Base::Loaded();
+  if (alive) CorrectBounds();
+}
+
+void TVUXStaticText::CorrectBounds() {
+  if (Parent() == nullptr || !AutoSize() || IsLoading()) return;
+  const TLifeGuard alive(this);
+  const UINT flags = GetOptionsFlag() | DrawTextBiDiModeFlags(GetOptionsFlag());
+  // An ellipsis would keep the measured text as narrow as the control is now.
+  const UINT whole_text = flags & ~(DT_PATH_ELLIPSIS | DT_END_ELLIPSIS);
+  const TRect needed =
+      VUXDrawTextCalc(GetLabelText(), &FontFX(), ClientRect(), Font(), false, show_accel_char_, BevelExt(), whole_text);
+  if (alive) SetSize(needed.right, needed.bottom);
+}
+
+void TVUXStaticText::DrawCaption(const TRect& rect, TVUXAlignment alignment) {
+  DrawCaptionText(rect, alignment, multi_line_, show_accel_char_, GetOptionsFlag());
+}
+
+void TVUXStaticText::Dispatch(TMessage& message) {
+  if (message.Msg == CM_DIALOGCHAR) return CMDialogChar(message);
+  Base::Dispatch(message);
+}
+
+void TVUXStaticText::CMDialogChar(TMessage& message) {
+  if (!show_accel_char_ || !Enabled() || !IsAccel(message.CharCode(), Caption())) return;
+  if (!focus_control_ || !focus_control_->CanFocus()) return;
+  message.Result = 1;
+  focus_control_->SetFocus();
+}
+
+}  // namespace vux
