@@ -2,6 +2,7 @@
 
 #include <vux/platform/runtime/Collection.h>
 #include <vux/platform/runtime/Handle.h>
+#include <vux/platform/runtime/LoadingScope.h>
 #include <vux/platform/runtime/MemoryStream.h>
 #include <vux/platform/runtime/Text.h>
 
@@ -213,6 +214,7 @@ void TFormReader::ReadProperty(TPersistent& object, std::string_view path) {
   }
   if (property == nullptr) return ReadDefinedProperty(object, path);
   if (property->type->kind == tkClass) return ReadObjectProperty(object, *property);
+  const TLoadingScope loading;
   property->Set(object, ReadPlainValue(*property->type));
 }
 
