@@ -12,11 +12,6 @@ constexpr char kMailScheme[] = "mailto:";
 constexpr char kWebScheme[] = "http://";
 constexpr char kSecureWebScheme[] = "https://";
 
-void OpenLink(const std::string& link) {
-  if (VUXLinkOpener()) return VUXLinkOpener()(link);
-  ShellExecuteA(nullptr, nullptr, link.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-}
-
 /// Escapes everything that could mean something in a link. Mail programs read the escapes as UTF-8.
 std::string PercentEncode(std::string_view text) {
   constexpr std::string_view kUnreservedMarks = "-._~";
@@ -35,16 +30,26 @@ std::string PercentEncode(std::string_view text) {
 
 }  // namespace
 
+bool VUXOpenLink(const std::string& link, HWND owner) {
+  if (VUXLinkOpener()) {
+    VUXLinkOpener()(link);
+    return true;
+  }
+  constexpr INT_PTR kHighestError = 32;
+  const HINSTANCE result = ShellExecuteA(owner, nullptr, link.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  return reinterpret_cast<INT_PTR>(result) > kHighestError;
+}
+
 void VUXMailTo(std::string_view address, std::string_view subject) {
   std::string link = StartsText(kMailScheme, address) ? "" : kMailScheme;
   link += address;
   if (!subject.empty()) link += "?subject=" + PercentEncode(subject);
-  OpenLink(link);
+  VUXOpenLink(link);
 }
 
 void VUXJumpTo(std::string_view url, bool as_is) {
   const bool is_complete = as_is || StartsText(kWebScheme, url) || StartsText(kSecureWebScheme, url);
-  OpenLink(std::string(is_complete ? "" : kWebScheme).append(url));
+  VUXOpenLink(std::string(is_complete ? "" : kWebScheme).append(url));
 }
 
 TEvent<void(const std::string& link)>& VUXLinkOpener() {

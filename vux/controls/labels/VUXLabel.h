@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vux/controls/labels/VUXCustomLabel.h>
+
+namespace vux {
+
+/// A label with a bevel, whose text can be turned and can twinkle.
+class TVUXLabel : public TVUXCustomLabel {
+  VUX_CLASS(TVUXLabel, TVUXCustomLabel);
+};
+
+}  // namespace vux
