@@ -3,7 +3,6 @@
 #include <vux/controls/base/VUXBaseGraphicControl.h>
 #include <vux/controls/base/VUXLabelOptions.h>
 #include <vux/core/base/VUXLayoutStyles.h>
-#include <vux/core/base/VUXTextStyles.h>
 
 namespace vux {
 
@@ -91,7 +90,6 @@ class TVUXBaseLabel : public TVUXBaseGraphicControl {
   /// Aligns one line by its flags, and several lines, which DrawText cannot align vertically, by their rectangle.
   TTextPlace PlaceText(std::string_view text, TVUX3DCaption& effect, const TRect& area) const;
   TRect AlignedTextRect(std::string_view text, TVUX3DCaption& effect, const TRect& area) const;
-  TVUXDrawTextStyles TextStyle() const;
 
   /// Draws in the label's font, as the twinkling has it just now.
   void DrawLabelText(std::string_view text, const TVUX3DCaption& effect, const TTextPlace& place);
