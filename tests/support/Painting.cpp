@@ -28,7 +28,9 @@ TBitmap PaintToBitmap(TControl& control) {
   TWinControl* window = control.AsWinControl();
   if (window == nullptr) {
     TWinControl& parent = *control.Parent();
-    return CopyOf(PaintToBitmap(parent).Canvas(), ScreenRect(control).Moved(-ScreenRect(parent).TopLeft()));
+    // A form is painted without its frame.
+    const TPoint corner = parent.Parent() != nullptr ? ScreenRect(parent).TopLeft() : parent.ClientOrigin();
+    return CopyOf(PaintToBitmap(parent).Canvas(), ScreenRect(control).Moved(-corner));
   }
   TBitmap bitmap(control.BoundsRect().Size(), TPixelFormat::pf24bit);
   window->PaintTo(bitmap.Canvas(), 0, 0);

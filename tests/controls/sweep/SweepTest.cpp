@@ -10,6 +10,8 @@ using enum TSkip;
 
 const std::vector<TExemption> kExemptions = {
     // {"TClass", "Property", kSetting or kComparing, "the reason"},
+    {"TVUXStaticText", "Width", kComparing, "with AutoSize, loading measures the caption again"},
+    {"TVUXStaticText", "Height", kComparing, "with AutoSize, loading measures the caption again"},
 };
 
 using Sweep = TClassSweep;

@@ -7,6 +7,7 @@
 #include <vux/core/drawing/VUXMeasureText.h>
 #include <vux/core/text/VUXStrings.h>
 #include <vux/core/themes/VUXTheme.h>
+#include <vux/platform/runtime/Writer.h>
 
 namespace vux {
 namespace {
@@ -116,6 +117,14 @@ void TVUXCustomGroupBox::MeasureCaption() {
   caption_effects_.SetAngle(AngleOf(SideOf(alignment_)));
   VUXMakeFontTurnable(caption_font_, caption_effects_.Angle());
   if (alive) caption_height_ = VUXGet3DTextHeight(&caption_effects_, caption_font_);
+}
+
+void TVUXCustomGroupBox::DefineProperties(TFiler& filer) {
+  Base::DefineProperties(filer);
+  // A bevel leaves its own default out of a form, but a group box starts with another style.
+  filer.DefineProperty(
+      "Bevel.StandardStyle", nullptr, [](TWriter& writer) { writer.WriteIdent("lsSingleLowered"); },
+      Bevel().StandardStyle() == TVUXBorderStyle::lsSingleLowered);
 }
 
 // Messages

@@ -44,6 +44,7 @@ class TVUXCustomGroupBox : public TVUXCustomParentPanel {
   int GetCaptionHeight() const { return caption_height_; }
 
   void GetChange(TObject* sender) override;
+  void DefineProperties(TFiler& filer) override;
 
  protected:
   void Dispatch(TMessage& message) override;

@@ -27,6 +27,12 @@ TVUXStaticText::TVUXStaticText() {
   Base::SetAutoSize(true);
 }
 
+void TVUXStaticText::SetParent(TWinControl* parent) {
+  const TLifeGuard alive(this);
+  Base::SetParent(parent);
+  if (alive) CorrectBounds();
+}
+
 void TVUXStaticText::SetAutoSize(bool value) {
   if (value == AutoSize()) return;
   const TLifeGuard alive(this);

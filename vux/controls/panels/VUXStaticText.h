@@ -26,6 +26,7 @@ class TVUXStaticText : public TVUXCustomPanelFill {
   TVUXLabelOptions Options() const { return options_; }
   void SetOptions(TVUXLabelOptions value) { Update(options_, value); }
 
+  void SetParent(TWinControl* parent) override;
   void SetAutoSize(bool value) override;
   void GetChange(TObject* sender) override;
   void Loaded() override;
