@@ -1,11 +1,18 @@
 #include <vux/system/SystemClasses.h>
 
 #include <vux/platform/runtime/ClassRegistry.h>
+#include <vux/system/application/VUXApplicationCtrl.h>
+#include <vux/system/application/VUXOneInstance.h>
+#include <vux/system/application/VUXStopWatch.h>
+#include <vux/system/input/VUXSendKeys.h>
+#include <vux/system/process/VUXStarter.h>
+#include <vux/system/sysinfo/VUXSysInfo.h>
 
 namespace vux {
 
 void RegisterSystemClasses() {
   // One RegisterClasses line for each class or small family.
+  RegisterClasses<TVUXApplicationCtrl, TVUXOneInstance, TVUXStopWatch, TVUXSendKeys, TVUXStarter, TVUXSysInfo>();
 }
 
 }  // namespace vux

@@ -75,4 +75,8 @@ std::string VUXGetLocalInfo(int index) {
   return value.empty() ? "Hallo" : value;
 }
 
+bool VUXSetLocalInfo(TVUXLocaleItem item, std::string_view value) {
+  return SetLocaleInfoA(GetThreadLocale(), kLocaleTypes.at(item), std::string(value).c_str());
+}
+
 }  // namespace vux

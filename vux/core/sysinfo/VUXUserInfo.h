@@ -61,4 +61,7 @@ enum TVUXLocaleItem : int {
 /// An item of the calling thread's locale, by its TVUXLocaleItem. "Hallo" stands for an empty or unknown one.
 std::string VUXGetLocalInfo(int index);
 
+/// Changes an item in the user's settings. False if the system refuses the value.
+bool VUXSetLocalInfo(TVUXLocaleItem item, std::string_view value);
+
 }  // namespace vux
