@@ -123,7 +123,7 @@ class TSweep {
 
   bool IsExempt(const TObject& object, const TPropInfo& property, TSkip skip) const {
     const auto covers = [&](const TExemption& exemption) {
-      return exemption.skip == skip && exemption.property == property.name &&
+      return exemption.skip == skip && (exemption.property == "*" || exemption.property == property.name) &&
              DescendsFrom(object, exemption.class_name);
     };
     return std::ranges::any_of(exemptions_, covers) || std::ranges::any_of(kCommonExemptions, covers);

@@ -17,7 +17,7 @@ enum class TSkip {
 
 struct TExemption {
   std::string_view class_name;  ///< covers its descendants too, also where they are sub-objects
-  std::string_view property;
+  std::string_view property;    ///< "*" for all
   TSkip skip;
   std::string_view reason;
 };

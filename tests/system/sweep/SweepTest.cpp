@@ -11,6 +11,7 @@ using enum TSkip;
 
 const std::vector<TExemption> kExemptions = {
     // {"TClass", "Property", kSetting or kComparing, "the reason"},
+    {"TVUXSysInfo", "*", kSetting, "its setters change the user's settings"},
 };
 
 using Sweep = TClassSweep;
