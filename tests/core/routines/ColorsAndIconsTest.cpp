@@ -25,9 +25,9 @@ TEST(CustomColors, SavingAddsToTheSectionAndLoadingReplacesTheList) {
 TEST(CustomColors, TheEditorsColoursAreKeptInTheProfile) {
   TStringList list;
   list.Add("ColorA=123456");
-  VUXSaveDelphiCustomColor(list);
+  VUXSaveIDECustomColor(list);
   list.Clear();
-  VUXLoadDelphiCustomColor(list);
+  VUXLoadIDECustomColor(list);
   EXPECT_EQ(list.Values("ColorA"), "123456");
 }
 

@@ -41,11 +41,11 @@ void VUXSaveCustomColorToIniFile(std::string_view file_name, std::string_view se
   VUXSaveCustomColorList(&file, section, list);
 }
 
-void VUXLoadDelphiCustomColor(TStrings& list) {
+void VUXLoadIDECustomColor(TStrings& list) {
   VUXLoadCustomColorFromIniFile(ProfileFolder() + kEnvironmentFile, SCustomColors, list);
 }
 
-void VUXSaveDelphiCustomColor(const TStrings& list) {
+void VUXSaveIDECustomColor(const TStrings& list) {
   const std::string folder = ProfileFolder();
   ForceDirectories(folder);
   VUXSaveCustomColorToIniFile(folder + kEnvironmentFile, SCustomColors, list);

@@ -20,7 +20,7 @@ void VUXLoadCustomColorFromIniFile(std::string_view file_name, std::string_view 
 void VUXSaveCustomColorToIniFile(std::string_view file_name, std::string_view section, const TStrings& list);
 
 // The colours that the design-time editors share, in the development environment's file in the user's profile.
-void VUXLoadDelphiCustomColor(TStrings& list);
-void VUXSaveDelphiCustomColor(const TStrings& list);
+void VUXLoadIDECustomColor(TStrings& list);
+void VUXSaveIDECustomColor(const TStrings& list);
 
 }  // namespace vux
