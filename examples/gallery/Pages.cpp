@@ -9,6 +9,7 @@ constexpr TPageInfo kPages[] = {
     {"Bevels and faces", "Control borders, button faces and glyph states", PageClass<class TFacesPage>},
     {"Fills and effects", "Backgrounds, gradients and picture effects", PageClass<class TFillsPage>},
     {"Panels", "Panels, group boxes, scroll boxes and the status bar", PageClass<class TPanelsPage>},
+    {"Choices", "Check boxes, radio buttons and their groups", PageClass<class TChoicesPage>},
 };
 
 std::span<const TPageInfo> Pages() { return kPages; }

@@ -8,6 +8,8 @@
 #include <vux/controls/panels/VUXSimplePanel.h>
 #include <vux/controls/panels/VUXStaticText.h>
 #include <vux/controls/panels/VUXStatusBar.h>
+#include <vux/controls/choices/VUXCheckGroup.h>
+#include <vux/controls/choices/VUXRadioGroup.h>
 #include <vux/platform/runtime/ClassRegistry.h>
 
 namespace vux {
@@ -16,6 +18,7 @@ void RegisterControlsClasses() {
   // One RegisterClasses line for each class or small family.
   RegisterClasses<TVUXResWinControl, TVUXSimplePanel, TVUXBackPanel, TVUXPanelFill, TVUXStaticText>();
   RegisterClasses<TVUXGroupBox, TVUXScrollBox, TVUXStatusBar, TVUXStatusCustomPanel>();
+  RegisterClasses<TVUXCheckBox, TVUXRadioButton, TVUXCheckGroup, TVUXRadioGroup>();
 }
 
 }  // namespace vux

@@ -5,7 +5,7 @@
 namespace vux {
 
 void TVUXNamedEntry::Describe(TClassBuilder<Self>& type) {
-  type.Publish("Name", &Self::Name, &Self::SetName);
+  type.Publish("Name", &Self::Name, &Self::SetName).Default("");
   // The place in the stream says as much.
   type.Declare("Index", &Self::Index, &Self::SetIndex).Stored(false);
 }

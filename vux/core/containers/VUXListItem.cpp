@@ -16,7 +16,7 @@ constexpr TEnumArray<TVUXSavePixelFormat, std::uint8_t> kPixelFormatFlags = {0x0
 }  // namespace
 
 void TVUXListItem::Describe(TClassBuilder<Self>& type) {
-  type.Declare("Description", &Self::Description, &Self::SetDescription);
+  type.Declare("Description", &Self::Description, &Self::SetDescription).Default("");
   type.Declare("Ident", &Self::Ident, &Self::SetIdent);
 }
 

@@ -9,17 +9,17 @@ namespace vux {
 void TVUXApplicationCtrl::Describe(TClassBuilder<Self>& type) {
   type.Publish("About");
   type.Publish("CheckBitmap", &Self::CheckBitmap);
-  type.Publish("Company", &Self::Company, &Self::SetCompany);
+  type.Publish("Company", &Self::Company, &Self::SetCompany).Default("");
   type.Publish("Options", &Self::Options, &Self::SetOptions).Default(kDefaultApplicationOptions);
-  type.Publish("Version", &Self::Version, &Self::SetVersion);
+  type.Publish("Version", &Self::Version, &Self::SetVersion).Default("");
   type.Publish("LogMaxAction", &Self::LogMaxAction, &Self::SetLogMaxAction).Default(TVUXLogAction::laNone);
   type.Publish("LogMaxsize", &Self::LogMaxsize, &Self::SetLogMaxsize).Default(-1);
   type.Publish("LogPrefix", &Self::LogPrefix, &Self::SetLogPrefix).Default(TVUXPathPrefix::ppProgram);
-  type.Publish("LogName", &Self::LogName, &Self::SetLogName);
+  type.Publish("LogName", &Self::LogName, &Self::SetLogName).Default("");
   type.Publish("DlgEffectDelay", &Self::DlgEffectDelay, &Self::SetDlgEffectDelay).Default(3);
-  type.Publish("IniFile", &Self::IniFile, &Self::SetIniFile);
+  type.Publish("IniFile", &Self::IniFile, &Self::SetIniFile).Default("");
   type.Publish("IniPrefix", &Self::IniPrefix, &Self::SetIniPrefix).Default(TVUXPathPrefix::ppWindows);
-  type.Publish("RegPath", &Self::RegPath, &Self::SetRegPath);
+  type.Publish("RegPath", &Self::RegPath, &Self::SetRegPath).Default("");
   type.Publish("RegRoot", &Self::RegRoot, &Self::SetRegRoot).Default(TVUXRegRootKey::rpCurrentUser);
   type.Publish("IniTarget", &Self::IniTarget, &Self::SetIniTarget).Default(TVUXIniTarget::itAuto);
   type.Publish("OnException", &Self::OnException);
@@ -30,9 +30,9 @@ void TVUXApplicationCtrl::Describe(TClassBuilder<Self>& type) {
   type.Publish("HintHidePause", &Self::HintHidePause, &Self::SetHintHidePause).Default(2500);
   type.Publish("HintShortPause", &Self::HintShortPause, &Self::SetHintShortPause).Default(50);
   type.Publish("Icon", &Self::Icon);
-  type.Publish("HelpFile", &Self::HelpFile, &Self::SetHelpFile).As(kFileNameType);
+  type.Publish("HelpFile", &Self::HelpFile, &Self::SetHelpFile).As(kFileNameType).Default("");
   type.Publish("ShowHint", &Self::ShowHint, &Self::SetShowHint).Default(true);
-  type.Publish("Title", &Self::Title, &Self::SetTitle);
+  type.Publish("Title", &Self::Title, &Self::SetTitle).Default("");
   type.Publish("UpdateMetricSettings", &Self::UpdateMetricSettings, &Self::SetUpdateMetricSettings).Default(true);
   type.Publish("UpdateFormatSettings", &Self::UpdateFormatSettings, &Self::SetUpdateFormatSettings).Default(true);
   type.Publish("HintFont", &Self::HintFont);

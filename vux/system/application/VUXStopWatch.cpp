@@ -20,7 +20,7 @@ void TVUXStopWatch::Describe(TClassBuilder<Self>& type) {
   type.Publish("Control", &Self::Control, &Self::SetControl);
   type.Publish("Digits", &Self::Digits, &Self::SetDigits);
   type.Publish("Caption", &Self::Caption, &Self::SetCaption).As(kCaptionType);
-  type.Publish("Suffix", &Self::Suffix, &Self::SetSuffix);
+  type.Publish("Suffix", &Self::Suffix, &Self::SetSuffix).Default("");
   type.Publish("WaitCursor", &Self::WaitCursor, &Self::SetWaitCursor).Default(false);
 }
 

@@ -43,9 +43,9 @@ void TVUXStarter::Describe(TClassBuilder<Self>& type) {
   type.Publish("About");
   type.Publish("StartOperation", &Self::StartOperation, &Self::SetStartOperation).Default(smOpen);
   type.Publish("StartOption", &Self::StartOption, &Self::SetStartOption).Default(TVUXStarterOptions::soSW_SHOW);
-  type.Publish("Command", &Self::Command, &Self::SetCommand);
-  type.Publish("Parameters", &Self::Parameters, &Self::SetParameters);
-  type.Publish("DefaultDir", &Self::DefaultDir, &Self::SetDefaultDir);
+  type.Publish("Command", &Self::Command, &Self::SetCommand).Default("");
+  type.Publish("Parameters", &Self::Parameters, &Self::SetParameters).Default("");
+  type.Publish("DefaultDir", &Self::DefaultDir, &Self::SetDefaultDir).Default("");
   type.Publish("AutoStart", &Self::AutoStart, &Self::SetAutoStart).Default(false);
   type.Publish("StartTime", &Self::StartTime, &Self::SetStartTime);
   type.Publish("Wait", &Self::Wait, &Self::SetWait).Default(false);
