@@ -10,6 +10,7 @@ constexpr TPageInfo kPages[] = {
     {"Fills and effects", "Backgrounds, gradients and picture effects", PageClass<class TFillsPage>},
     {"Panels", "Panels, group boxes, scroll boxes and the status bar", PageClass<class TPanelsPage>},
     {"Choices", "Check boxes, radio buttons and their groups", PageClass<class TChoicesPage>},
+    {"Calendar", "The month calendar and its header", PageClass<class TCalendarPage>},
 };
 
 std::span<const TPageInfo> Pages() { return kPages; }
