@@ -1,6 +1,13 @@
 #include <vux/controls/ControlsClasses.h>
 
 #include <vux/controls/base/VUXResWinControl.h>
+#include <vux/controls/buttons/VUX3DEffectButton.h>
+#include <vux/controls/buttons/VUXButton.h>
+#include <vux/controls/buttons/VUXDockButton.h>
+#include <vux/controls/buttons/VUXDockSpeedButton.h>
+#include <vux/controls/buttons/VUXExplorerButton.h>
+#include <vux/controls/buttons/VUXMMButton.h>
+#include <vux/controls/buttons/VUXSpeedButton.h>
 #include <vux/controls/panels/VUXBackPanel.h>
 #include <vux/controls/panels/VUXGroupBox.h>
 #include <vux/controls/panels/VUXPanelFill.h>
@@ -16,6 +23,9 @@ namespace vux {
 
 void RegisterControlsClasses() {
   // One RegisterClasses line for each class or small family.
+  RegisterClasses<TVUXButton, TVUXDockButton>();
+  RegisterClasses<TVUXSpeedButton, TVUXOfficeButton, TVUXExplorerButton, TVUXDockSpeedButton>();
+  RegisterClasses<TVUXMMButton, TVUX3DEffectButton>();
   RegisterClasses<TVUXResWinControl, TVUXSimplePanel, TVUXBackPanel, TVUXPanelFill, TVUXStaticText>();
   RegisterClasses<TVUXGroupBox, TVUXScrollBox, TVUXStatusBar, TVUXStatusCustomPanel>();
   RegisterClasses<TVUXCheckBox, TVUXRadioButton, TVUXCheckGroup, TVUXRadioGroup>();

@@ -3,6 +3,7 @@
 #include <vux/core/drawing/VUXBitmapDraw.h>
 #include <vux/core/drawing/VUXGradients.h>
 #include <vux/core/drawing/VUXMeasureText.h>
+#include <vux/core/drawing/VUXPlacementFlags.h>
 #include <vux/core/sysinfo/VUXSystemVersion.h>
 
 namespace vux {
@@ -126,13 +127,11 @@ void TVUXFillObject::FillWithPattern(TCanvas& canvas, const TRect& rect) const {
 }
 
 bool TVUXFillObject::FillWithPicture(TCanvas& canvas, const TRect& rect, TColor back_color) const {
-  static constexpr TEnumArray<TVUXTileMode, TVUXDrawFlags> kLayouts = {
-      TVUXDrawFlags{}, TVUXDrawFlags{dsfCenter}, TVUXDrawFlags{dsfStretch}, TVUXDrawFlags{dsfTile}};
   const TBitmap& picture = *GetBitmap();
   if (picture.Empty() || IsOneOf(TileMode(), tmNone, tmCenter)) FillInner(canvas, rect, back_color);
   if (picture.Empty()) return false;
 
-  TVUXDrawFlags flags = kLayouts[TileMode()];
+  TVUXDrawFlags flags = VUXTileMode2DSF(TileMode());
   flags.Set(dsfPalette, !options_.Contains(foQuickDraw));
   const TRect place =
       TileMode() == tmNone ? VUXAlignRect(alignment_, picture.Rect(), rect).Moved(offset_x_, offset_y_) : rect;
