@@ -1,0 +1,51 @@
+#pragma once
+
+// The outlines of shaped controls, and drawing them with their shadow, edge and fill.
+
+#include <vux/core/appearance/VUXShape.h>
+#include <vux/platform/runtime/Types.h>
+
+#include <span>
+
+namespace vux {
+
+class TBitmap;
+class TCanvas;
+class TVUXPointList;
+class TVUXTeeth;
+
+/// The colour of a lamp.
+VUX_ENUM(TVUXLightColor, lcNone, lcBlue, lcRed, lcGreen, lcYellow, lcMarine, lcPurple);
+
+struct TVUXLightColors {
+  TColor Light;
+  TColor Dark;
+};
+
+TVUXLightColors VUXGetLightColors(TVUXLightColor color);
+
+/// Rebuilds `point_list` with the outline of a shape, relative to the top left of `rect` and in the place of its
+/// shadow: first the outer points, then as many that are moved inwards by half the bevel. An ellipse and a rectangle
+/// have the two corners of their box, a round rectangle also the size of its corners.
+///
+/// With `teeth` it is a single polygon, a rectangle with one toothed side, whatever `type` says. Teeth that go by
+/// their count are silently given their size.
+void VUXShapeCalc(const TRect& rect, TVUXShapeType type, TVUXTeeth* teeth, bool square, int round_percent,
+                  const TVUXSimpleBevel* bevel, const TVUXShadow* shadow, TVUXPointList& point_list);
+
+/// Draws a shape. `point_list`, if there is one, is what VUXShapeCalc made of the same arguments.
+///
+/// The inside is `bitmap`, of the size of `rect` and without its pixels of `transparent_color`, or else `brush`, with
+/// `color2` between the lines of a hatch. For a bitmap or a round rectangle `rect` must begin at (0, 0).
+void VUXShapeDraw(const TRect& rect, TCanvas& canvas, TVUXShapeType type, TVUXTeeth* teeth,
+                  const TVUXPointList* point_list, bool square, const TBrush& brush, int round_percent,
+                  const TVUXSimpleBevel& bevel, const TVUXShadow* shadow, const TBitmap* bitmap,
+                  TColor transparent_color, TColor color2);
+
+/// Moves every point, if there is a list.
+void VUXOffsetPointList(TVUXPointList* list, int dx, int dy);
+
+/// Moves the first `count` points.
+void VUXOffsetPointArray(std::span<TPoint> points, int count, int dx, int dy);
+
+}  // namespace vux

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vux/core/base/VUXObject.h>
+#include <vux/core/regions/VUXRegionFrames.h>
+
+namespace vux {
+
+/// The line along the outline of a region.
+class TVUXRegionBorder : public TVUXObject {
+  VUX_CLASS(TVUXRegionBorder, TVUXObject);
+
+ public:
+  void Assign(const TPersistent& source) override;
+
+  TVUXRegionBorderStyle Style() const { return look_.Style; }
+  void SetStyle(TVUXRegionBorderStyle value) { Update(look_.Style, value); }
+  TColor LightColor() const { return look_.Light; }
+  void SetLightColor(TColor value) { Update(look_.Light, value); }
+  TColor ShadowColor() const { return look_.Shadow; }
+  void SetShadowColor(TColor value) { Update(look_.Shadow, value); }
+  TColor SingleColor() const { return look_.Single; }
+  void SetSingleColor(TColor value) { Update(look_.Single, value); }
+
+  const TVUXFrameLook& Look() const { return look_; }
+
+ private:
+  TVUXFrameLook look_;
+};
+
+}  // namespace vux
