@@ -11,6 +11,7 @@ constexpr TPageInfo kPages[] = {
     {"Panels", "Panels, group boxes, scroll boxes and the status bar", PageClass<class TPanelsPage>},
     {"Choices", "Check boxes, radio buttons and their groups", PageClass<class TChoicesPage>},
     {"Calendar", "The month calendar and its header", PageClass<class TCalendarPage>},
+    {"Buttons", "Push, speed, dock, picture and shape buttons", PageClass<class TButtonsPage>},
 };
 
 std::span<const TPageInfo> Pages() { return kPages; }

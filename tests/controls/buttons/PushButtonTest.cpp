@@ -1,0 +1,61 @@
+#include <tests/controls/buttons/ButtonProbes.h>
+#include <tests/support/FormTest.h>
+#include <tests/support/Look.h>
+#include <vux/controls/buttons/VUXButton.h>
+#include <vux/platform/runtime/FormStreams.h>
+
+namespace vux::test {
+namespace {
+
+using enum TVUXButtonState;
+
+class PushButtonTest : public TFormTest {
+ protected:
+  TVUXButton& button = Add<TVUXButton>(Bounds(20, 20, 80, 30));
+};
+
+TEST_F(PushButtonTest, TheFaceFollowsTheMouseInBothLooks) {
+  for (const TLook look : {TLook::kClassic, TLook::kThemed}) {
+    SetLook(look);
+    const TBitmap resting = CaptureScreen(button);
+    MoveMouse(button);
+    EXPECT_EQ(button.GetState(), bsMouseOver);
+    MouseDown();
+    EXPECT_EQ(button.GetState(), bsDown);
+    EXPECT_FALSE(SamePixels(CaptureScreen(button), resting));
+    MouseUp();
+    MoveMouseAway();
+    EXPECT_EQ(button.GetState(), bsUp);
+  }
+}
+
+TEST_F(PushButtonTest, AMenuKeepsTheModalResultFromTheForm) {
+  button.SetModalResult(mrOk);
+  button.SetDropDownMenu(&Add<TMenuProbe>());
+  button.SetFocus();
+  PressKey(VK_SPACE);
+  EXPECT_EQ(form->ModalResult(), mrNone);
+  button.SetDropDownMenu(nullptr);
+  PressKey(VK_RETURN);
+  EXPECT_EQ(form->ModalResult(), mrOk);
+}
+
+TEST_F(PushButtonTest, ABuiltInGlyphComesBackWhenCleared) {
+  button.SetGlyphKind(TVUXGlyphKind::gkFolder);
+  const TBitmap first = CaptureScreen(button);
+  EXPECT_GT(CountPixels(first, clYellow), 0);
+  EXPECT_EQ(CountPixels(first, clFuchsia), 0);
+  EXPECT_EQ(button.Glyph().Size(), TSize(13, 14));
+  button.SetGlyph(TBitmap());
+  EXPECT_TRUE(SamePixels(CaptureScreen(button), first));
+}
+
+TEST(PushButtonStreaming, ReadsTheOlderStyleAndNeverWritesIt) {
+  auto button = CreateOwned<TVUXButton>();
+  ReadComponentText("object B: TVUXButton Style = nbsWin31 end", *button);
+  EXPECT_EQ(button->ExtStyle(), TVUXUserButtonStyle::ubsWin31);
+  EXPECT_EQ(ComponentToText(*button).find(" Style"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vux::test
