@@ -64,7 +64,8 @@ class TButtonsPage : public TPage {
   void AddMultimediaFaces() {
     using enum TVUXButtonState;
     auto& faces = Get<TVUXBitmapList>("Faces");
-    for (const TColor color : {kRestingColor, kHotColor, kDownColor}) faces.AddItem().SetBitmap(Pill(color, clNavy, clFuchsia));
+    for (const TColor color : {kRestingColor, kHotColor, kDownColor})
+      faces.AddItem().SetBitmap(Pill(color, clNavy, clFuchsia));
     for (const char* name : {"PlayButton", "StopButton"}) {
       auto& button = Get<TVUXMMButton>(name);
       button.SetButtonFaceIndex(bsMouseOver, VUXFaceIndex(1, 0));

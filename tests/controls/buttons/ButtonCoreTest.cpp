@@ -6,6 +6,7 @@
 #include <vux/controls/buttons/VUXButton.h>
 #include <vux/controls/buttons/VUXSpeedButton.h>
 #include <vux/core/containers/VUXBitmapList.h>
+#include <vux/core/drawing/VUXMeasureText.h>
 #include <vux/platform/graphics/ImageList.h>
 #include <vux/platform/windowing/Action.h>
 #include <vux/platform/windowing/ActionList.h>
@@ -146,10 +147,15 @@ TYPED_TEST(ButtonCoreTest, GlyphAndImageListExcludeEachOther) {
 }
 
 TYPED_TEST(ButtonCoreTest, AnAngleAndARasterFontDriveEachOtherOut) {
-  this->button.Font().SetName("System");
+  TFont raster;
+  for (const char* name : {"Small Fonts", "Fixedsys", "Courier", "MS Sans Serif"}) {
+    if (VUXIsTrueTypeFont(raster)) raster.SetName(name);
+  }
+  if (VUXIsTrueTypeFont(raster)) GTEST_SKIP() << "no raster font is installed";
+  this->button.SetFont(raster);
   this->button.FontFX().SetAngle(45);
   EXPECT_EQ(this->button.Font().Name(), "Arial");
-  this->button.Font().SetName("System");
+  this->button.SetFont(raster);
   EXPECT_EQ(this->button.FontFX().Angle(), 0);
 }
 

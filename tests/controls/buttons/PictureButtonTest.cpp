@@ -7,6 +7,7 @@
 #include <vux/core/containers/VUXBitmapList.h>
 #include <vux/platform/runtime/FormStreams.h>
 #include <vux/platform/runtime/MemoryStream.h>
+#include <vux/platform/runtime/ValueType.h>
 
 namespace vux::test {
 namespace {
@@ -99,7 +100,7 @@ TEST(MMButtonStreaming, ReadsBothOlderLayouts) {
       {"\021ButtonFaceIndices" + numbers + "\022ButtonFaceTransCol\377\0\0\0"s, {3, 4}},
       {"\024ButtonFaceIndicesNew\012\100\0\0\0"s + numbers, {2, 10}}};
   for (const auto& [properties, disabled_up] : kCases) {
-    TStringStream stream("TPF0\014TVUXMMButton\001B" + properties + "\0\0"s);
+    TStringStream stream(std::string(kFormSignature) + "\014TVUXMMButton\001B" + properties + "\0\0"s);
     auto button = CreateOwned<TVUXMMButton>();
     ReadComponent(stream, *button);
     auto again = CreateOwned<TVUXMMButton>();

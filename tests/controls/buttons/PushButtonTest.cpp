@@ -24,7 +24,7 @@ TEST_F(PushButtonTest, TheFaceFollowsTheMouseInBothLooks) {
     EXPECT_EQ(button.GetState(), bsDown);
     EXPECT_FALSE(SamePixels(CaptureScreen(button), resting));
     MouseUp();
-    MoveMouseAway();
+    MoveMouse(*form, TPoint(5, 250));
     EXPECT_EQ(button.GetState(), bsUp);
   }
 }

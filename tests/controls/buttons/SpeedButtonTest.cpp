@@ -44,7 +44,7 @@ TEST_F(SpeedButtonTest, TheStateFollowsTheMouse) {
   EXPECT_EQ(button.State(), bsDown);
   MouseUp();
   EXPECT_EQ(button.State(), bsMouseOver);
-  MoveMouseAway();
+  MoveMouse(*form, TPoint(5, 250));
   EXPECT_TRUE(SamePixels(CaptureScreen(button), resting));
 }
 
@@ -136,7 +136,7 @@ TEST_F(SpeedButtonTest, ShowsTheBackgroundThroughNestedPanels) {
   button.SetParent(&glass);
   button.SetStyle(ubsExplorer);
   Click(button);
-  MoveMouseAway();
+  MoveMouse(*form, TPoint(5, 250));
   EXPECT_TRUE(SamePixels(CaptureScreen(back), bare));
   button.SetStyle(ubsFlat);
   EXPECT_FALSE(button.Transparent());

@@ -85,6 +85,7 @@ class TVUXButtonCore : public Root {
   static void DeclareButton(TClassBuilder<Class>& type);
 
   void Dispatch(TMessage& message) override;
+  std::unique_ptr<TControlActionLink> CreateActionLink() override;
   void ActionChange(TObject* sender, bool check_defaults) override;
 
   /// Takes the glyph from the image list.
@@ -125,6 +126,7 @@ class TVUXButtonCore : public Root {
   static constexpr std::uint16_t kRepeatingDelay = 500;
   static constexpr std::uint16_t kRepeatingInterval = 100;
 
+  void TakeActionGlyph(TObject* sender);
   void GlyphChanged(TObject* sender);
   void FontPartChanged(TObject* sender) { FontChange(sender); }
   void CMParentFontChanged(TMessage& message);

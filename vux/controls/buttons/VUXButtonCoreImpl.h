@@ -6,6 +6,7 @@
 #include <vux/core/base/VUXConst.h>
 #include <vux/core/drawing/VUXMeasureText.h>
 #include <vux/platform/windowing/Action.h>
+#include <vux/platform/windowing/ControlActionLink.h>
 #include <vux/platform/windowing/PopupMenu.h>
 
 namespace vux {
@@ -80,9 +81,21 @@ void TVUXButtonCore<Root>::GetIMLChange(TObject*) {
 template <class Root>
 void TVUXButtonCore<Root>::ActionChange(TObject* sender, bool check_defaults) {
   const TLifeGuard alive(this);
-  const TWeakRef<TCustomAction> action = dynamic_cast<TCustomAction*>(sender);
   Root::ActionChange(sender, check_defaults);
-  if (!alive || !action || !ActionChangeable()) return;
+  if (alive) TakeActionGlyph(this->Action());
+}
+
+template <class Root>
+std::unique_ptr<TControlActionLink> TVUXButtonCore<Root>::CreateActionLink() {
+  std::unique_ptr<TControlActionLink> link = Root::CreateActionLink();
+  link->OnChange = {this, &TVUXButtonCore::TakeActionGlyph};
+  return link;
+}
+
+template <class Root>
+void TVUXButtonCore<Root>::TakeActionGlyph(TObject* sender) {
+  const auto* action = dynamic_cast<const TCustomAction*>(sender);
+  if (action == nullptr || !ActionChangeable()) return;
   if (!Glyph().Empty() && !is_glyph_from_action_) return;
 
   if (const std::optional<TBitmap> picture = VUXActionGlyph(*action)) {

@@ -1,9 +1,20 @@
 #include <vux/core/themes/VUXTheme.h>
 
 namespace vux {
+namespace {
 
-TVUXTheme::TVUXTheme(HWND window, const wchar_t* class_name)
-    : data_(uxtheme::OpenThemeData != nullptr ? uxtheme::OpenThemeData(window, class_name) : nullptr) {}
+HTHEME Open(HWND window, const wchar_t* class_name) {
+  if (uxtheme::OpenThemeData == nullptr) return nullptr;
+  // A window remembers only the theme that was opened for it last, and one of the system's classes closes that.
+  if (window != nullptr && uxtheme::GetWindowTheme != nullptr && uxtheme::GetWindowTheme(window) != nullptr) {
+    window = nullptr;
+  }
+  return uxtheme::OpenThemeData(window, class_name);
+}
+
+}  // namespace
+
+TVUXTheme::TVUXTheme(HWND window, const wchar_t* class_name) : data_(Open(window, class_name)) {}
 
 void TVUXTheme::Close(HTHEME data) {
   if (uxtheme::CloseThemeData != nullptr) uxtheme::CloseThemeData(data);
