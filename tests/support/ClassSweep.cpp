@@ -307,6 +307,7 @@ class TSweep {
   }
 
   void SaveLoadAndCompare() {
+    if (IsExempt(*subject_, {.name = "*", .accessor = {}}, kComparing)) return;
     const TSnapshot saved = Snapshot(*subject_);
     TMemoryStream stream;
     WriteComponent(stream, *form_);

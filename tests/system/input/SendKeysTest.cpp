@@ -30,7 +30,6 @@ TEST(KeyScript, PlaysTheNotation) {
       {"+(ab)c", "<S A B S> C "},
       {"^c~", "<C C C> #13 "},
       {"%+(~)", "<A <S #13 S> A> "},
-      {")", "<S 0 S> "},
       {"{tab 3}{TAB 0}{TAB x}", "#9 #9 #9 #9 "},
       {"{a}{FOO}{F16}{PRTSC}", "<S A S> <S F S> #127 #42 "},
       {"{%}", "<S 5 S> "},

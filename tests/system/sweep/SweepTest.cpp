@@ -12,6 +12,7 @@ using enum TSkip;
 const std::vector<TExemption> kExemptions = {
     // {"TClass", "Property", kSetting or kComparing, "the reason"},
     {"TVUXSysInfo", "*", kSetting, "its setters change the user's settings"},
+    {"TVUXOneInstance", "*", kComparing, "a program cannot hold the saved one and the loaded one at once"},
 };
 
 using Sweep = TClassSweep;

@@ -201,7 +201,8 @@ class TVUXButtonControl : public TVUXCustomPanel {
   void DrawStandardCell(HDC dc, const TRect& rect, int cell) const;
   void BlendThemedGlyph(TCanvas& canvas, int cell);
 
-  TVUXGlyphTextRects DrawFace(TCanvas& canvas, const TVUXGlyphTextLayout& layout, TVUXDrawTextStyles style, int cell);
+  TVUXGlyphTextRects DrawFace(TCanvas& canvas, const TRect& area, const TVUXGlyphTextLayout& layout,
+                              TVUXDrawTextStyles style, int cell);
   void DrawItem(TCanvas& canvas, int forced);
   void DrawFocus(TCanvas& canvas, const TRect& rect) const;
 

@@ -4,6 +4,7 @@
 #include <vux/platform/graphics/Canvas.h>
 
 #include <algorithm>
+#include <climits>
 
 namespace vux {
 namespace {
@@ -76,13 +77,13 @@ void TVUXButtonControl::BlendThemedGlyph(TCanvas& canvas, int cell) {
     DrawStandardCell(canvas.Handle(), TRect(layout_.Glyph.TopLeft(), CellRect(cell).Size()), cell);
 }
 
-TVUXGlyphTextRects TVUXButtonControl::DrawFace(TCanvas& canvas, const TVUXGlyphTextLayout& layout,
+TVUXGlyphTextRects TVUXButtonControl::DrawFace(TCanvas& canvas, const TRect& area, const TVUXGlyphTextLayout& layout,
                                                TVUXDrawTextStyles style, int cell) {
   canvas.Brush().SetColor(Color());
   canvas.SetFont(Font());
   const TVUXGlyphSource glyph{&CreateGlyph().Canvas(), CellRect(cell), nullptr, glyph_transparent_color_};
   style += {Enabled() ? dtEnabled : dtDisabled, dt3DDisabled};
-  return VUXDrawTextAndGlyphExt(canvas, Caption(), &font_3d_, TextArea(), glyph, layout, true, true, glyph_transparent_,
+  return VUXDrawTextAndGlyphExt(canvas, Caption(), &font_3d_, area, glyph, layout, true, true, glyph_transparent_,
                                 style, DrawTextBiDiModeFlags(0));
 }
 
@@ -92,7 +93,10 @@ void TVUXButtonControl::CorrectBounds() {
   at_origin.Assign(alignment_);
   at_origin.SetAlignment(TVUXAlignment::agTopLeft);
   TScreenCanvas canvas;
-  const TRect needed = DrawFace(canvas, at_origin, {dtCalculate}, 0).Focus;
+  // In the present width a longer caption would wrap, and the control could only ever grow narrower.
+  TRect area = TextArea();
+  area.right = SHRT_MAX;
+  const TRect needed = DrawFace(canvas, area, at_origin, {dtCalculate}, 0).Focus;
   SetSize(needed.right, needed.bottom);
 }
 
@@ -113,7 +117,7 @@ void TVUXButtonControl::PaintToControl(int forced) {
 
 void TVUXButtonControl::DrawItem(TCanvas& canvas, int forced) {
   const int cell = GetGlyphNumber(forced);
-  layout_ = DrawFace(canvas, alignment_, VUXConvertFocusStyle(focus_style_), cell);
+  layout_ = DrawFace(canvas, TextArea(), alignment_, VUXConvertFocusStyle(focus_style_), cell);
   BlendThemedGlyph(canvas, cell);
   if (Focused() && focus_style_ != fcNone)
     DrawFocus(canvas, focus_style_ == fcControl ? ClientRect() : FocusMark(layout_));
