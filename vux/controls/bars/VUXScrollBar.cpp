@@ -1,3 +1,4 @@
+#include <vux/controls/bars/VUXBarMetrics.h>
 #include <vux/controls/bars/VUXScrollBar.h>
 #include <vux/controls/bars/VUXScrollBarThumb.h>
 #include <vux/controls/bars/VUXSpinButton.h>
@@ -15,9 +16,6 @@ using enum TScrollCode;
 using enum TVUXSingleSpinButton;
 
 constexpr int kShortestAutoThumb = 8;
-
-/// No window is larger, so a length beyond this looks no different and sums of lengths cannot overflow.
-int LimitedLength(int length) { return std::clamp<int>(length, INT16_MIN, INT16_MAX); }
 
 /// The side of the focus mark in a thumb of that side.
 std::uint16_t CaretSide(int thumb_side) { return static_cast<std::uint16_t>(std::max(thumb_side - 3, 0)); }
@@ -170,11 +168,11 @@ void TVUXScrollBar::EndUpdate(bool /*repaint*/) {
 
 int TVUXScrollBar::TrackLength() const {
   const TRect inner = InnerRect();
-  return (IsVertical() ? inner.Height() : inner.Width()) - 2 * LimitedLength(button_width_);
+  return (IsVertical() ? inner.Height() : inner.Width()) - 2 * VUXLimitedLength(button_width_);
 }
 
 int TVUXScrollBar::ThumbOffset() const {
-  const int travel = TrackLength() - LimitedLength(thumb_length_);
+  const int travel = TrackLength() - VUXLimitedLength(thumb_length_);
   if (travel < 0 || min_ == max_) return 0;
   const double units_per_pixel = Range() / std::max(travel, 1);
   return Round((static_cast<double>(position_) - min_) / units_per_pixel);
@@ -191,7 +189,7 @@ void TVUXScrollBar::SetButtons() {
   if (update_count_ > 0 || thumb_ == nullptr || IsLoading()) return;
   if (Focused()) caret_->Disable();
 
-  const int button = LimitedLength(button_width_);
+  const int button = VUXLimitedLength(button_width_);
   arrows_[0]->SetBoundsRect(Section(0, button));
   arrows_[1]->SetBoundsRect(Section(button + TrackLength(), button));
   arrows_[0]->SetBtns({IsVertical() ? sbUp : sbLeft});
@@ -202,7 +200,7 @@ void TVUXScrollBar::SetButtons() {
   thumb_->SetFlat(thumb_flat_);
   thumb_->SetColor(thumb_color_);
   thumb_->SetCursor(thumb_cursor_);
-  thumb_->SetBoundsRect(Section(button + ThumbOffset(), LimitedLength(thumb_length_)));
+  thumb_->SetBoundsRect(Section(button + ThumbOffset(), VUXLimitedLength(thumb_length_)));
 
   if (Focused() && !UseXP()) ShowFocusMark();
 }
@@ -348,7 +346,7 @@ void TVUXScrollBar::BeginThumbDrag(TPoint point) {
 
 void TVUXScrollBar::DragThumb(int mouse) {
   const int last = std::exchange(drag_->last, mouse);
-  const int travel = TrackLength() - LimitedLength(thumb_length_);
+  const int travel = TrackLength() - VUXLimitedLength(thumb_length_);
   if (mouse == last || travel < 0) return;
   if (travel == 0) return MoveTo(std::int64_t{position_} + (mouse < last ? -1 : +1));
   MoveTo(drag_->start_position + std::llrint((mouse - drag_->press) * Range() / travel));

@@ -32,7 +32,6 @@ void TVUXBaseLabel::Describe(TClassBuilder<Self>& type) {
 }
 
 TVUXBaseLabel::TVUXBaseLabel() {
-  SetSize(65, 17);
   Base::SetAutoSize(true);
 }
 

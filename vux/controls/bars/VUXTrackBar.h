@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vux/controls/bars/VUXCustomTrackBar.h>
+
+namespace vux {
+
+/// A slider with ticks, and a thumb that may be a picture.
+class TVUXTrackBar : public TVUXCustomTrackBar {
+  VUX_CLASS(TVUXTrackBar, TVUXCustomTrackBar);
+};
+
+}  // namespace vux
