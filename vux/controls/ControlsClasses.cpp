@@ -8,6 +8,10 @@
 #include <vux/controls/buttons/VUXExplorerButton.h>
 #include <vux/controls/buttons/VUXMMButton.h>
 #include <vux/controls/buttons/VUXSpeedButton.h>
+#include <vux/controls/choices/VUXCheckGroup.h>
+#include <vux/controls/choices/VUXRadioGroup.h>
+#include <vux/controls/images/VUXLImage.h>
+#include <vux/controls/images/VUXNImage.h>
 #include <vux/controls/panels/VUXBackPanel.h>
 #include <vux/controls/panels/VUXGroupBox.h>
 #include <vux/controls/panels/VUXPanelFill.h>
@@ -15,8 +19,6 @@
 #include <vux/controls/panels/VUXSimplePanel.h>
 #include <vux/controls/panels/VUXStaticText.h>
 #include <vux/controls/panels/VUXStatusBar.h>
-#include <vux/controls/choices/VUXCheckGroup.h>
-#include <vux/controls/choices/VUXRadioGroup.h>
 #include <vux/platform/runtime/ClassRegistry.h>
 
 namespace vux {
@@ -27,6 +29,7 @@ void RegisterControlsClasses() {
   RegisterClasses<TVUXSpeedButton, TVUXOfficeButton, TVUXExplorerButton, TVUXDockSpeedButton>();
   RegisterClasses<TVUXMMButton, TVUX3DEffectButton>();
   RegisterClasses<TVUXResWinControl, TVUXSimplePanel, TVUXBackPanel, TVUXPanelFill, TVUXStaticText>();
+  RegisterClasses<TVUXLImage, TVUXNImage>();
   RegisterClasses<TVUXGroupBox, TVUXScrollBox, TVUXStatusBar, TVUXStatusCustomPanel>();
   RegisterClasses<TVUXCheckBox, TVUXRadioButton, TVUXCheckGroup, TVUXRadioGroup>();
 }

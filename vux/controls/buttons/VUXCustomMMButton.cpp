@@ -1,5 +1,6 @@
 #include <vux/controls/buttons/VUXCustomMMButton.h>
 
+#include <vux/controls/base/VUXSelfSizing.h>
 #include <vux/core/drawing/VUXBitmapDraw.h>
 #include <vux/core/drawing/VUXButtonFaces.h>
 #include <vux/core/drawing/VUXPlacementFlags.h>
@@ -126,14 +127,9 @@ void TVUXCustomMMButton::Paint() {
 bool TVUXCustomMMButton::TakeSizeOf(TVUXButtonFaceIndex face) {
   constexpr int kExtentWithoutPicture = 20;
   const TSize picture = ButtonFaceImageList()->ImageSize(face.ListIndex);
-  const TSize before = BoundsRect().Size();
-  TSize wanted(picture.cx != 0 ? picture.cx : kExtentWithoutPicture,
-               picture.cy != 0 ? picture.cy : kExtentWithoutPicture);
-  // The layout would undo these at once, and each attempt would ask for another paint.
-  if (IsOneOf(Align(), alTop, alBottom, alClient)) wanted.cx = before.cx;
-  if (IsOneOf(Align(), alLeft, alRight, alClient)) wanted.cy = before.cy;
-  if (wanted != before) SetSize(wanted.cx, wanted.cy);
-  return BoundsRect().Size() != before;
+  const TSize wanted(picture.cx != 0 ? picture.cx : kExtentWithoutPicture,
+                     picture.cy != 0 ? picture.cy : kExtentWithoutPicture);
+  return VUXResizeForPaint(*this, wanted);
 }
 
 TVUXDrawFlags TVUXCustomMMButton::FaceFlags() const {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vux/controls/images/VUXCustomLImage.h>
+
+namespace vux {
+
+/// Shows one image of an image list.
+class TVUXLImage : public TVUXCustomLImage {
+  VUX_CLASS(TVUXLImage, TVUXCustomLImage);
+
+ public:
+  bool CheckOptimized() const override { return Base::CheckOptimized() || MovesSilently(); }
+
+ protected:
+  void Paint() override;
+};
+
+}  // namespace vux
