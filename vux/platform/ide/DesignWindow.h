@@ -47,7 +47,6 @@ class TDesignWindow : public TForm {
   /// The window has become the active one.
   virtual void Activated() {}
   void Activate() override;
-  void CreateParams(TCreateParams& params) override;
 
  private:
   TWeakRef<IDesigner> designer_;

@@ -45,13 +45,6 @@ class TFloatProperty : public TPropertyEditor {
   void SetValue(std::string_view text) override;
 };
 
-/// A key combination such as "Ctrl+S".
-class TShortCutProperty : public TPropertyEditor {
- public:
-  std::string GetValue() const override;
-  void SetValue(std::string_view text) override;
-};
-
 class TDateTimeProperty : public TPropertyEditor {
  public:
   std::string GetValue() const override;
