@@ -3,8 +3,11 @@
 #include <vux/core/appearance/VUXBevel.h>
 #include <vux/core/appearance/VUXBitmapEffectObject.h>
 #include <vux/core/appearance/VUXButtonLayout.h>
+#include <vux/core/appearance/VUXCaption.h>
+#include <vux/core/appearance/VUXDateTime.h>
 #include <vux/core/appearance/VUXFxCaption.h>
 #include <vux/core/appearance/VUXGradient.h>
+#include <vux/core/appearance/VUXLED.h>
 #include <vux/core/appearance/VUXShape.h>
 #include <vux/core/appearance/VUXSmallBar.h>
 #include <vux/core/appearance/VUXTeeth.h>
@@ -15,6 +18,7 @@
 #include <vux/core/containers/VUXGenericList.h>
 #include <vux/core/containers/VUXGraphicList.h>
 #include <vux/core/containers/VUXImageListConnector.h>
+#include <vux/core/regions/VUXFormShape.h>
 #include <vux/core/sound/VUXWaveComp.h>
 #include <vux/core/storage/VUXIniCtrl.h>
 #include <vux/core/timers/VUXHiTimer.h>
@@ -31,6 +35,8 @@ void RegisterCoreClasses() {
   RegisterClasses<TVUXStringList, TVUXGenericList, TVUXWaveList, TVUXContainerCtrl, TVUXWaveComp>();
   RegisterClasses<TVUXComponent, TVUXDynLIFOBuffer>();
   RegisterClasses<TVUXGradient>();
+  RegisterClasses<TVUXCaption, TVUXDateTime, TVUXLED>();
+  RegisterClasses<TVUXRegionMask, TVUXRgnShadow, TVUXRegionBorder, TVUXRegion, TVUXBorderRegion, TVUXFormShape>();
   RegisterClasses<TVUXBevel, TVUXShapeFill, TVUXFillObject, TVUXAlphaObject, TVUXBitmapEffectObject>();
   RegisterClasses<TVUXSimpleBevel, TVUXShadow, TVUXShape, TVUXTeeth, TVUXTransparent, TVUXSmallBar>();
   RegisterClasses<TVUX3DCaption, TVUXFxCaption, TVUXGlyphTextLayout, TVUXButtonLayout>();

@@ -79,6 +79,9 @@ class TVUXLED : public TVUXObject {
   void PaintCell(TCanvas& canvas, TPoint at, std::uint16_t lit_segments) const;
   std::uint16_t SegmentsOf(char character) const;
 
+  /// What a dark cell depends on. The colours are RGB, so that it follows a change of the system colours.
+  TLook CellLook() const;
+
   TLook look_;
   bool disabled_digits_ = true;
   bool flashing_ = false;
@@ -86,7 +89,7 @@ class TVUXLED : public TVUXObject {
   int rows_ = 0;
   int columns_ = 0;
 
-  std::optional<TLook> built_look_;  ///< What the next two were built for, with its colours as RGB.
+  std::optional<TLook> built_look_;  ///< What the next two were built for.
   std::array<TSegment, 16> segments_;
   TBitmap cell_bitmap_;
 };

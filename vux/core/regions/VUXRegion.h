@@ -55,7 +55,7 @@ class TVUXRegion : public TVUXObject {
   void SetBorder(const TVUXRegionBorder& value) { border_.Assign(value); }
 
   /// The window that the region is for, or null.
-  TWinControl* Control() const;
+  TWinControl* Control() const { return control_; }
   void SetControl(TWinControl* value);
 
   /// Keeps a copy as the user region, that of rsUserRegion and rsPointList. Null removes it. Notifies nobody.
@@ -84,11 +84,12 @@ class TVUXRegion : public TVUXObject {
  private:
   void UpdateRounding(int& field, int value);
   void GetPointListChange(TObject* sender);
-  void ReplacePoints(std::span<const TPoint> points);
+  void ReplacePoints(const std::vector<TPoint>& points);
   void ReadPoints(TReader& reader);
   void WritePoints(TWriter& writer) const;
 
   bool IsControlDestroying() const;
+  HWND ControlWindow() const;
   TRegionHandle BuildRegion(const TRect& rect) const;
   void DrawBorder(TCanvas& canvas, const TRect& rect) const;
 
@@ -102,7 +103,7 @@ class TVUXRegion : public TVUXObject {
   TVUXRegionMask mask_;
   TVUXRgnShadow shadow_;
   TVUXPointList points_;
-  TWeakRef<TObject> control_;
+  TWeakRef<TWinControl> control_;
   TRegionHandle user_rgn_;
   TRegionHandle rgn_;
   TRegionHandle window_rgn_;

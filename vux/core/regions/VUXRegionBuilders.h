@@ -31,6 +31,11 @@ TRegionHandle VUXCreateRoundThinkBubbleRgn(const TRect& rect, int size, int coun
                                            int round_y);
 TRegionHandle VUXCreateEllipticThinkBubbleRgn(const TRect& rect, int size, int count, TVUXExtPos pos);
 
+/// Makes `region` the outline of `window`, which then owns it and is redrawn.
+inline void VUXSetWindowRgn(HWND window, TRegionHandle region) {
+  if (SetWindowRgn(window, region.Get(), TRUE) != 0) region.Release();
+}
+
 // Geometry
 
 /// Counter-clockwise from the top.

@@ -60,6 +60,7 @@ class TVUXRegionMask : public TVUXObject {
  private:
   /// The part of the block that RegionDataSize covers.
   std::span<const std::uint8_t> UsableData() const;
+  bool HasDataToStore() const;
   /// False where storing RegionDataSize as it is would make the stored block unreadable.
   bool IsSizeTrue() const;
 

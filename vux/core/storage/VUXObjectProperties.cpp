@@ -1,5 +1,6 @@
 #include <vux/core/storage/VUXObjectProperties.h>
 #include <vux/platform/runtime/IniFile.h>
+#include <vux/platform/runtime/LoadingScope.h>
 #include <vux/platform/runtime/PropInfo.h>
 
 namespace vux {
@@ -55,6 +56,7 @@ void VUXSaveObjectProperties(TCustomIniFile& ini_file, std::string_view section,
 }
 
 void VUXLoadObjectProperties(const TCustomIniFile& ini_file, std::string_view section, TObject& object) {
+  const TLoadingScope loading;
   for (const TPropInfo& property : object.ClassType().Properties()) {
     if (!IsSimple(property) || !ini_file.Find(section, property.name)) continue;
     property.Set(object, Read(ini_file, section, property, property.Get(object)));

@@ -1,0 +1,234 @@
+#include <vux/core/drawing/VUXShapes.h>
+
+#include <vux/core/appearance/VUXPointList.h>
+#include <vux/core/application/VUXApplication.h>
+#include <vux/core/drawing/VUXBitmapDraw.h>
+#include <vux/core/drawing/VUXPolygons.h>
+#include <vux/core/drawing/VUXShapeOutline.h>
+#include <vux/core/routines/VUXGeometry.h>
+#include <vux/platform/graphics/Bitmap.h>
+
+#include <algorithm>
+
+namespace vux {
+namespace {
+
+using enum TVUXShapeType;
+using enum TVUXSimpleBevelStyle;
+
+struct TShapeTraits {
+  std::size_t point_count;  ///< Of the outer outline, and again of the inner one.
+  TVUXLitEdges edges = {};
+};
+
+constexpr TEnumArray<TVUXShapeType, TShapeTraits> kTraits = {
+    TShapeTraits{2},
+    TShapeTraits{2},
+    TShapeTraits{3},
+    TShapeTraits{3, {"201", "12"}},
+    TShapeTraits{3, {"20", "012"}},
+    TShapeTraits{3, {"01", "120"}},
+    TShapeTraits{3, {"012", "20"}},
+    TShapeTraits{4, {"301", "123"}},
+    TShapeTraits{6, {"4501", "1234"}},
+    TShapeTraits{8, {"67012", "23456"}},
+    TShapeTraits{10, kStarEdges},
+};
+
+int LineWidth(const TVUXTeeth* teeth, const TVUXSimpleBevel* bevel) {
+  return teeth != nullptr || bevel == nullptr ? 1 : bevel->Width();
+}
+
+TRect BoxOf(std::span<const TPoint> points) { return {points[0].x, points[0].y, points[1].x, points[1].y}; }
+
+/// An outline that can be moved and drawn. A toothed one has no type, and the same points outside and inside.
+class TFigure {
+ public:
+  TFigure(std::optional<TVUXShapeType> type, std::vector<TPoint> points) : type_(type), points_(std::move(points)) {
+    if (type_) points_.resize(2 * kTraits[*type_].point_count);
+  }
+
+  std::span<const TPoint> Outer() const { return std::span(points_).first(Count()); }
+  std::span<const TPoint> Inner() const { return std::span(points_).last(Count()); }
+
+  void Move(int dx, int dy) { VUXOffsetPoints(points_, dx, dy); }
+
+  void DrawOuter(TCanvas& canvas) const { Draw(canvas, Outer()); }
+  void DrawInner(TCanvas& canvas) const { Draw(canvas, Inner()); }
+
+ private:
+  std::size_t Count() const { return type_ ? points_.size() / 2 : points_.size(); }
+
+  void Draw(TCanvas& canvas, std::span<const TPoint> points) const {
+    if (type_ == stEllipse) return canvas.Ellipse(BoxOf(points));
+    if (type_ == stRectangle) return canvas.Rectangle(BoxOf(points));
+    if (type_ == stRoundRect) return canvas.RoundRect(BoxOf(points), points[2].x, points[2].y);
+    canvas.Polygon(points);
+  }
+
+  std::optional<TVUXShapeType> type_;
+  std::vector<TPoint> points_;
+};
+
+void DrawShadow(TCanvas& canvas, const TFigure& figure, const TVUXShadow& shadow) {
+  const bool tracing = shadow.Style() == TVUXShadowStyle::hssTracing;
+  canvas.Pen().SetStyle(TPenStyle::psClear);
+  canvas.Pen().SetMode(tracing ? TPenMode::pmMask : TPenMode::pmCopy);
+  canvas.Brush().SetStyle(TBrushStyle::bsSolid);
+  canvas.Brush().SetColor(shadow.Color());
+  if (tracing) canvas.Brush().SetBitmap(&VUXApplication().GetBrushBitmap(shadow.Color()));
+  figure.DrawOuter(canvas);
+}
+
+void SetEdgePen(TPen& pen, int width, TColor color) {
+  pen.SetMode(TPenMode::pmCopy);
+  pen.SetStyle(width != 0 ? TPenStyle::psSolid : TPenStyle::psClear);
+  if (width != 0) pen.SetWidth(width);
+  pen.SetColor(color);
+}
+
+void DrawWithBrush(TCanvas& canvas, const TFigure& figure, TColor hatch_back_color) {
+  if (canvas.Brush().Style() == TBrushStyle::bsSolid) return figure.DrawInner(canvas);
+  const HDC dc = canvas.Handle();
+  SetBkColor(dc, ColorToRGB(hatch_back_color));
+  SetBkMode(dc, OPAQUE);
+  figure.DrawInner(canvas);
+  canvas.Refresh();
+}
+
+void DrawWithBitmap(TCanvas& canvas, const TFigure& figure, TSize size, const TBitmap& bitmap, TColor transparent_color,
+                    int edge_width) {
+  TBitmap mask(size);
+  if (!mask.Empty() && !bitmap.Empty()) {
+    const TColor outside = ToColor(ColorToRGB(transparent_color));
+    const TColor inside = outside == clWhite ? clBlack : clWhite;
+    mask.Canvas().FillRect(mask.Rect(), outside);
+    mask.Canvas().Brush().SetColor(inside);
+    SetEdgePen(mask.Canvas().Pen(), edge_width, inside);
+    figure.DrawInner(mask.Canvas());
+    TBitmap picture = bitmap;
+    VUXMaskBmpDraw(canvas, mask.Rect(), mask, picture, inside, outside);
+  }
+  canvas.Brush().SetStyle(TBrushStyle::bsClear);
+  figure.DrawInner(canvas);
+}
+
+/// The half of an edge that faces the light, or the other half.
+enum class TSide { kUpperLeft, kLowerRight };
+
+void DrawEllipseEdge(TCanvas& canvas, const TRect& box, TSide side) {
+  TPoint start(box.right, box.top);
+  TPoint end(box.left, box.bottom);
+  if (side == TSide::kLowerRight) std::swap(start, end);
+  canvas.Arc(box, start, end);
+}
+
+void DrawRectangleEdge(TCanvas& canvas, const TRect& box, TSide side) {
+  const TPoint top_right(box.right - 1, box.top);
+  const TPoint bottom_left(box.left, box.bottom - 1);
+  if (side == TSide::kUpperLeft) return canvas.Polyline({bottom_left, box.TopLeft(), top_right});
+  canvas.Polyline({top_right, {box.right - 1, box.bottom - 1}, bottom_left});
+}
+
+void DrawRoundRectEdge(TCanvas& canvas, const TRect& box, TSize corner, TSide side) {
+  const TRect top_left(box.TopLeft(), corner);
+  const TRect top_right = top_left.Moved(box.Width() - corner.cx, 0);
+  const TRect bottom_left = top_left.Moved(0, box.Height() - corner.cy);
+  const TRect bottom_right = top_right.Moved(0, box.Height() - corner.cy);
+  const TRect straight = box.Inflated(-corner.cx / 2, -corner.cy / 2);
+
+  // An arc from a ray to the same ray would be a whole ellipse.
+  const auto arc = [&](const TRect& bounds, TPoint start, TPoint end) {
+    if (corner.cx > 1 && corner.cy > 1) canvas.Arc(bounds, start, end);
+  };
+  if (side == TSide::kUpperLeft) {
+    arc(top_right, {box.right, box.top}, {straight.right, box.top});
+    canvas.Polyline({{straight.right, box.top}, {straight.left, box.top}});
+    arc(top_left, {straight.left, box.top}, {box.left, straight.top});
+    canvas.Polyline({{box.left, straight.top}, {box.left, straight.bottom}});
+    arc(bottom_left, {box.left, straight.bottom}, {box.left, box.bottom});
+  } else {
+    arc(bottom_left, {box.left, box.bottom}, {straight.left, box.bottom});
+    canvas.Polyline({{straight.left, box.bottom - 1}, {straight.right, box.bottom - 1}});
+    arc(bottom_right, {straight.right, box.bottom}, {box.right, straight.bottom});
+    canvas.Polyline({{box.right - 1, straight.bottom}, {box.right - 1, straight.top}});
+    arc(top_right, {box.right, straight.top}, {box.right, box.top});
+  }
+}
+
+void DrawEdge(TCanvas& canvas, TVUXShapeType type, const TFigure& figure, int width, TSide side) {
+  const std::span<const TPoint> inner = figure.Inner();
+  const TRect box = TVUXEdgeInsets(width).Inside(BoxOf(figure.Outer()));
+  if (type == stEllipse) return DrawEllipseEdge(canvas, box, side);
+  if (type == stRectangle) return DrawRectangleEdge(canvas, box, side);
+  if (type == stRoundRect) return DrawRoundRectEdge(canvas, box, {inner[2].x, inner[2].y}, side);
+  const TVUXLitEdges& edges = kTraits[type].edges;
+  VUXDrawEdges(canvas, type == stStar ? figure.Outer() : inner, side == TSide::kUpperLeft ? edges.light : edges.shadow);
+}
+
+void DrawBevelLines(TCanvas& canvas, TVUXShapeType type, const TFigure& figure, const TVUXSimpleBevel& bevel) {
+  if (bevel.Style() == sbNormal || bevel.Width() == 0) return;
+  const bool sunken = bevel.Style() == sbInset;
+  canvas.Pen().SetColor(sunken ? bevel.ShadowColor() : bevel.LightColor());
+  DrawEdge(canvas, type, figure, bevel.Width(), TSide::kUpperLeft);
+  canvas.Pen().SetColor(sunken ? bevel.LightColor() : bevel.ShadowColor());
+  DrawEdge(canvas, type, figure, bevel.Width(), TSide::kLowerRight);
+}
+
+}  // namespace
+
+TVUXLightColors VUXGetLightColors(TVUXLightColor color) {
+  using Pair = TVUXLightColors;
+  static constexpr TEnumArray<TVUXLightColor, Pair> kColors = {
+      Pair{clBtnFace, clBtnFace}, Pair{clBlue, clNavy}, Pair{clRed, clMaroon},    Pair{clLime, clGreen},
+      Pair{clYellow, clOlive},    Pair{clAqua, clTeal}, Pair{clFuchsia, clPurple}};
+  return kColors[color];
+}
+
+void VUXShapeCalc(const TRect& rect, TVUXShapeType type, TVUXTeeth* teeth, bool square, int round_percent,
+                  const TVUXSimpleBevel* bevel, const TVUXShadow* shadow, TVUXPointList& point_list) {
+  point_list.Clear();
+  for (const TPoint point : VUXShapeOutline(rect.Size(), type, teeth, square, round_percent, LineWidth(teeth, bevel),
+                                            VUXShadowDepth(shadow))) {
+    point_list.AddPoint(point);
+  }
+}
+
+void VUXShapeDraw(const TRect& rect, TCanvas& canvas, TVUXShapeType type, TVUXTeeth* teeth,
+                  const TVUXPointList* point_list, bool square, const TBrush& brush, int round_percent,
+                  const TVUXSimpleBevel& bevel, const TVUXShadow* shadow, const TBitmap* bitmap,
+                  TColor transparent_color, TColor color2) {
+  const int depth = VUXShadowDepth(shadow);
+  const int line_width = LineWidth(teeth, &bevel);
+  TFigure figure(teeth == nullptr ? std::optional(type) : std::nullopt,
+                 point_list != nullptr
+                     ? std::vector(point_list->Points().begin(), point_list->Points().end())
+                     : VUXShapeOutline(rect.Size(), type, teeth, square, round_percent, line_width, depth));
+  TBrush fill;  // `brush` may be the canvas's own, which the shadow changes
+  fill.Assign(brush);
+
+  figure.Move(rect.left, rect.top);
+  if (depth != 0) DrawShadow(canvas, figure, *shadow);
+  figure.Move(-depth, -depth);
+
+  const int edge_width = bevel.Width() != 0 ? line_width : 0;
+  canvas.SetBrush(fill);
+  SetEdgePen(canvas.Pen(), edge_width, bevel.Style() == sbNormal ? bevel.Color() : fill.Color());
+  if (bitmap != nullptr) {
+    DrawWithBitmap(canvas, figure, rect.Size(), *bitmap, transparent_color, edge_width);
+  } else {
+    DrawWithBrush(canvas, figure, color2);
+  }
+  if (teeth == nullptr) DrawBevelLines(canvas, type, figure, bevel);
+}
+
+void VUXOffsetPointList(TVUXPointList* list, int dx, int dy) {
+  if (list == nullptr) return;
+  for (int index = 0; index < list->Count(); ++index) list->PutPoint(index, list->GetPoint(index) + TPoint(dx, dy));
+}
+
+void VUXOffsetPointArray(std::span<TPoint> points, int count, int dx, int dy) {
+  VUXOffsetPoints(points.first(std::clamp(count, 0, static_cast<int>(points.size()))), dx, dy);
+}
+
+}  // namespace vux
