@@ -7,6 +7,7 @@
 #include <vux/controls/buttons/VUXDockSpeedButton.h>
 #include <vux/controls/buttons/VUXExplorerButton.h>
 #include <vux/controls/buttons/VUXMMButton.h>
+#include <vux/controls/buttons/VUXShapeButton.h>
 #include <vux/controls/buttons/VUXSpeedButton.h>
 #include <vux/controls/choices/VUXCheckGroup.h>
 #include <vux/controls/choices/VUXRadioGroup.h>
@@ -27,7 +28,7 @@ void RegisterControlsClasses() {
   // One RegisterClasses line for each class or small family.
   RegisterClasses<TVUXButton, TVUXDockButton>();
   RegisterClasses<TVUXSpeedButton, TVUXOfficeButton, TVUXExplorerButton, TVUXDockSpeedButton>();
-  RegisterClasses<TVUXMMButton, TVUX3DEffectButton>();
+  RegisterClasses<TVUXMMButton, TVUX3DEffectButton, TVUXShapeButton>();
   RegisterClasses<TVUXResWinControl, TVUXSimplePanel, TVUXBackPanel, TVUXPanelFill, TVUXStaticText>();
   RegisterClasses<TVUXLImage, TVUXNImage>();
   RegisterClasses<TVUXGroupBox, TVUXScrollBox, TVUXStatusBar, TVUXStatusCustomPanel>();

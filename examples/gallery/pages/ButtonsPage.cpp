@@ -5,6 +5,7 @@
 #include <vux/controls/buttons/VUXDockSpeedButton.h>
 #include <vux/controls/buttons/VUXExplorerButton.h>
 #include <vux/controls/buttons/VUXMMButton.h>
+#include <vux/controls/buttons/VUXShapeButton.h>
 #include <vux/controls/buttons/VUXSpeedButton.h>
 #include <vux/controls/panels/VUXPanelFill.h>
 #include <vux/core/containers/VUXBitmapList.h>
@@ -40,7 +41,7 @@ class TButtonsPage : public TPage {
   TButtonsPage() {
     RegisterClasses<TEdit, TMenuItem, TPopupMenu, TVUXBitmapList, TVUXPanelFill>();
     RegisterClasses<TVUXButton, TVUXSpeedButton, TVUXOfficeButton, TVUXExplorerButton>();
-    RegisterClasses<TVUXDockButton, TVUXDockSpeedButton, TVUXMMButton, TVUX3DEffectButton>();
+    RegisterClasses<TVUXDockButton, TVUXDockSpeedButton, TVUXMMButton, TVUX3DEffectButton, TVUXShapeButton>();
   }
 
  protected:

@@ -1,0 +1,7 @@
+#include <vux/controls/buttons/VUXShapeButton.h>
+
+namespace vux {
+
+void TVUXShapeButton::Describe(TClassBuilder<Self>&) {}
+
+}  // namespace vux
