@@ -7,7 +7,9 @@
 
 namespace vux {
 
+class TReader;
 class TWinControl;
+class TWriter;
 
 VUX_ENUM(TVUXRegionShape, rsRect, rsRoundRect, rsBitmap, rsNoseRect, rsRoundNoseRect, rsElliptic, rsStar, rsRoundShield,
          rsSharpShield, rsDiamond, rsOctagon, rsComb, rsHalfRound, rsUserRegion, rsThinkBubble, rsRoundThinkBubble,
