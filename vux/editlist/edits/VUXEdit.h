@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vux/editlist/edits/VUXCustomEdit.h>
+
+namespace vux {
+
+/// A field for one line of text.
+class TVUXEdit : public TVUXCustomEdit {
+  VUX_CLASS(TVUXEdit, TVUXCustomEdit);
+};
+
+}  // namespace vux

@@ -1,0 +1,57 @@
+#include <vux/editlist/engine/VUXTextBuffer.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace vux {
+
+TVUXTextBuffer::TVUXTextBuffer(std::string text)
+    : bytes_(std::move(text)), gap_start_(static_cast<int>(bytes_.size())), length_(gap_start_) {}
+
+TVUXTextRange TVUXTextBuffer::Clamp(TVUXTextRange range) const {
+  const int start = std::clamp(range.start, 1, End());
+  return {start, std::clamp(range.length, 0, End() - start)};
+}
+
+std::string TVUXTextBuffer::Copy(TVUXTextRange range) const {
+  range = Clamp(range);
+  const int offset = range.start - 1;
+  const int before_gap = std::clamp(gap_start_ - offset, 0, range.length);
+  std::string text;
+  text.reserve(range.length);
+  text.append(bytes_, offset, before_gap);
+  text.append(bytes_, offset + before_gap + GapSize(), range.length - before_gap);
+  return text;
+}
+
+std::string_view TVUXTextBuffer::View() const {
+  MoveGap(length_);
+  return std::string_view(bytes_).substr(0, length_);
+}
+
+void TVUXTextBuffer::Replace(TVUXTextRange range, std::string_view text) {
+  range = Clamp(range);
+  const int inserted = static_cast<int>(text.size());
+  MoveGap(range.start - 1);
+  WidenGap(inserted - range.length);
+  std::ranges::copy(text, bytes_.begin() + gap_start_);
+  gap_start_ += inserted;
+  length_ += inserted - range.length;
+}
+
+void TVUXTextBuffer::MoveGap(int offset) const {
+  char* const bytes = bytes_.data();
+  if (offset < gap_start_) {
+    std::memmove(bytes + offset + GapSize(), bytes + offset, gap_start_ - offset);
+  } else {
+    std::memmove(bytes + gap_start_, bytes + gap_start_ + GapSize(), offset - gap_start_);
+  }
+  gap_start_ = offset;
+}
+
+void TVUXTextBuffer::WidenGap(int needed) {
+  // Growing in proportion to the text keeps a long series of insertions linear.
+  if (needed > GapSize()) bytes_.insert(gap_start_, static_cast<std::size_t>(needed) + length_ / 2, '\0');
+}
+
+}  // namespace vux
