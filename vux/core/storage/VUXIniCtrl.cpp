@@ -31,12 +31,12 @@ void TVUXIniCtrl::Describe(TClassBuilder<Self>& type) {
   type.Publish("About");
   type.Publish("AlphaCounter", &Self::AlphaCounter, &Self::SetAlphaCounter).Default(false);
   type.Publish("Common", &Self::Common, &Self::SetCommon).Default(true);
-  type.Publish("IniFile", &Self::IniFile, &Self::SetIniFile);
+  type.Publish("IniFile", &Self::IniFile, &Self::SetIniFile).Default("");
   type.Publish("IniPrefix", &Self::IniPrefix, &Self::SetIniPrefix).Default(TVUXPathPrefix::ppWindows);
   type.Publish("MaxEntries", &Self::MaxEntries, &Self::SetMaxEntries).Default(kDefaultMaxEntries);
   type.Publish("NetUser", &Self::NetUser, &Self::SetNetUser).Default(false);
-  type.Publish("User", &Self::User, &Self::SetUser);
-  type.Publish("RegPath", &Self::RegPath, &Self::SetRegPath);
+  type.Publish("User", &Self::User, &Self::SetUser).Default("");
+  type.Publish("RegPath", &Self::RegPath, &Self::SetRegPath).Default("");
   type.Publish("RegRoot", &Self::RegRoot, &Self::SetRegRoot).Default(TVUXRegRootKey::rpCurrentUser);
   type.Publish("Target", &Self::Target, &Self::SetTarget).Default(TVUXIniTarget::itAuto);
   type.Publish("EncKey", &Self::EncKey, &Self::SetEncKey).Default(kDefaultEncKey);

@@ -13,14 +13,6 @@ using enum TVUXOneInstanceMode;
 
 int living_components = 0;
 
-/// Whether this code was linked into a library rather than a program.
-bool IsLibrary() {
-  HMODULE module = nullptr;
-  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     reinterpret_cast<const char*>(&living_components), &module);
-  return module != GetModuleHandleA(nullptr);
-}
-
 }  // namespace
 
 void TVUXOneInstance::Describe(TClassBuilder<Self>& type) {
@@ -41,7 +33,8 @@ void TVUXOneInstance::AfterConstruction() {
 
 void TVUXOneInstance::Loaded() {
   Base::Loaded();
-  if (!enabled_ || IsDesigning() || IsLibrary() || !VUXApplication().PrevInstance()) return;
+  // In a library there is never a previous instance.
+  if (!enabled_ || IsDesigning() || !VUXApplication().PrevInstance()) return;
   GiveWay();
   Application().Terminate();
 }
