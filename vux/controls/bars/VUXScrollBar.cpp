@@ -3,6 +3,7 @@
 #include <vux/controls/bars/VUXScrollBarThumb.h>
 #include <vux/controls/bars/VUXSpinButton.h>
 #include <vux/core/application/VUXApplication.h>
+#include <vux/core/base/VUXPartDefaults.h>
 #include <vux/core/themes/VUXTheme.h>
 #include <vux/platform/windowing/PropertyGroups.h>
 
@@ -96,6 +97,12 @@ void TVUXScrollBar::BeforeDestruction() {
   arrows_ = {};
   caret_.reset();
   Base::BeforeDestruction();
+}
+
+void TVUXScrollBar::DefineProperties(TFiler& filer) {
+  Base::DefineProperties(filer);
+  VUXKeepPartDefault(filer, "Back.Style", back_.Style(), TVUXFillStyle::sfNone);
+  VUXKeepPartDefault(filer, "ThumbBevel.StyleOuter", thumb_bevel_.StyleOuter(), TVUXBevelStyle::bvNone);
 }
 
 void TVUXScrollBar::Loaded() {

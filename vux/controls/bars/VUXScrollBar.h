@@ -99,6 +99,7 @@ class TVUXScrollBar : public TVUXCustomBevelPanel {
   /// Reports scEndScroll and then `code`.
   void ExecuteEvent(TScrollCode code);
 
+  void DefineProperties(TFiler& filer) override;
   void Loaded() override;
 
   /// The parts are the bar's own business.

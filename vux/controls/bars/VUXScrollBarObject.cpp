@@ -1,4 +1,5 @@
 #include <vux/controls/bars/VUXScrollBarObject.h>
+#include <vux/core/base/VUXPartDefaults.h>
 
 namespace vux {
 
@@ -25,6 +26,11 @@ TVUXScrollBarObject::TVUXScrollBarObject() {
   bevel_.SetMode(TVUXBevelMode::bmStandard);
   bevel_.SetStandardStyle(TVUXBorderStyle::lsSingleLowered);
   ForwardChangesOf(back_, bevel_);
+}
+
+void TVUXScrollBarObject::DefineProperties(TFiler& filer) {
+  Base::DefineProperties(filer);
+  VUXKeepPartDefault(filer, "Back.Style", back_.Style(), TVUXFillStyle::sfNone);
 }
 
 void TVUXScrollBarObject::Assign(const TPersistent& source) {

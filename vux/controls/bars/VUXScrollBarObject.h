@@ -15,6 +15,8 @@ class TVUXScrollBarObject : public TVUXObject {
   void Assign(const TPersistent& source) override;
   void AssignToScrollBar(TVUXScrollBar& bar) const;
 
+  void DefineProperties(TFiler& filer) override;
+
   TVUXFillObject& Back() { return back_; }
   const TVUXFillObject& Back() const { return back_; }
   void SetBack(const TVUXFillObject& value) { back_.Assign(value); }

@@ -162,7 +162,8 @@ void TVUXSpinButton::DrawState(TVUXSingleSpinButton part, int index) {
     if (UseXP()) {
       const TVUXThemeElement element = ThemeElementOf(part, ext_style_);
       const TVUXTheme theme(Parent() != nullptr ? Parent()->WindowHandle() : nullptr, element.class_name);
-      theme.DrawBackground(canvas.Handle(), element.part, element.state + Ord(state), ClientRect());
+      theme.DrawBackground(canvas.Handle(), element.part, element.state + Ord(state),
+                           RegionBounds(regions_[part].Get()));
     } else {
       TRect face(0, 0, Width() - 1, Height() - 1);
       VUXDrawStdFrame(canvas, face, state == bpsPressed ? TVUXBorderStyle::lsLowered : TVUXBorderStyle::lsSingleRaised);
@@ -187,7 +188,7 @@ void TVUXSpinButton::Paint() {
     const TRegionHandle clip = CopyRegion(region);
     OffsetRgn(clip.Get(), device_origin.x, device_origin.y);
     ExtSelectClipRgn(dc, clip.Get(), RGN_AND);
-    canvas.CopyRect(RegionBounds(region), strip_.Canvas(), CellRect(index++, states_[part]));
+    canvas.CopyRect(ClientRect(), strip_.Canvas(), CellRect(index++, states_[part]));
   }
 }
 
