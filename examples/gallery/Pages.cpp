@@ -12,6 +12,8 @@ constexpr TPageInfo kPages[] = {
     {"Choices", "Check boxes, radio buttons and their groups", PageClass<class TChoicesPage>},
     {"Calendar", "The month calendar and its header", PageClass<class TCalendarPage>},
     {"Buttons", "Push, speed, dock, picture and shape buttons", PageClass<class TButtonsPage>},
+    {"Labels", "Links, bevels, glyphs, LED digits and figures", PageClass<class TLabelsPage>},
+    {"Bars", "Track bars, scroll bars and spin buttons", PageClass<class TBarsPage>},
 };
 
 std::span<const TPageInfo> Pages() { return kPages; }

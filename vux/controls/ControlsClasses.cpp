@@ -1,4 +1,16 @@
 #include <vux/controls/ControlsClasses.h>
+#include <vux/controls/bars/VUXScrollBar.h>
+#include <vux/controls/bars/VUXScrollBarObject.h>
+#include <vux/controls/bars/VUXSpinButton.h>
+#include <vux/controls/bars/VUXTrackBar.h>
+#include <vux/controls/labels/VUXDockLabel.h>
+#include <vux/controls/labels/VUXGlyphLabel.h>
+#include <vux/controls/labels/VUXGraphicLabel.h>
+#include <vux/controls/labels/VUXInformationLabel.h>
+#include <vux/controls/labels/VUXLEDLabel.h>
+#include <vux/controls/labels/VUXLabel.h>
+#include <vux/controls/labels/VUXLabelFill.h>
+#include <vux/controls/labels/VUXSimpleLabel.h>
 
 #include <vux/controls/base/VUXResWinControl.h>
 #include <vux/controls/buttons/VUX3DEffectButton.h>
@@ -33,6 +45,9 @@ void RegisterControlsClasses() {
   RegisterClasses<TVUXLImage, TVUXNImage>();
   RegisterClasses<TVUXGroupBox, TVUXScrollBox, TVUXStatusBar, TVUXStatusCustomPanel>();
   RegisterClasses<TVUXCheckBox, TVUXRadioButton, TVUXCheckGroup, TVUXRadioGroup>();
+  RegisterClasses<TVUXSimpleLabel, TVUXLabel, TVUXGlyphLabel, TVUXDockLabel, TVUXInformationLabel>();
+  RegisterClasses<TVUXLEDLabel, TVUXLabelFill, TVUXGraphicLabel>();
+  RegisterClasses<TVUXSpinButton, TVUXScrollBar, TVUXScrollBarObject, TVUXTrackBar>();
 }
 
 }  // namespace vux

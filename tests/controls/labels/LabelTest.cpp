@@ -3,6 +3,7 @@
 #include <vux/controls/labels/VUXGlyphLabel.h>
 #include <vux/controls/labels/VUXLabel.h>
 #include <vux/controls/labels/VUXSimpleLabel.h>
+#include <vux/controls/panels/VUXCustomStatusBar.h>
 #include <vux/core/containers/VUXImageList.h>
 #include <vux/core/drawing/VUXMeasureText.h>
 #include <vux/core/routines/VUXShell.h>
@@ -26,6 +27,17 @@ TEST_F(LabelTest, SizesItselfToTextAndBevel) {
   label.SetWidth(line.cx / 2);
   label.SetMultiLine(true);
   EXPECT_GT(label.Height(), line.cy + 8);
+}
+
+TEST_F(LabelTest, LeavesTheGapThatAStatusBarAsksFor) {
+  class TBarWithGap : public TVUXCustomStatusBar {
+    int GetControlGap() const override { return 7; }
+  };
+  auto& plain = Add<TVUXLabel>();
+  auto& on_bar = Add<TVUXLabel>(Bounds(0, 0, 10, 10), &Add<TBarWithGap>());
+  plain.SetCaption("Ready");
+  on_bar.SetCaption("Ready");
+  EXPECT_EQ(on_bar.Width(), plain.Width() + 7);
 }
 
 TEST_F(LabelTest, OnlyATrueTypeFontIsTurned) {

@@ -12,6 +12,9 @@ const std::vector<TExemption> kExemptions = {
     // {"TClass", "Property", kSetting or kComparing, "the reason"},
     {"TVUXStaticText", "Width", kComparing, "with AutoSize, loading measures the caption again"},
     {"TVUXStaticText", "Height", kComparing, "with AutoSize, loading measures the caption again"},
+    {"TVUXBaseLabel", "Width", kComparing, "with AutoSize, loading measures the caption again"},
+    {"TVUXBaseLabel", "Height", kComparing, "with AutoSize, loading measures the caption again"},
+    {"TVUXCustomTrackBar", "TabStop", kComparing, "loading turns it off for tbNoFocus"},
 };
 
 using Sweep = TClassSweep;
