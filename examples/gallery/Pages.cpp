@@ -8,6 +8,7 @@ constexpr TPageInfo kPages[] = {
     {"Captions and frames", "Text effects, glyph layouts and borders", PageClass<class TCaptionsPage>},
     {"Bevels and faces", "Control borders, button faces and glyph states", PageClass<class TFacesPage>},
     {"Fills and effects", "Backgrounds, gradients and picture effects", PageClass<class TFillsPage>},
+    {"Containers", "Lists of images, bitmaps and sounds", PageClass<class TContainersPage>},
     {"Panels", "Panels, group boxes, scroll boxes and the status bar", PageClass<class TPanelsPage>},
     {"Choices", "Check boxes, radio buttons and their groups", PageClass<class TChoicesPage>},
     {"Calendar", "The month calendar and its header", PageClass<class TCalendarPage>},
