@@ -19,6 +19,18 @@ TVUXIniCtrl* OnlyStorage(const TForm& form) {
 
 }  // namespace
 
+TVUXIniCtrl* VUXChooseStorage(TVUXIniUse use, TVUXIniCtrl* link) {
+  if (use == ioUseGlobal) return &VUXApplication().IniCtrl();
+  return use == ioUseLink ? link : nullptr;
+}
+
+TVUXIniCtrl* VUXLinkAfterInsertion(const TComponent& user, TVUXIniCtrl* link, TComponent* inserted) {
+  if (inserted != &user) return link != nullptr ? link : dynamic_cast<TVUXIniCtrl*>(inserted);
+  const auto* form = dynamic_cast<TForm*>(user.Owner());
+  TVUXIniCtrl* storage = form != nullptr ? OnlyStorage(*form) : nullptr;
+  return storage != nullptr ? storage : link;
+}
+
 void TVUXCustomIniComponent::Describe(TClassBuilder<Self>& type) {
   type.Declare("IniLink", &Self::IniLink, &Self::SetIniLink);
   type.Declare("IniUse", &Self::IniUse, &Self::SetIniUse).Default(ioUseGlobal);
@@ -43,10 +55,7 @@ void TVUXCustomIniComponent::SetSection(std::string_view value) {
 
 void TVUXCustomIniComponent::CreateSectionDefault(std::string&) {}
 
-TVUXIniCtrl* TVUXCustomIniComponent::Storage() const {
-  if (ini_use_ == ioUseGlobal) return &VUXApplication().IniCtrl();
-  return ini_use_ == ioUseLink ? IniLink() : nullptr;
-}
+TVUXIniCtrl* TVUXCustomIniComponent::Storage() const { return VUXChooseStorage(ini_use_, IniLink()); }
 
 void TVUXCustomIniComponent::Notification(TComponent* component, TOperation operation) {
   Base::Notification(component, operation);
@@ -54,12 +63,7 @@ void TVUXCustomIniComponent::Notification(TComponent* component, TOperation oper
 }
 
 void TVUXCustomIniComponent::NotificationStandard(TComponent* component) {
-  if (ini_use_ != ioUseLink) return;
-  if (IniLink() == nullptr) SetIniLink(dynamic_cast<TVUXIniCtrl*>(component));
-
-  const auto* form = dynamic_cast<TForm*>(Owner());
-  if (form == nullptr || component != this) return;
-  if (TVUXIniCtrl* storage = OnlyStorage(*form)) SetIniLink(storage);
+  if (ini_use_ == ioUseLink) SetIniLink(VUXLinkAfterInsertion(*this, IniLink(), component));
 }
 
 void TVUXCustomIniComponent::ReadState(TReader& reader) {

@@ -5,6 +5,13 @@
 
 namespace vux {
 
+/// The storage that `use` names; null when there is none.
+TVUXIniCtrl* VUXChooseStorage(TVUXIniUse use, TVUXIniCtrl* link);
+
+/// What the link of `user` becomes when a component joins its form: that component, if it is a storage and there is no
+/// link yet, or the form's only storage if it is `user` itself.
+TVUXIniCtrl* VUXLinkAfterInsertion(const TComponent& user, TVUXIniCtrl* link, TComponent* inserted);
+
 /// The base of components that keep their state from one run of the program to the next. Its owner must be a form.
 ///
 /// One that is read with its form restores its state ahead of the form's OnCreate handler, and saves it ahead of the
