@@ -9,6 +9,8 @@ constexpr TPageInfo kPages[] = {
     {"Bevels and faces", "Control borders, button faces and glyph states", PageClass<class TFacesPage>},
     {"Fills and effects", "Backgrounds, gradients and picture effects", PageClass<class TFillsPage>},
     {"Containers", "Lists of images, bitmaps and sounds", PageClass<class TContainersPage>},
+    {"Shapes and letters", "Outlines, transformed text and LED digits", PageClass<class TFiguresPage>},
+    {"Shaped windows", "Every outline that a form can take", PageClass<class TShapedWindowsPage>},
     {"Panels", "Panels, group boxes, scroll boxes and the status bar", PageClass<class TPanelsPage>},
     {"Choices", "Check boxes, radio buttons and their groups", PageClass<class TChoicesPage>},
     {"Calendar", "The month calendar and its header", PageClass<class TCalendarPage>},

@@ -95,8 +95,10 @@ void TVUXFormShape::ReRegion() {
   if (!alive) return;
 
   TRegionHandle outline = minimized ? BuildMinimizedOutline(*form) : BuildOutline(*form);
-  if (IsDesigning()) return;
   const HWND window = form->Handle();
+  // A new region repaints only what it uncovers, but the border and the fill may have changed everywhere.
+  InvalidateRect(window, nullptr, TRUE);
+  if (IsDesigning()) return;
   SetWindowRgn(window, nullptr, FALSE);
   VUXSetWindowRgn(window, std::move(outline));
 }
@@ -189,7 +191,8 @@ void TVUXFormShape::WndProc(TMessage& message) {
       if (PassOn(message)) nc_button_down_ = false;
       return;
     case WM_SIZE:
-      return WMSize(message);
+      if (PassOn(message)) ReRegion();
+      return;
     case WM_ERASEBKGND:
       return WMEraseBkgnd(message);
     default:
@@ -207,13 +210,6 @@ void TVUXFormShape::WMNCHitTest(TMessage& message) {
   if (!PassOn(message) || !form_dragable_ || nc_button_down_ || message.Result != HTCLIENT) return;
   TForm& form = *GetOwnerForm();
   if (form.ControlAtPos(form.ScreenToClient(message.Pos()), false) == nullptr) message.Result = HTCAPTION;
-}
-
-void TVUXFormShape::WMSize(TMessage& message) {
-  const TWeakRef<TForm> form = GetOwnerForm();
-  if (!PassOn(message)) return;
-  ReRegion();
-  if (form != nullptr && form->HandleAllocated()) InvalidateRect(form->WindowHandle(), nullptr, TRUE);
 }
 
 void TVUXFormShape::WMEraseBkgnd(TMessage& message) {

@@ -11,7 +11,8 @@ namespace vux {
 /// Gives its owner form an outline, a background, a border and a shadow, and lets the user drag it by its client area.
 /// Transparent controls on the form show that background. One made in code calls `Init`.
 ///
-/// A form may have one. Disabling it leaves the form its last outline.
+/// A form may have one. Disabling it leaves the form its last outline. When the form replaces its window, as for a
+/// new BorderStyle, call `Init` and `ReRegion` again.
 class TVUXFormShape : public TVUXImageSource<TVUXWndProcComponent>, public TVUXFormBackProvider {
   VUX_CLASS(TVUXFormShape, TVUXWndProcComponent);
 
@@ -47,7 +48,7 @@ class TVUXFormShape : public TVUXImageSource<TVUXWndProcComponent>, public TVUXF
   void SetPolygonShape(std::span<const TPoint> points);
   void SetRegionShape(HRGN region);
 
-  /// Rebuilds the form's outline. For rsBitmap it first fits the form to the picture.
+  /// Rebuilds the form's outline and repaints it. For rsBitmap it first fits the form to the picture.
   void ReRegion();
 
   /// Paints the background, the shadow and the border; without `dc`, on the form's canvas.
@@ -78,7 +79,6 @@ class TVUXFormShape : public TVUXImageSource<TVUXWndProcComponent>, public TVUXF
   /// False if the component has been freed meanwhile.
   bool PassOn(TMessage& message);
   void WMNCHitTest(TMessage& message);
-  void WMSize(TMessage& message);
   void WMEraseBkgnd(TMessage& message);
 
   TVUXBorderRegion region_;
