@@ -332,7 +332,7 @@ class TVUXBaseEdit : public TVUXCustomBevelPanel {
   int SearchOrigin(TVUXSearchStart start) const;
   std::optional<TVUXTextRange> SelectMatch(const TVUXSearchQuery& query, int from);
 
-  void TakeModifiers(TShiftState shift);
+  static void TakeModifiers(TShiftState shift);
   void BackspaceKey();
   void DeleteKey();
   void InsertKey();
@@ -346,6 +346,7 @@ class TVUXBaseEdit : public TVUXCustomBevelPanel {
   void WMLButtonDblClk(const TMessage& message);
   void AutoScroll(TObject* sender);
   void SelectToMouse();
+  /// True if the selection was being dragged.
   bool EndMouseAction();
   void DropText();
 

@@ -24,25 +24,26 @@ TVUXEditUndoEntry TVUXEditHistory::TakeNewest(TVUXChangeOrigin stack) {
 
 void TVUXEditHistory::Clear(TVUXChangeOrigin stack) { Stack(stack).clear(); }
 
-std::vector<TVUXEditUndoEntry>& TVUXEditHistory::Stack(TVUXChangeOrigin stack) { return stack == kRedo ? redo_ : undo_; }
+std::vector<TVUXEditUndoEntry>& TVUXEditHistory::Stack(TVUXChangeOrigin stack) {
+  return stack == kRedo ? redo_ : undo_;
+}
 
 void TVUXEditModel::ExtendSelection(int from) {
   const TVUXTextRange old = text.Clamp(selection);
   int anchor = from;
   if (old.length > 0) {
     const bool is_inside = cursor > old.start && cursor < old.End();
-    const bool moves_front_edge = is_inside ? cursor > from : cursor <= old.start ? from == old.start : from <= old.start;
+    const bool moves_front_edge = is_inside             ? cursor > from
+                                  : cursor <= old.start ? from == old.start
+                                                        : from <= old.start;
     anchor = moves_front_edge ? old.End() : old.start;
   }
   selection = TVUXTextRange::Between(std::min(anchor, cursor), std::max(anchor, cursor));
 }
 
 TVUXTextRange TVUXEditModel::RangeToReplace(bool overwrite) const {
-  const TVUXTextRange selected = text.Clamp(selection);
-  const int start = text.IsPairAt(selected.start - 1) ? selected.start - 1 : selected.start;
-  if (selected.length == 0 && !overwrite) return {start, 0};
-  const int end = selected.length > 0 ? selected.End() : std::min(start + 1, text.End());
-  return TVUXTextRange::Between(start, text.IsPairAt(end - 1) ? end + 1 : end);
+  const TVUXTextRange range = text.WithWholePairs(selection);
+  return overwrite && range.length == 0 ? text.WithWholePairs({range.start, 1}) : range;
 }
 
 }  // namespace vux

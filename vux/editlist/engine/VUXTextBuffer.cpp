@@ -13,6 +13,13 @@ TVUXTextRange TVUXTextBuffer::Clamp(TVUXTextRange range) const {
   return {start, std::clamp(range.length, 0, End() - start)};
 }
 
+TVUXTextRange TVUXTextBuffer::WithWholePairs(TVUXTextRange range) const {
+  range = Clamp(range);
+  const int start = IsPairAt(range.start - 1) ? range.start - 1 : range.start;
+  if (range.length == 0) return {start, 0};
+  return TVUXTextRange::Between(start, IsPairAt(range.End() - 1) ? range.End() + 1 : range.End());
+}
+
 std::string TVUXTextBuffer::Copy(TVUXTextRange range) const {
   range = Clamp(range);
   const int offset = range.start - 1;

@@ -40,6 +40,9 @@ class TVUXTextBuffer {
   /// The part of `range` that lies in the text. Every function that takes a range applies this first.
   TVUXTextRange Clamp(TVUXTextRange range) const;
 
+  /// Grows `range` over a CR/LF pair that it would split. An empty one moves in front of the pair.
+  TVUXTextRange WithWholePairs(TVUXTextRange range) const;
+
   std::string Copy(TVUXTextRange range) const;
 
   /// The whole text, until the next change. It moves the gap to the end.

@@ -1,0 +1,71 @@
+// The edit engine: searching and replacing, with the questions to the user.
+
+#include <vux/core/base/VUXConst.h>
+#include <vux/editlist/engine/VUXBaseEdit.h>
+#include <vux/platform/stock/Dialogs.h>
+#include <vux/platform/windowing/Application.h>
+
+namespace vux {
+namespace {
+
+using enum TVUXSearchDirection;
+
+bool AskToRestart(TVUXSearchDirection direction) {
+  return Application().MessageBox(direction == sdUp ? IDS_SEARCHMSG1 : IDS_SEARCHMSG2, IDS_SEARCH, MB_YESNO) == IDYES;
+}
+
+TModalResult AskToReplace(bool offer_all) {
+  using enum TMsgDlgBtn;
+  TMsgDlgButtons buttons{mbYes, mbNo, mbCancel};
+  buttons.Set(mbAll, offer_all);
+  return MessageDlg(std::string(IDS_REPLACE) + "?", TMsgDlgType::mtConfirmation, buttons);
+}
+
+}  // namespace
+
+bool TVUXBaseEdit::Search(std::string_view text, TVUXSearchStart start, bool match_case, bool whole_words,
+                          TVUXSearchDirection direction) {
+  return SelectMatch({text, match_case, whole_words, direction}, SearchOrigin(start)).has_value();
+}
+
+bool TVUXBaseEdit::SearchAndReplace(std::string_view text, std::string_view replacement, TVUXSearchStart start,
+                                    bool match_case, bool whole_words, TVUXSearchDirection direction, bool ask,
+                                    bool replace_all) {
+  const TLifeGuard alive(this);
+  const TVUXSearchQuery query{text, match_case, whole_words, direction};
+  bool has_replaced = false;
+  int from = SearchOrigin(start);
+  while (const std::optional<TVUXTextRange> match = SelectMatch(query, from)) {
+    const TModalResult answer = ask && alive ? AskToReplace(!replace_all) : mrYes;
+    if (answer == mrCancel) return false;
+    if (answer == mrYes && alive && ChangeText(*match, replacement, {})) has_replaced = true;
+    if (answer == mrAll) replace_all = true;
+    if (!alive || !replace_all) break;
+    from = direction == sdUp ? match->start - 1 : CursorPos();
+    SetSelLength(0);
+  }
+  return has_replaced;
+}
+
+int TVUXBaseEdit::SearchOrigin(TVUXSearchStart start) const {
+  using enum TVUXSearchStart;
+  return start == stTop ? 1 : start == stBottom ? GetLength() : CursorPos();
+}
+
+std::optional<TVUXTextRange> TVUXBaseEdit::SelectMatch(const TVUXSearchQuery& query, int from) {
+  if (GetLength() == 0) return std::nullopt;
+  const TLifeGuard alive(this);
+  const bool is_up = query.direction == sdUp;
+  std::optional<TVUXTextRange> match = Scanner().Find(query, from);
+  while (!match) {
+    if (!AskToRestart(query.direction) || !alive) return std::nullopt;
+    match = Scanner().Find(query, is_up ? GetLength() : 1);
+  }
+  // Visiting the start first brings the whole match into view.
+  SetCursorPos(match->start);
+  if (alive) SetCursorPos(is_up ? match->start - 1 : match->End());
+  if (alive) Select(*match);
+  return match;
+}
+
+}  // namespace vux
