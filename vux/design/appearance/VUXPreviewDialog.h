@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vux/design/services/VUXEditorDialog.h>
+
+#include <functional>
+
+namespace vux {
+
+class TVUXColorComboBox;
+
+/// An editor dialog whose controls are tied to the properties of the object that its preview control owns.
+///
+/// Its colour combos share the development environment's custom colours, and a button that is docked to one of them
+/// opens the colour dialog.
+class TVUXPreviewDialog : public TVUXEditorDialog {
+  VUX_CLASS(TVUXPreviewDialog, TVUXEditorDialog);
+
+ public:
+  /// Loads every control from the preview.
+  void SetLabels();
+
+  /// Shows the dialog on a copy of `value`, which takes the result on OK.
+  bool Edit(TPersistent& value);
+
+ protected:
+  using TVUXEditorDialog::TVUXEditorDialog;
+
+  void AfterConstruction() override;
+  void DoClose(TCloseAction& action) override;
+
+  /// The preview's object.
+  virtual TPersistent& Edited() = 0;
+
+  /// Loads what no binding covers.
+  virtual void ShowValues() {}
+
+  /// Ties a spin edit, colour combo, combo of value names, check box or edit to a published property.
+  void Bind(std::string_view control, TObject& object, std::string_view property);
+  /// For controls that are named after their properties.
+  void Bind(TObject& object, std::initializer_list<std::string_view> properties);
+  /// Ties a check box to the member of a set that has this ordinal.
+  void BindMember(std::string_view check_box, TObject& object, std::string_view property, int member);
+  /// Lets the button "Reset" put a new `T` into the preview.
+  template <class T>
+  void BindReset() {
+    OnClickOf("Reset", [this] { Edited().Assign(T()); });
+  }
+
+  /// A handler that runs `edit` and then SetLabels, unless it is SetLabels that has changed the control.
+  TNotifyEvent Editing(std::function<void()> edit);
+  void OnClickOf(std::string_view control, std::function<void()> edit);
+
+ private:
+  void ShareCustomColors();
+
+  std::vector<std::function<void()>> loaders_;
+  TVUXColorComboBox* first_color_combo_ = nullptr;
+  bool is_showing_values_ = false;
+};
+
+}  // namespace vux

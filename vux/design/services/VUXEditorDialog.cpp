@@ -1,0 +1,33 @@
+#include <vux/controls/ControlsClasses.h>
+#include <vux/core/CoreClasses.h>
+#include <vux/design/services/VUXEditorDialog.h>
+#include <vux/editlist/EditListClasses.h>
+#include <vux/platform/PlatformClasses.h>
+#include <vux/platform/runtime/FormStreams.h>
+#include <vux/system/SystemClasses.h>
+#include <vux/system/decorators/VUXFormStyler.h>
+
+namespace vux {
+
+void TVUXEditorDialog::Describe(TClassBuilder<Self>&) {}
+
+void TVUXEditorDialog::AfterConstruction() {
+  Base::AfterConstruction();
+  RegisterPlatformClasses();
+  RegisterCoreClasses();
+  RegisterControlsClasses();
+  RegisterSystemClasses();
+  RegisterEditListClasses();
+  SetBorderStyle(TFormBorderStyle::bsDialog);
+  SetPosition(TPosition::poScreenCenter);
+  SetShowHint(true);
+  ReadComponentText(layout_, *this);
+}
+
+void TVUXEditorDialog::RespectSystemGradient() {
+  for (TVUXFormStyler* styler : ComponentsOf<TVUXFormStyler>()) {
+    styler->SetOptions(styler->Options() + TVUXFormStyleOption::fsCheckSystemGradient);
+  }
+}
+
+}  // namespace vux

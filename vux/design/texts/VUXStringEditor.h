@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vux/design/services/VUXEditorDialog.h>
+#include <vux/design/texts/VUXLineSearch.h>
+
+namespace vux {
+
+class TFindDialog;
+class TMemo;
+class TStrings;
+
+/// Edits lines of text. The modal result mrYes asks the caller to open them in the code editor.
+class TVUXFrmStringEditor : public TVUXEditorDialog {
+  VUX_CLASS(TVUXFrmStringEditor, TVUXEditorDialog);
+
+ public:
+  TVUXFrmStringEditor();
+
+  TStrings& Lines() const;
+  /// Also moves the tools up to the remaining buttons.
+  void HideCodeButton();
+
+ protected:
+  void AfterConstruction() override;
+
+ private:
+  TMemo& Memo() const;
+  void ShowPosition();
+  void LoadFile();
+  void SaveFile();
+  void Print();
+  void FindNext(const TFindDialog& dialog);
+  void Replace();
+  void Select(TVUXTextPlace place, int length);
+
+  TVUXLineSearch search_;
+};
+
+}  // namespace vux
