@@ -6,8 +6,13 @@
 #include <vux/platform/graphics/Picture.h>
 #include <vux/platform/runtime/ClassRegistry.h>
 #include <vux/platform/stock/Button.h>
+#include <vux/platform/stock/ColorDialog.h>
+#include <vux/platform/stock/ComboBox.h>
 #include <vux/platform/stock/Edit.h>
+#include <vux/platform/stock/HeaderControl.h>
 #include <vux/platform/stock/Label.h>
+#include <vux/platform/stock/ListBox.h>
+#include <vux/platform/stock/Memo.h>
 #include <vux/platform/stock/Panel.h>
 #include <vux/platform/stock/ScrollBox.h>
 #include <vux/platform/windowing/Action.h>
@@ -22,6 +27,7 @@ void RegisterPlatformClasses() {
   // One RegisterClasses line for each class or small family.
   RegisterClasses<TPen, TBrush, TFont, TBitmap, TIcon, TPicture, TImageList>();
   RegisterClasses<TButton, TEdit, TLabel, TPanel, TScrollBox>();
+  RegisterClasses<TListBox, TComboBox, THeaderControl, TMemo, TColorDialog>();
   RegisterClasses<TMainMenu, TPopupMenu, TMenuItem, TActionList, TAction>();
 }
 
