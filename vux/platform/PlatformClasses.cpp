@@ -5,11 +5,13 @@
 #include <vux/platform/graphics/ImageList.h>
 #include <vux/platform/graphics/Picture.h>
 #include <vux/platform/runtime/ClassRegistry.h>
+#include <vux/platform/stock/Bevel.h>
 #include <vux/platform/stock/Button.h>
 #include <vux/platform/stock/ColorDialog.h>
 #include <vux/platform/stock/ComboBox.h>
 #include <vux/platform/stock/Edit.h>
 #include <vux/platform/stock/HeaderControl.h>
+#include <vux/platform/stock/Image.h>
 #include <vux/platform/stock/Label.h>
 #include <vux/platform/stock/ListBox.h>
 #include <vux/platform/stock/Memo.h>
@@ -28,6 +30,7 @@ void RegisterPlatformClasses() {
   RegisterClasses<TPen, TBrush, TFont, TBitmap, TIcon, TPicture, TImageList>();
   RegisterClasses<TButton, TEdit, TLabel, TPanel, TScrollBox>();
   RegisterClasses<TListBox, TComboBox, THeaderControl, TMemo, TColorDialog>();
+  RegisterClasses<TBevel, TImage>();
   RegisterClasses<TMainMenu, TPopupMenu, TMenuItem, TActionList, TAction>();
 }
 

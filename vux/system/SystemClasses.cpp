@@ -4,6 +4,7 @@
 #include <vux/system/application/VUXApplicationCtrl.h>
 #include <vux/system/application/VUXOneInstance.h>
 #include <vux/system/application/VUXStopWatch.h>
+#include <vux/system/dialogs/VUXBrowseDlg.h>
 #include <vux/system/input/VUXSendKeys.h>
 #include <vux/system/process/VUXStarter.h>
 #include <vux/system/sysinfo/VUXSysInfo.h>
@@ -13,6 +14,7 @@ namespace vux {
 void RegisterSystemClasses() {
   // One RegisterClasses line for each class or small family.
   RegisterClasses<TVUXApplicationCtrl, TVUXOneInstance, TVUXStopWatch, TVUXSendKeys, TVUXStarter, TVUXSysInfo>();
+  RegisterClasses<TVUXBrowseDlg>();
 }
 
 }  // namespace vux
