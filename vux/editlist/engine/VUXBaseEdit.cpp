@@ -2,6 +2,7 @@
 
 #include <vux/editlist/engine/VUXBaseEdit.h>
 
+#include <vux/core/base/VUXPartDefaults.h>
 #include <vux/platform/runtime/AnsiText.h>
 #include <vux/platform/windowing/Clipboard.h>
 
@@ -85,6 +86,11 @@ TVUXBaseEdit::TVUXBaseEdit() {
 }
 
 TVUXBaseEdit::~TVUXBaseEdit() { EndMouseAction(); }
+
+void TVUXBaseEdit::DefineProperties(TFiler& filer) {
+  Base::DefineProperties(filer);
+  VUXKeepPartDefault(filer, "Bevel.Mode", Bevel().Mode(), TVUXBevelMode::bmCustom);
+}
 
 // Properties
 

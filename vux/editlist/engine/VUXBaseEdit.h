@@ -182,6 +182,7 @@ class TVUXBaseEdit : public TVUXCustomBevelPanel {
   void SetParent(TWinControl* parent) override;
   void SetName(std::string_view name) override;
   void Loaded() override;
+  void DefineProperties(TFiler& filer) override;
   /// None: buttons and scroll bars are stored by the properties that describe them.
   void GetChildren(const TGetChildProc&, TComponent*) override {}
 

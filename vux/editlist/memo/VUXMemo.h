@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vux/editlist/memo/VUXCustomMemo.h>
+
+namespace vux {
+
+/// A field for many lines of text.
+class TVUXMemo : public TVUXCustomMemo {
+  VUX_CLASS(TVUXMemo, TVUXCustomMemo);
+};
+
+}  // namespace vux

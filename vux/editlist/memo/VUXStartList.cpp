@@ -1,0 +1,53 @@
+#include <vux/editlist/memo/VUXStartList.h>
+
+#include <algorithm>
+
+namespace vux {
+
+int TVUXStartList::operator[](int index) const {
+  return index < std::ssize(front_) ? front_[index] : end_ - back_[Count() - 1 - index];
+}
+
+int TVUXStartList::IndexOf(int pos) const {
+  const auto in_front = std::ranges::upper_bound(front_, pos) - front_.begin();
+  const auto in_back = back_.end() - std::ranges::lower_bound(back_, end_ - std::max(pos, 0));
+  return std::max(static_cast<int>(in_front + in_back) - 1, 0);
+}
+
+void TVUXStartList::Rebuild(int end, TNextStart next) {
+  front_.resize(1);
+  back_.clear();
+  end_ = end;
+  CutUntilKnown(next);
+}
+
+void TVUXStartList::Update(int first, TVUXTextRange removed, int inserted_length, TNextStart next) {
+  SplitAfter(first);
+  DropBefore(removed.End());
+  end_ += inserted_length - removed.length;
+  CutUntilKnown(next);
+}
+
+void TVUXStartList::SplitAfter(int index) {
+  const auto move_last = [this](std::vector<int>& from, std::vector<int>& to) {
+    to.push_back(end_ - from.back());
+    from.pop_back();
+  };
+  while (std::ssize(front_) > index + 1) move_last(front_, back_);
+  while (std::ssize(front_) < index + 1) move_last(back_, front_);
+}
+
+void TVUXStartList::DropBefore(int pos) {
+  while (!back_.empty() && end_ - back_.back() < pos) back_.pop_back();
+}
+
+void TVUXStartList::CutUntilKnown(TNextStart next) {
+  while (const std::optional<int> start = next(front_.back())) {
+    DropBefore(*start);
+    if (!back_.empty() && end_ - back_.back() == *start) return;
+    front_.push_back(*start);
+  }
+  back_.clear();
+}
+
+}  // namespace vux
