@@ -12,6 +12,8 @@
 #include <vux/controls/labels/VUXLabelFill.h>
 #include <vux/controls/labels/VUXSimpleLabel.h>
 
+#include <vux/controls/animation/VUXAniCtrl.h>
+#include <vux/controls/animation/VUXScrollText.h>
 #include <vux/controls/base/VUXResWinControl.h>
 #include <vux/controls/buttons/VUX3DEffectButton.h>
 #include <vux/controls/buttons/VUXButton.h>
@@ -23,8 +25,11 @@
 #include <vux/controls/buttons/VUXSpeedButton.h>
 #include <vux/controls/choices/VUXCheckGroup.h>
 #include <vux/controls/choices/VUXRadioGroup.h>
+#include <vux/controls/clock/VUXClock.h>
 #include <vux/controls/images/VUXLImage.h>
 #include <vux/controls/images/VUXNImage.h>
+#include <vux/controls/meters/VUXProgress.h>
+#include <vux/controls/meters/VUXProgressFill.h>
 #include <vux/controls/panels/VUXBackPanel.h>
 #include <vux/controls/panels/VUXGroupBox.h>
 #include <vux/controls/panels/VUXPanelFill.h>
@@ -32,6 +37,14 @@
 #include <vux/controls/panels/VUXSimplePanel.h>
 #include <vux/controls/panels/VUXStaticText.h>
 #include <vux/controls/panels/VUXStatusBar.h>
+#include <vux/controls/shapes/VUXDrawEdge.h>
+#include <vux/controls/shapes/VUXFill.h>
+#include <vux/controls/shapes/VUXRepeatedShape.h>
+#include <vux/controls/shapes/VUXShadowFill.h>
+#include <vux/controls/shapes/VUXShapeLabel.h>
+#include <vux/controls/shapes/VUXTechnicalLine.h>
+#include <vux/controls/shapes/VUXTeethShape.h>
+#include <vux/controls/shapes/VUXTeethShapeLabel.h>
 #include <vux/platform/runtime/ClassRegistry.h>
 
 namespace vux {
@@ -42,7 +55,10 @@ void RegisterControlsClasses() {
   RegisterClasses<TVUXSpeedButton, TVUXOfficeButton, TVUXExplorerButton, TVUXDockSpeedButton>();
   RegisterClasses<TVUXMMButton, TVUX3DEffectButton, TVUXShapeButton>();
   RegisterClasses<TVUXResWinControl, TVUXSimplePanel, TVUXBackPanel, TVUXPanelFill, TVUXStaticText>();
-  RegisterClasses<TVUXLImage, TVUXNImage>();
+  RegisterClasses<TVUXLImage, TVUXNImage, TVUXAniCtrl, TVUXScrollText>();
+  RegisterClasses<TVUXClock, TVUXProgress, TVUXProgressFill>();
+  RegisterClasses<TVUXShapeControl, TVUXShapeLabel, TVUXTeethShape, TVUXTeethShapeLabel, TVUXRepeatedShape>();
+  RegisterClasses<TVUXTechnicalLine, TVUXDrawEdge, TVUXFill, TVUXShadowFill>();
   RegisterClasses<TVUXGroupBox, TVUXScrollBox, TVUXStatusBar, TVUXStatusCustomPanel>();
   RegisterClasses<TVUXCheckBox, TVUXRadioButton, TVUXCheckGroup, TVUXRadioGroup>();
   RegisterClasses<TVUXSimpleLabel, TVUXLabel, TVUXGlyphLabel, TVUXDockLabel, TVUXInformationLabel>();

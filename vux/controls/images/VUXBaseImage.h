@@ -1,5 +1,6 @@
 #pragma once
 
+#include <vux/controls/base/VUXCommonProperties.h>
 #include <vux/controls/base/VUXGraphicControl.h>
 #include <vux/core/base/VUXFillStyles.h>
 #include <vux/core/drawing/VUXDrawFlags.h>
@@ -29,12 +30,7 @@ class TVUXBaseImage : public TVUXGraphicControl {
     type.Publish(kLayoutProperties);
     type.Publish(kColorProperties);
     type.Publish(kDragProperties);
-    type.Publish(kHintProperties);
-    type.Publish({"PopupMenu", "Visible"});
-    type.Publish(kClickEvents);
-    type.Publish(kDragEvents);
-    type.Publish(kMouseEvents);
-    type.Publish(kDockEvents);
+    VUXPublishCommonProperties(type);
     type.Publish({"Bevel", "QuickDraw"});
   }
 

@@ -1,6 +1,7 @@
 #include <vux/controls/panels/VUXCustomPanelFill.h>
 
 #include <vux/controls/base/VUXControlRoutines.h>
+#include <vux/controls/base/VUXListPicture.h>
 #include <vux/core/drawing/VUXDrawText.h>
 #include <vux/core/drawing/VUXMeasureText.h>
 
@@ -48,11 +49,7 @@ void TVUXCustomPanelFill::GetChange(TObject* sender) {
 }
 
 void TVUXCustomPanelFill::GetIMLChange(TObject*) {
-  if (IMLEmpty()) {
-    fill_object_.ListBitmap().Clear();
-  } else {
-    ImageList()->GetBitmapItem(ListIndex(), ImageIndex(), fill_object_.ListBitmap());
-  }
+  VUXTakeListPicture(fill_object_, *this);
   GetChange(&fill_object_);
 }
 

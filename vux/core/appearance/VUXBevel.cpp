@@ -1,5 +1,6 @@
 #include <vux/core/appearance/VUXBevel.h>
 
+#include <vux/core/drawing/VUXEdgeFlags.h>
 #include <vux/core/drawing/VUXFrames.h>
 #include <vux/core/routines/VUXNumbers.h>
 #include <vux/platform/graphics/Canvas.h>
@@ -157,14 +158,8 @@ void TVUXBevel::PaintCustom(TCanvas& canvas, TRect& rect, bool transparent) cons
 }
 
 void TVUXBevel::PaintEdge(TCanvas& canvas, TRect& rect) const {
-  static constexpr TEnumArray<TVUXEdgeStyle, UINT> kEdges = {BDR_RAISEDINNER, BDR_RAISEDOUTER, BDR_SUNKENINNER,
-                                                             BDR_SUNKENOUTER, EDGE_BUMP,       EDGE_ETCHED,
-                                                             EDGE_RAISED,     EDGE_SUNKEN};
-  static constexpr TEnumArray<TVUXFrameSide, UINT> kSides = {BF_BOTTOM, BF_LEFT, BF_RIGHT, BF_TOP};
   if (BorderSides().IsEmpty()) return;
-  UINT sides = 0;
-  for (const TVUXFrameSide side : BorderSides()) sides |= kSides[side];
-  DrawEdge(canvas.Handle(), &rect, kEdges[EdgeStyle()], sides);
+  DrawEdge(canvas.Handle(), &rect, kVUXEdgeKinds[EdgeStyle()], VUXSideFlags(BorderSides()));
   rect = rect.Inflated(-kSystemEdgeWidth, -kSystemEdgeWidth);
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vux/controls/meters/VUXCustomProgress.h>
+
+namespace vux {
+
+/// A progress meter with a solid, segmented, owner-drawn or themed bar.
+class TVUXProgress : public TVUXCustomProgress {
+  VUX_CLASS(TVUXProgress, TVUXCustomProgress);
+};
+
+}  // namespace vux

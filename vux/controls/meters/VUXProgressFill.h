@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vux/controls/meters/VUXCustomProgressFill.h>
+
+namespace vux {
+
+/// A progress meter whose bar shows a brush, a picture or a gradient.
+class TVUXProgressFill : public TVUXCustomProgressFill {
+  VUX_CLASS(TVUXProgressFill, TVUXCustomProgressFill);
+};
+
+}  // namespace vux

@@ -1,0 +1,7 @@
+#include <vux/controls/shapes/VUXShapeControl.h>
+
+namespace vux {
+
+void TVUXShapeControl::Describe(TClassBuilder<Self>&) {}
+
+}  // namespace vux
