@@ -47,6 +47,7 @@ class TDesignWindow : public TForm {
   /// The window has become the active one.
   virtual void Activated() {}
   void Activate() override;
+  void CreateParams(TCreateParams& params) override;
 
  private:
   TWeakRef<IDesigner> designer_;

@@ -45,6 +45,13 @@ class TFloatProperty : public TPropertyEditor {
   void SetValue(std::string_view text) override;
 };
 
+/// A key combination such as "Ctrl+S".
+class TShortCutProperty : public TPropertyEditor {
+ public:
+  std::string GetValue() const override;
+  void SetValue(std::string_view text) override;
+};
+
 class TDateTimeProperty : public TPropertyEditor {
  public:
   std::string GetValue() const override;

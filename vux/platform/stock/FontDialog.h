@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vux/platform/graphics/Font.h>
+#include <vux/platform/stock/CommonDialog.h>
+
+namespace vux {
+
+VUX_ENUM(TFontDialogOption, fdTrueTypeOnly, fdEffects, fdFixedPitchOnly, fdForceFontExist, fdShowHelp);
+using TFontDialogOptions = TSet<TFontDialogOption>;
+
+/// The system's dialog for choosing a screen font.
+class TFontDialog : public TCommonDialog {
+  VUX_CLASS(TFontDialog, TCommonDialog);
+
+ public:
+  bool Execute() override;
+
+  TFont& Font() { return font_; }
+  const TFont& Font() const { return font_; }
+  void SetFont(const TFont& value) { font_.Assign(value); }
+
+  TFontDialogOptions Options() const { return options_; }
+  void SetOptions(TFontDialogOptions value) { options_ = value; }
+
+ private:
+  TFont font_;
+  TFontDialogOptions options_{TFontDialogOption::fdEffects};
+};
+
+}  // namespace vux
