@@ -1,16 +1,21 @@
 # Libraries and programs, each made of whatever its folder holds.
 
-# vux_add_library(FOLDER USES TARGET): the static library vux-FOLDER from vux/FOLDER.
+# vux_add_library(NAME [FOLDER PATH] USES TARGET): the static library vux-NAME from PATH, which is vux/NAME unless
+# given. A subfolder "program" is left out.
 function(vux_add_library folder)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" USES)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS vux/${folder}/*.cpp)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" FOLDER USES)
+  if(NOT arg_FOLDER)
+    set(arg_FOLDER vux/${folder})
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${arg_FOLDER}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/${arg_FOLDER}/program/")
   if(NOT sources)
     set(sources cmake/Empty.cpp)
   endif()
   add_library(vux-${folder} STATIC ${sources})
   target_link_libraries(vux-${folder} PUBLIC ${arg_USES})
   target_precompile_headers(vux-${folder} REUSE_FROM vux-pch)
-  file(GLOB_RECURSE forms CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} vux/${folder}/*.form)
+  file(GLOB_RECURSE forms CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${arg_FOLDER}/*.form)
   foreach(form IN LISTS forms)
     vux_add_form_text(vux-${folder} ${form})
   endforeach()

@@ -16,7 +16,7 @@ target_link_libraries(vux-test-support PUBLIC vux-platform gtest)
 target_precompile_headers(vux-test-support REUSE_FROM vux-test-pch)
 
 # vux-X-tested is what the tests of library X link: the library, and the start-up of the layers up to it.
-foreach(folder platform core controls system editlist design)
+foreach(folder platform core controls system editlist design designer)
   file(GLOB layer_source CONFIGURE_DEPENDS tests/support/layers/${folder}.cpp)
   if(layer_source)
     set(layers vux-${folder}-layers)
@@ -27,6 +27,8 @@ foreach(folder platform core controls system editlist design)
   target_link_libraries(vux-${folder}-tested INTERFACE $<TARGET_OBJECTS:${layers}> vux-test-support vux-${folder})
   add_dependencies(vux-${folder}-tested ${layers})
 endforeach()
+# The package is tried in the designer.
+target_link_libraries(vux-design-tested INTERFACE vux-designer)
 
 # The sweep of a library with many controls takes long, so it runs as several parts side by side.
 function(vux_add_test name)

@@ -1,0 +1,88 @@
+#include <designer/PaletteBar.h>
+
+#include <designer/ComponentIcon.h>
+#include <designer/TabStrip.h>
+#include <designer/Theme.h>
+
+namespace vux::designer {
+namespace {
+
+constexpr int kCellSize = 32;
+constexpr int kMargin = 5;
+
+}  // namespace
+
+void TPaletteBar::AfterConstruction() {
+  TCustomControl::AfterConstruction();
+  std::vector<std::string> captions;
+  for (const TPalettePage& page : PalettePages()) captions.push_back(page.name);
+  tabs_ = Create<TTabStrip>(this, std::move(captions));
+  tabs_->SetParent(this);
+  tabs_->SetAlign(alTop);
+  tabs_->OnChange = [this](TObject*) { Invalidate(); };
+  SetColor(kPanelColor);
+  SetDoubleBuffered(true);
+  SetHeight(tabs_->Height() + kCellSize + 2 * kMargin);
+}
+
+std::span<const TPaletteEntry> TPaletteBar::Entries() const {
+  if (PalettePages().empty()) return {};
+  return PalettePages()[tabs_->TabIndex()].entries;
+}
+
+TRect TPaletteBar::CellRect(int index) const {
+  return Bounds(kMargin + index * (kCellSize + 2), tabs_->Height() + kMargin, kCellSize, kCellSize);
+}
+
+std::optional<TClass> TPaletteBar::ClassAt(TPoint point) const {
+  for (int index = 0; index < std::ssize(Entries()); ++index) {
+    if (CellRect(index).Contains(point)) return Entries()[index].type;
+  }
+  return std::nullopt;
+}
+
+void TPaletteBar::SetPicked(std::optional<TClass> value) {
+  if (Change(picked_, value)) Invalidate();
+}
+
+void TPaletteBar::Paint() {
+  TCanvas& canvas = Canvas();
+  int index = 0;
+  for (const TPaletteEntry& entry : Entries()) {
+    const TRect cell = CellRect(index++);
+    if (entry.type == picked_ || entry.type == hot_) {
+      canvas.FillRect(cell, entry.type == picked_ ? kAccentColor : kHighlightColor);
+      canvas.FillRect(cell.Inflated(-1, -1), kHighlightColor);
+    }
+    DrawComponentIcon(canvas, cell, entry.type.Info());
+  }
+
+  // The name stands beside the icons, where it is read at once and covers nothing.
+  const std::optional<TClass> named = hot_ ? hot_ : picked_;
+  if (!named) return;
+  const TRect next = CellRect(index);
+  canvas.SetFont(Font());
+  canvas.Font().SetColor(kQuietTextColor);
+  canvas.Brush().SetStyle(TBrushStyle::bsClear);
+  canvas.DrawText(named->Name(), {next.left + 2 * kMargin, next.top, Width(), next.bottom}, DT_VCENTER | DT_SINGLELINE);
+}
+
+void TPaletteBar::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button != mbLeft) return;
+  const std::optional<TClass> type = ClassAt({x, y});
+  const bool places = type && shift.Contains(ssDouble);
+  SetPicked(places || type == picked_ ? std::nullopt : type);
+  OnPick(this);
+  if (places) OnPlace(*type);
+}
+
+void TPaletteBar::MouseMove(TShiftState, int x, int y) {
+  if (Change(hot_, ClassAt({x, y}))) Invalidate();
+}
+
+void TPaletteBar::Dispatch(TMessage& message) {
+  if (message.Msg == CM_MOUSELEAVE && Change(hot_, std::nullopt)) Invalidate();
+  TCustomControl::Dispatch(message);
+}
+
+}  // namespace vux::designer

@@ -1,0 +1,228 @@
+#include <commdlg.h>
+#include <designer/DesignSurface.h>
+#include <designer/MainWindow.h>
+#include <designer/ObjectInspector.h>
+#include <designer/PaletteBar.h>
+#include <designer/PropertyGrid.h>
+#include <dlgs.h>
+#include <gtest/gtest.h>
+#include <tests/designer/Gadget.h>
+#include <tests/support/Input.h>
+#include <tests/support/Modal.h>
+#include <tests/support/Pump.h>
+#include <tests/support/TempFolder.h>
+#include <vux/platform/runtime/FileStream.h>
+#include <vux/platform/runtime/Files.h>
+#include <vux/platform/runtime/FormStreams.h>
+#include <vux/platform/stock/Button.h>
+#include <vux/platform/stock/ComboBox.h>
+#include <vux/platform/stock/Label.h>
+#include <vux/platform/stock/Panel.h>
+#include <vux/platform/windowing/Application.h>
+
+namespace vux::designer {
+namespace {
+
+using namespace test;
+using enum TShiftKey;
+
+TPoint CenterOf(const TRect& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
+
+class DesignerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    window->Show();
+    window->NewForm();
+    Pump();
+  }
+
+  TFormDesigner& Designer() { return window->FormDesigner(); }
+  TForm& Form() { return Designer().Form(); }
+  TPropertyGrid& Grid() { return window->Inspector().Grid(); }
+
+  template <class T>
+  T& Place(const TRect& bounds = {}, TWinControl* parent = nullptr) {
+    return static_cast<T&>(Designer().Place(TClass::Of<T>(), bounds, parent));
+  }
+
+  void PickFromPalette(const TClassInfo& type) {
+    const auto index = FindPaletteEntry(type) - PalettePages().front().entries.data();
+    Click(window->Palette(), CenterOf(window->Palette().CellRect(static_cast<int>(index))));
+  }
+
+  void ClickRow(std::string_view path) {
+    ASSERT_GE(Grid().IndexOf(path), 0);
+    Grid().SelectRow(Grid().IndexOf(path));  // scrolls to it
+    Grid().SelectRow(-1);
+    Click(Grid(), CenterOf(Grid().NameRect(Grid().IndexOf(path))));
+  }
+
+  std::string SelectedNames() {
+    std::string names;
+    for (const TComponent* component : Designer().SelectedComponents()) names += component->Name() + ' ';
+    return names;
+  }
+
+  std::vector<TRect> IconWindows() {
+    std::vector<TRect> found;
+    for (HWND child = nullptr; (child = FindWindowExA(Form().Handle(), child, "TContainer", nullptr));) {
+      GetWindowRect(child, &found.emplace_back());
+      found.back() = found.back().Moved(-Form().ClientOrigin());
+    }
+    return found;
+  }
+
+  TTempFolder folder;
+  TOwned<TMainWindow> window{Application().CreateForm<TMainWindow>()};
+};
+
+TEST_F(DesignerTest, PlacesMovesResizesAndDeletesWithTheMouseAndKeys) {
+  PickFromPalette(TPanel::StaticClass());
+  Drag(Form(), {15, 17}, {217, 135});
+  auto& panel = Form().Get<TPanel>("Panel1");
+  EXPECT_EQ(panel.BoundsRect(), TRect(16, 16, 216, 136));
+  EXPECT_FALSE(window->Palette().Picked());
+
+  PickFromPalette(TButton::StaticClass());
+  Click(panel, TPoint(25, 23));
+  auto& button = Form().Get<TButton>("Button1");
+  EXPECT_EQ(button.Parent(), &panel);
+  EXPECT_EQ(button.BoundsRect(), Bounds(24, 24, 75, 25));
+
+  Drag(panel, {50, 35}, {67, 58});
+  EXPECT_EQ(button.BoundsRect(), Bounds(40, 48, 75, 25));
+  Drag(panel, button.BoundsRect().BottomRight(), {137, 89});
+  EXPECT_EQ(button.BoundsRect(), TRect(40, 48, 136, 88));
+  PressKey(VK_RIGHT);
+  PressKey(VK_DOWN, {ssShift});
+  EXPECT_EQ(button.BoundsRect(), TRect(41, 48, 137, 89));
+
+  MoveMouse(button);
+  MouseDown();
+  MoveMouse(panel, TPoint(10, 10));
+  PressKey(VK_ESCAPE);
+  MouseUp();
+  EXPECT_EQ(button.BoundsRect(), TRect(41, 48, 137, 89));
+
+  DoubleClick(button);
+  EXPECT_EQ(button.OnClick.Name(), "Button1Click");
+  PressKey(VK_ESCAPE);
+  EXPECT_EQ(SelectedNames(), "Panel1 ");
+  PressKey(VK_DELETE);
+  EXPECT_EQ(Form().ComponentCount(), 0);
+  EXPECT_EQ(SelectedNames(), "Form1 ");
+}
+
+TEST_F(DesignerTest, SelectsSeveralAndDragsThemTogether) {
+  auto& label = Place<TLabel>(Bounds(16, 16, 0, 0));
+  auto& combo = Place<TComboBox>(Bounds(16, 64, 0, 0));
+  auto& gadget = Place<TGadget>(Bounds(200, 200, 0, 0));
+  Drag(Form(), {300, 100}, {4, 4});
+  EXPECT_EQ(SelectedNames(), "Label1 ComboBox1 ");
+
+  KeyDown(VK_SHIFT);
+  Click(Form(), TPoint(210, 210));
+  Click(label);
+  KeyUp(VK_SHIFT);
+  EXPECT_EQ(SelectedNames(), "ComboBox1 Gadget1 ");
+
+  Drag(Form(), {50, 74}, {66, 82});
+  EXPECT_EQ(combo.BoundsRect().TopLeft(), TPoint(32, 72));
+  EXPECT_EQ(gadget.DesignInfo(), MAKELONG(216, 208));
+  EXPECT_EQ(label.Left(), 16);
+}
+
+TEST_F(DesignerTest, KeepsAnIconWindowForEachNonVisualComponentNewestFirst) {
+  Place<TGadget>(Bounds(8, 8, 0, 0));
+  auto& second = Place<TGadget>(Bounds(48, 8, 0, 0));
+  Place<TGadget>(Bounds(88, 8, 0, 0));
+  EXPECT_EQ(IconWindows(), (std::vector{Bounds(88, 8, 28, 28), Bounds(48, 8, 28, 28), Bounds(8, 8, 28, 28)}));
+  second.Free();
+  Form().SetBorderStyle(TFormBorderStyle::bsDialog);  // replaces the window
+  Pump();
+  EXPECT_EQ(IconWindows(), (std::vector{Bounds(88, 8, 28, 28), Bounds(8, 8, 28, 28)}));
+}
+
+TEST_F(DesignerTest, TheInspectorEditsByTypingListsAndSubProperties) {
+  auto& button = Place<TButton>(Bounds(16, 16, 0, 0));
+  ClickRow("Caption");
+  TypeText("Go");
+  EXPECT_EQ(button.Caption(), "Go");
+
+  ClickRow("Height");
+  TypeText("40");
+  EXPECT_EQ(button.Height(), 25);
+  PressKey(VK_RETURN);
+  EXPECT_EQ(button.Height(), 40);
+  TypeText("50");
+  Click(Form(), TPoint(300, 300));  // what is typed belongs to the old selection
+  EXPECT_EQ(button.Height(), 50);
+
+  Click(button);
+  ClickRow("Tag");
+  TypeText("x");
+  EXPECT_THROW(Grid().Commit(), EPropertyError);
+
+  ClickRow("Default");
+  Click(Grid(), CenterOf(Grid().ListButtonRect()));
+  Click(Grid(), Grid().ValueRect(Grid().IndexOf("Default")).BottomRight() + TPoint(-60, 22));
+  EXPECT_TRUE(button.Default());
+
+  ClickRow("Font");
+  PressKey(VK_RIGHT);
+  ClickRow("Font.Style");
+  PressKey(VK_RIGHT);
+  PressKey(VK_DOWN);
+  PressKey(VK_RETURN, {ssCtrl});
+  EXPECT_EQ(button.Font().Style(), TFontStyles{TFontStyle::fsBold});
+
+  Grid().SetView(TInspectorView::kCategories);
+  EXPECT_GE(Grid().IndexOf("Layout/Left"), 0);
+}
+
+TEST_F(DesignerTest, AProgramLoadsWhatItSavesInEitherFormat) {
+  Place<TButton>(Bounds(8, 8, 90, 30), &Place<TPanel>());
+  Form().SetName("Login");
+  const std::string designed = ComponentToText(Form());
+  for (const TFormFormat format : {TFormFormat::kText, TFormFormat::kBinary}) {
+    const std::string file_name = folder.Path("Login.form");
+    Designer().Save(file_name, format);
+    window->OpenForm(file_name);
+    EXPECT_EQ(Designer().FileFormat(), format);
+    EXPECT_FALSE(Designer().IsModified());
+    EXPECT_EQ(ComponentToText(Form()), designed);
+
+    const auto running = CreateOwned<TForm>();
+    EXPECT_EQ(ReadFormFile(file_name, *running).class_name, "TLogin");
+    EXPECT_EQ(running->Get<TButton>("Button1").Width(), 90);
+  }
+}
+
+TEST_F(DesignerTest, LosesNothingToADamagedFormAFailedSaveOrAHastyClose) {
+  const std::string file_name = folder.Write("Broken.form", "object A: TA\r\n  object B: TNoSuchClass\r\n  end\r\nend");
+  const TWeakRef<TButton> button = &Place<TButton>();
+  {
+    const TModalAnswer discard("No");
+    EXPECT_THROW(window->OpenForm(file_name), EReadError);
+  }
+  {
+    const TFileStream lock(file_name, TFileMode::fmOpenRead, TFileShare::fmShareExclusive);
+    EXPECT_THROW(Designer().Save(file_name), EFCreateError);
+    EXPECT_FALSE(FileExists(file_name + ".1.tmp"));
+  }
+  const TModalAnswer cancel("Cancel");
+  EXPECT_FALSE(window->CloseQuery());
+  EXPECT_TRUE(button && Designer().IsModified());
+
+  const TModalAnswer save("Yes");
+  const TModalAnswer name([&](HWND dialog) {
+    SendMessageA(dialog, CDM_SETCONTROLTEXT, cmb13, ToLParam(folder.Path("Kept").c_str()));
+    SendMessageA(dialog, CDM_SETCONTROLTEXT, edt1, ToLParam(folder.Path("Kept").c_str()));
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_TRUE(window->CloseQuery());
+  EXPECT_TRUE(FileExists(folder.Path("Kept.form")));
+}
+
+}  // namespace
+}  // namespace vux::designer
