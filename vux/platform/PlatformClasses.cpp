@@ -10,6 +10,8 @@
 #include <vux/platform/stock/ColorDialog.h>
 #include <vux/platform/stock/ComboBox.h>
 #include <vux/platform/stock/Edit.h>
+#include <vux/platform/stock/FileDialogs.h>
+#include <vux/platform/stock/FontDialog.h>
 #include <vux/platform/stock/HeaderControl.h>
 #include <vux/platform/stock/Image.h>
 #include <vux/platform/stock/Label.h>
@@ -29,6 +31,7 @@ void RegisterPlatformClasses() {
   // One RegisterClasses line for each class or small family.
   RegisterClasses<TPen, TBrush, TFont, TBitmap, TIcon, TPicture, TImageList>();
   RegisterClasses<TButton, TEdit, TLabel, TPanel, TScrollBox>();
+  RegisterClasses<TFontDialog, TOpenDialog, TOpenPictureDialog, TSaveDialog>();
   RegisterClasses<TListBox, TComboBox, THeaderControl, TMemo, TColorDialog>();
   RegisterClasses<TBevel, TImage>();
   RegisterClasses<TMainMenu, TPopupMenu, TMenuItem, TActionList, TAction>();

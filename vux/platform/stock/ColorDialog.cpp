@@ -1,24 +1,12 @@
 #include <vux/platform/stock/ColorDialog.h>
 
 #include <commdlg.h>
-#include <dlgs.h>
 #include <vux/platform/runtime/Conversions.h>
-#include <vux/platform/windowing/Application.h>
-#include <vux/platform/windowing/ModalScope.h>
 
 namespace vux {
 namespace {
 
 using enum TColorDialogOption;
-
-/// The help topic of the dialog that is open.
-constinit int open_help_context = 0;
-
-UINT_PTR CALLBACK HelpHook(HWND, UINT msg, WPARAM wparam, LPARAM) {
-  if (msg != WM_COMMAND || LOWORD(wparam) != pshHelp) return FALSE;
-  if (open_help_context != 0) Application().Attempt(nullptr, [] { Application().HelpContext(open_help_context); });
-  return TRUE;
-}
 
 DWORD FlagsOf(TColorDialogOptions options) {
   constexpr std::pair<TColorDialogOption, DWORD> kFlags[] = {
@@ -38,7 +26,6 @@ DWORD FlagsOf(TColorDialogOptions options) {
 void TColorDialog::Describe(TClassBuilder<Self>& type) {
   type.Publish("Color", &Self::Color, &Self::SetColor).Default(clBlack);
   type.Publish("CustomColors", &Self::CustomColors);
-  type.Publish("HelpContext", &Self::HelpContext, &Self::SetHelpContext).Default(0);
   type.Publish("Options", &Self::Options, &Self::SetOptions).Default(TColorDialogOptions());
 }
 
@@ -49,16 +36,16 @@ bool TColorDialog::Execute() {
   }
   CHOOSECOLORA dialog{};
   dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = GetActiveWindow() != nullptr ? GetActiveWindow() : Application().Handle();
   dialog.rgbResult = ColorToRGB(color_);
   dialog.lpCustColors = custom;
   dialog.Flags = FlagsOf(options_);
   dialog.lpfnHook = HelpHook;
 
-  const TLifeGuard alive(this);
-  const TScopedValue topic(open_help_context, help_context_);
-  const TModalScope modal(dialog.hwndOwner);
-  if (!ChooseColorA(&dialog) || !alive) return false;
+  const auto show = [&](HWND owner) {
+    dialog.hwndOwner = owner;
+    return ChooseColorA(&dialog) != FALSE;
+  };
+  if (!RunModal(show)) return false;
 
   color_ = ToColor(dialog.rgbResult);
   const TUpdateScope update(custom_colors_);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <vux/platform/graphics/Color.h>
-#include <vux/platform/runtime/Component.h>
 #include <vux/platform/runtime/StringList.h>
+#include <vux/platform/stock/CommonDialog.h>
 
 namespace vux {
 
@@ -17,12 +17,11 @@ inline constexpr std::string_view kFreeCustomColor = "FFFFFFFF";
 inline std::string CustomColorKey(int index) { return std::string("Color") + static_cast<char>('A' + index); }
 
 /// The system's dialog for choosing a colour.
-class TColorDialog : public TComponent {
-  VUX_CLASS(TColorDialog, TComponent);
+class TColorDialog : public TCommonDialog {
+  VUX_CLASS(TColorDialog, TCommonDialog);
 
  public:
-  /// True when the user has confirmed; only then do Color and CustomColors change.
-  bool Execute();
+  bool Execute() override;
 
   TColor Color() const { return color_; }
   void SetColor(TColor value) { color_ = value; }
@@ -32,17 +31,12 @@ class TColorDialog : public TComponent {
   const TStrings& CustomColors() const { return custom_colors_; }
   void SetCustomColors(const TStrings& value) { custom_colors_.Assign(value); }
 
-  /// The topic of the button that cdShowHelp adds.
-  int HelpContext() const { return help_context_; }
-  void SetHelpContext(int value) { help_context_ = value; }
-
   TColorDialogOptions Options() const { return options_; }
   void SetOptions(TColorDialogOptions value) { options_ = value; }
 
  private:
   TStringList custom_colors_;
   TColor color_ = clBlack;
-  int help_context_ = 0;
   TColorDialogOptions options_;
 };
 

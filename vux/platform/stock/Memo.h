@@ -1,15 +1,28 @@
 #pragma once
 
+#include <vux/platform/runtime/Strings.h>
 #include <vux/platform/stock/Edit.h>
 
 namespace vux {
 
-/// The system's edit for several lines, which wrap at its width.
+VUX_ENUM(TScrollStyle, ssNone, ssHorizontal, ssVertical, ssBoth);
+
+/// The system's edit for several lines.
 class TMemo : public TEdit {
   VUX_CLASS(TMemo, TEdit);
 
  public:
   TMemo();
+
+  /// Another view of `Text`: the lines as they were typed, however they wrap.
+  TStrings& Lines() { return *lines_; }
+  const TStrings& Lines() const { return *lines_; }
+
+  TScrollStyle ScrollBars() const { return scroll_bars_; }
+  void SetScrollBars(TScrollStyle value);
+  /// Has no effect while there is a horizontal scroll bar.
+  bool WordWrap() const { return word_wrap_; }
+  void SetWordWrap(bool value);
 
   /// Whether the memo keeps Enter and Escape from the form's buttons.
   bool WantReturns() const { return want_returns_; }
@@ -23,6 +36,9 @@ class TMemo : public TEdit {
   void Dispatch(TMessage& message) override;
 
  private:
+  std::unique_ptr<TStrings> lines_;
+  TScrollStyle scroll_bars_ = TScrollStyle::ssNone;
+  bool word_wrap_ = true;
   bool want_returns_ = true;
   bool want_tabs_ = false;
 };
