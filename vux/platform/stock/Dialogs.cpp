@@ -2,7 +2,7 @@
 #include <vux/platform/stock/Dialogs.h>
 #include <vux/platform/stock/Edit.h>
 #include <vux/platform/stock/Label.h>
-#include <vux/platform/stock/StandardTexts.h>
+#include <vux/platform/stock/MsgDlgParts.h>
 #include <vux/platform/windowing/Application.h>
 #include <vux/platform/windowing/Form.h>
 #include <vux/platform/windowing/Screen.h>
@@ -21,29 +21,10 @@ constexpr int kLeastWidth = 180;
 constexpr int kInputWidth = 260;
 constexpr TSize kButtonSize(75, 23);
 
-struct TButtonKind {
-  std::string_view caption;
-  TModalResult result;
-};
-
-constexpr TEnumArray<TMsgDlgBtn, TButtonKind> kButtonKinds = {{{
-    {SYesButton, mrYes},
-    {SNoButton, mrNo},
-    {SOKButton, mrOk},
-    {SCancelButton, mrCancel},
-    {SAbortButton, mrAbort},
-    {SRetryButton, mrRetry},
-    {SIgnoreButton, mrIgnore},
-    {SAllButton, mrAll},
-    {SNoToAllButton, mrNoToAll},
-    {SYesToAllButton, mrYesToAll},
-    {SHelpButton, mrNone},
-}}};
-
 /// Shows one of the system's icons.
 class TSystemIcon : public TGraphicControl {
  public:
-  explicit TSystemIcon(LPCTSTR id) : icon_(LoadIconA(nullptr, reinterpret_cast<LPCSTR>(id))) {}
+  explicit TSystemIcon(HICON icon) : icon_(icon) {}
 
  protected:
   void Paint() override { DrawIconEx(Canvas().Handle(), 0, 0, icon_, Width(), Height(), 0, nullptr, DI_NORMAL); }
@@ -93,8 +74,8 @@ void AddButtonsAndFit(TForm& form, TPoint content_end, TMsgDlgButtons buttons) {
   TPoint corner((width - row_width) / 2, content_end.y + kMargin);
   for (const TMsgDlgBtn kind : buttons) {
     auto& button = Add<TButton>(form, {corner, kButtonSize});
-    button.SetCaption(kButtonKinds[kind].caption);
-    button.SetModalResult(kButtonKinds[kind].result);
+    button.SetCaption(kMsgDlgButtons[kind].caption);
+    button.SetModalResult(kMsgDlgButtons[kind].result);
     button.SetDefault(kind == FirstOf(buttons, {mbOK, mbYes, mbRetry}));
     button.SetCancel(kind == FirstOf(buttons, {mbCancel, mbNo, mbOK}));
     if (button.Default() && form.ActiveControl() == nullptr) form.SetActiveControl(&button);
@@ -113,17 +94,21 @@ TModalResult ShowAt(TForm& form, int x, int y) {
 
 }  // namespace
 
+HICON MsgDlgIcon(TMsgDlgType type) {
+  const LPCTSTR kIcons[] = {IDI_WARNING, IDI_ERROR, IDI_INFORMATION, IDI_QUESTION};
+  return type == TMsgDlgType::mtCustom ? nullptr : LoadIconA(nullptr, reinterpret_cast<LPCSTR>(kIcons[Ord(type)]));
+}
+
 TModalResult MessageDlgPos(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons, int help_context, int x,
                            int y) {
   constexpr std::string_view kCaptions[] = {"Warning", "Error", "Information", "Confirm"};
-  const LPCTSTR kIcons[] = {IDI_WARNING, IDI_ERROR, IDI_INFORMATION, IDI_QUESTION};
   const bool is_custom = type == TMsgDlgType::mtCustom;
 
   const TOwned<TForm> form = CreateDialogForm(is_custom ? Application().Title() : std::string(kCaptions[Ord(type)]));
   form->SetHelpContext(help_context);
   TRect content(kMargin, kMargin, kMargin, kMargin);
   if (!is_custom)
-    content = Add<TSystemIcon>(*form, Bounds(kMargin, kMargin, kIconSize, kIconSize), kIcons[Ord(type)]).BoundsRect();
+    content = Add<TSystemIcon>(*form, Bounds(kMargin, kMargin, kIconSize, kIconSize), MsgDlgIcon(type)).BoundsRect();
   const TPoint text_corner(is_custom ? kMargin : content.right + kMargin, kMargin);
   content = content.Union(AddText(*form, text_corner, Screen().Width() / 2, text));
   AddButtonsAndFit(*form, content.BottomRight(), buttons);

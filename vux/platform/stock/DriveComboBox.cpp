@@ -1,0 +1,43 @@
+#include <vux/platform/runtime/Files.h>
+#include <vux/platform/runtime/Text.h>
+#include <vux/platform/stock/DriveComboBox.h>
+#include <vux/platform/stock/FolderGlyphs.h>
+
+namespace vux {
+
+namespace {
+
+/// "c: [System]". Only fixed drives are asked for their name, since the others may take long to answer.
+std::string CaptionOf(char drive) {
+  const std::string root{drive, ':', '\\'};
+  char volume[MAX_PATH + 1] = {};
+  if (GetDriveTypeA(root.c_str()) == DRIVE_FIXED) {
+    GetVolumeInformationA(root.c_str(), volume, sizeof volume, nullptr, nullptr, nullptr, nullptr, 0);
+  }
+  return root.substr(0, 2) + (volume[0] != '\0' ? " [" + std::string(volume) + "]" : "");
+}
+
+}  // namespace
+
+void TDriveComboBox::Describe(TClassBuilder<Self>&) {}
+
+TDriveComboBox::TDriveComboBox() {
+  SetStyle(csOwnerDrawFixed);
+  const DWORD present = GetLogicalDrives();
+  for (char drive = 'a'; drive <= 'z'; ++drive) {
+    if ((present >> (drive - 'a') & 1) != 0) Items().AddObject(CaptionOf(drive), drive);
+  }
+  SetDrive(GetCurrentDir()[0]);
+}
+
+char TDriveComboBox::Drive() const {
+  return HasItem(ItemIndex()) ? static_cast<char>(Items().Objects(ItemIndex())) : '\0';
+}
+
+void TDriveComboBox::SetDrive(char value) { SetItemIndex(Items().IndexOfObject(LowerCase({&value, 1})[0])); }
+
+void TDriveComboBox::DrawItem(int index, const TRect& rect, TOwnerDrawState) {
+  DrawFolderLine(Canvas(), rect, 0, TFolderGlyph::kDrive, Items()[index]);
+}
+
+}  // namespace vux
