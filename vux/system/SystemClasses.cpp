@@ -4,9 +4,15 @@
 #include <vux/system/application/VUXApplicationCtrl.h>
 #include <vux/system/application/VUXOneInstance.h>
 #include <vux/system/application/VUXStopWatch.h>
+#include <vux/system/dialogs/VUXAboutDlg.h>
 #include <vux/system/dialogs/VUXBrowseDlg.h>
+#include <vux/system/dialogs/VUXDirDlg.h>
+#include <vux/system/dialogs/VUXMessageBoxDlg.h>
+#include <vux/system/dialogs/VUXTipDlg.h>
+#include <vux/system/dialogs/VUXWindowListDlg.h>
 #include <vux/system/input/VUXSendKeys.h>
 #include <vux/system/process/VUXStarter.h>
+#include <vux/system/recent/VUXMRUList.h>
 #include <vux/system/sysinfo/VUXSysInfo.h>
 
 namespace vux {
@@ -14,7 +20,8 @@ namespace vux {
 void RegisterSystemClasses() {
   // One RegisterClasses line for each class or small family.
   RegisterClasses<TVUXApplicationCtrl, TVUXOneInstance, TVUXStopWatch, TVUXSendKeys, TVUXStarter, TVUXSysInfo>();
-  RegisterClasses<TVUXBrowseDlg>();
+  RegisterClasses<TVUXAboutDlg, TVUXBrowseDlg, TVUXDirDlg, TVUXTipDlg, TVUXWindowListDlg, TVUXMessageBoxDlg>();
+  RegisterClasses<TVUXMRUList>();
 }
 
 }  // namespace vux
