@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vux/platform/windowing/Form.h>
+#include <examples/gallery/Page.h>
 
 namespace vux::gallery {
 
@@ -13,6 +13,7 @@ class TGalleryForm : public TForm {
 
   /// An index into Pages().
   void ShowPage(int index);
+  TPage* Page() const { return static_cast<TPage*>(page_.Get()); }
 
  protected:
   void DoCreate() override;

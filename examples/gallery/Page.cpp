@@ -14,4 +14,12 @@ TPage::TPage() {
 
 void TPage::Describe(TClassBuilder<Self>&) {}
 
+void TPage::AddLabel(TPoint at, std::string_view caption) {
+  TLabel& label = *Create<TLabel>(this);
+  label.SetParent(this);
+  label.SetLeft(at.x);
+  label.SetTop(at.y);
+  label.SetCaption(caption);
+}
+
 }  // namespace vux::gallery

@@ -11,6 +11,12 @@ class TPage : public TForm {
 
  public:
   TPage();
+
+  /// The dialogs that belong in the screenshots. The one named "Tips" opens with a click on "TipsButton".
+  virtual std::vector<std::string> DialogNames() const { return {}; }
+
+ protected:
+  void AddLabel(TPoint at, std::string_view caption);
 };
 
 template <class Page>

@@ -17,6 +17,8 @@ constexpr TPageInfo kPages[] = {
     {"Buttons", "Push, speed, dock, picture and shape buttons", PageClass<class TButtonsPage>},
     {"Labels", "Links, bevels, glyphs, LED digits and figures", PageClass<class TLabelsPage>},
     {"Bars", "Track bars, scroll bars and spin buttons", PageClass<class TBarsPage>},
+    {"Dialogs", "The message box and the ready-made dialogs", PageClass<class TDialogsPage>},
+    {"System", "Recent files, processes, keys and facts about the system", PageClass<class TSystemPage>},
 };
 
 std::span<const TPageInfo> Pages() { return kPages; }

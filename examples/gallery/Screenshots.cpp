@@ -1,7 +1,9 @@
 #include <examples/gallery/Screenshots.h>
 
 #include <examples/gallery/GalleryForm.h>
-#include <examples/gallery/Pages.h>
+#include <examples/gallery/Page.h>
+#include <vux/core/timers/VUXPoolTimer.h>
+#include <vux/core/windows/VUXFrameMetrics.h>
 #include <vux/platform/graphics/Bitmap.h>
 #include <vux/platform/runtime/Handle.h>
 #include <vux/platform/runtime/Text.h>
@@ -36,10 +38,28 @@ void Settle() {
   }
 }
 
-TBitmap Capture(TForm& form) {
-  TBitmap bitmap(form.BoundsRect().Size(), TPixelFormat::pf24bit);
-  bitmap.Canvas().CopyRect({TPoint(), bitmap.Size()}, TScreenCanvas(), form.BoundsRect());
+TBitmap Capture(HWND window) {
+  const TRect bounds = VUXWindowRect(window);
+  TBitmap bitmap(bounds.Size(), TPixelFormat::pf24bit);
+  bitmap.Canvas().CopyRect(bitmap.Rect(), TScreenCanvas(), bounds);
   return bitmap;
+}
+
+/// Clicks `button`, and captures and closes the modal window that this opens over `form`.
+TBitmap CaptureDialog(TForm& form, TControl& button) {
+  constexpr int kPollMs = 200;
+  TBitmap picture;
+  TVUXPoolTimer poll([&](TObject*) {
+    const HWND dialog = GetActiveWindow();
+    if (dialog == form.Handle() || !IsWindowVisible(dialog) || !picture.Empty()) return;
+    RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    picture = Capture(dialog);
+    PostMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+  });
+  poll.Start(kPollMs);
+  button.Click();
+  if (picture.Empty()) throw Exception(button.Name() + " has opened no dialog");
+  return picture;
 }
 
 }  // namespace
@@ -61,7 +81,12 @@ void SaveScreenshots(TGalleryForm& form, const std::string& folder, const std::s
     form.ShowPage(index);
     Settle();
     if (failure) throw Exception(std::string(page.title) + ": " + *failure);
-    Capture(form).SaveToFile(folder + '\\' + FileTitle(page.title) + '-' + look + ".bmp");
+    const std::string stem = folder + '\\' + FileTitle(page.title) + '-';
+    Capture(form.Handle()).SaveToFile(stem + look + ".bmp");
+    for (const std::string& name : form.Page()->DialogNames()) {
+      CaptureDialog(form, form.Page()->Get<TControl>(name + "Button"))
+          .SaveToFile(stem + FileTitle(name) + '-' + look + ".bmp");
+    }
   }
 }
 

@@ -82,14 +82,6 @@ class TServicesPage : public TPage {
       at.y += kRowHeight;
     }
   }
-
-  void AddLabel(TPoint at, std::string_view caption) {
-    TLabel& label = *Create<TLabel>(this);
-    label.SetParent(this);
-    label.SetLeft(at.x);
-    label.SetTop(at.y);
-    label.SetCaption(caption);
-  }
 };
 
 void TServicesPage::Describe(TClassBuilder<Self>& type) {
