@@ -13,6 +13,8 @@ constexpr TPageInfo kPages[] = {
     {"Shaped windows", "Every outline that a form can take", PageClass<class TShapedWindowsPage>},
     {"Panels", "Panels, group boxes, scroll boxes and the status bar", PageClass<class TPanelsPage>},
     {"Choices", "Check boxes, radio buttons and their groups", PageClass<class TChoicesPage>},
+    {"Displays", "Meters, clocks, images, animation and scrolling text", PageClass<class TDisplaysPage>},
+    {"Diagrams", "Shapes, diagram lines, edges and fills", PageClass<class TShapesPage>},
     {"Calendar", "The month calendar and its header", PageClass<class TCalendarPage>},
     {"Buttons", "Push, speed, dock, picture and shape buttons", PageClass<class TButtonsPage>},
     {"Labels", "Links, bevels, glyphs, LED digits and figures", PageClass<class TLabelsPage>},

@@ -50,8 +50,10 @@ class TVUXClock : public TVUXGraphicControl {
 
   TVUXDateTime& FixedTime() { return fixed_time_; }
   const TVUXDateTime& FixedTime() const { return fixed_time_; }
+  void SetFixed(const TVUXDateTime& value) { fixed_time_.Assign(value); }
   TVUXTimeOffset& TimeOffset() { return time_offset_; }
   const TVUXTimeOffset& TimeOffset() const { return time_offset_; }
+  void SetOffset(const TVUXTimeOffset& value) { time_offset_.Assign(value); }
 
   // The alarm. With coEnableAlarm it starts at the end of a countdown, and in cmAlarm at AlarmTime.
 
@@ -83,6 +85,7 @@ class TVUXClock : public TVUXGraphicControl {
 
   TVUXLED& Digital() { return digital_; }
   const TVUXLED& Digital() const { return digital_; }
+  void SetDigital(const TVUXLED& value) { digital_.Assign(value); }
   TColor DigitalColor() const { return digital_color_; }
   void SetDigitalColor(TColor value) { Update(digital_color_, value); }
 
@@ -120,6 +123,7 @@ class TVUXClock : public TVUXGraphicControl {
 
   TVUXFillObject& FillObject() { return fill_object_; }
   const TVUXFillObject& FillObject() const { return fill_object_; }
+  void SetFillObject(const TVUXFillObject& value) { fill_object_.Assign(value); }
   TVUXClockFill FillMode() const { return fill_mode_; }
   void SetFillMode(TVUXClockFill value) { Update(fill_mode_, value); }
 
@@ -133,6 +137,7 @@ class TVUXClock : public TVUXGraphicControl {
   /// The pen of the ring of coShowSecCircle, which shrinks during one minute and grows during the next.
   TPen& SecondCircle() { return second_circle_; }
   const TPen& SecondCircle() const { return second_circle_; }
+  void SetCirclePen(const TPen& value) { second_circle_.Assign(value); }
 
   // Painting
 

@@ -1,0 +1,124 @@
+#include <tests/support/FormTest.h>
+#include <tests/support/Timers.h>
+#include <vux/controls/animation/VUXAniCtrl.h>
+#include <vux/controls/animation/VUXScrollText.h>
+#include <vux/controls/images/VUXNImage.h>
+#include <vux/core/containers/VUXImageList.h>
+
+namespace vux {
+namespace {
+
+using enum TVUXAnimationStyle;
+
+class AnimationTest : public test::TFormTest {
+ protected:
+  /// Frame n is a red line in row n, on white.
+  TVUXAniCtrl& AddAnimation() {
+    TBitmap strip(64, 16);
+    for (int frame = 0; frame < 4; ++frame) strip.Canvas().FillRect(Bounds(16 * frame, frame, 16, 1), clRed);
+    auto& list = Add<TVUXImageList>();
+    list.AddItem().ConvertBmpToIML(strip, 4, false);
+    auto& animation = Add<TVUXAniCtrl>(Bounds(8, 8, 16, 16));
+    animation.SetImageList(&list);
+    animation.SetInterval(50);
+    return animation;
+  }
+};
+
+TEST_F(AnimationTest, ShowsTheFramesInTheOrderOfItsStyle) {
+  const struct {
+    TVUXAnimationStyle style;
+    bool reverse;
+    std::string_view frames;
+  } kCases[] = {{asLoop, false, "0123012301"},  {asLoop, true, "3210321032"},     {asLoopReverse, false, "0123321001"},
+                {asRepeat, false, "01230123."}, {asRepeatFirst, false, "01230."}, {asRepeatHide, false, "0123."}};
+  test::TManualTimers timers;
+  for (const auto& [style, reverse, expected] : kCases) {
+    auto& animation = AddAnimation();
+    animation.SetAnimationStyle(style);
+    animation.SetReverse(reverse);
+    animation.SetRepetitions(2);
+    std::string frames;
+    animation.OnAnimate = [&](TObject*) { frames += std::to_string(animation.GetCurrentFrame()); };
+    animation.OnStop = [&](TObject*) { frames += '.'; };
+    animation.Play();
+    timers.Tick(9);
+    EXPECT_EQ(frames, expected);
+    EXPECT_EQ(animation.Visible(), style != asRepeatHide);
+    animation.Free();
+  }
+}
+
+TEST_F(AnimationTest, RunsInEveryTimerModeAndMayBeFreedByATick) {
+  for (const TVUXTimerMode mode : TSet<TVUXTimerMode>::All()) {
+    const TWeakRef<TVUXAniCtrl> animation(&AddAnimation());
+    animation->SetTimerMode(mode);
+    animation->SetInterval(20);
+    animation->OnAnimate = [&](TObject*) {
+      if (animation->GetCurrentFrame() == 2) animation->Free();
+    };
+    animation->Play();
+    EXPECT_EQ(animation->Interval(), mode == TVUXTimerMode::tmGlobalTimer ? 50 : 20);
+    EXPECT_TRUE(test::PumpUntil([&] { return !animation; })) << EnumName(mode);
+  }
+}
+
+TEST_F(AnimationTest, KeepsItsRangeInOrderAndInsideTheList) {
+  auto& animation = AddAnimation();
+  animation.SetStopFrame(4);
+  EXPECT_EQ(animation.StopFrame(), 3);
+  animation.SetStopFrame(1);
+  animation.SetStartFrame(2);
+  EXPECT_EQ(std::pair(animation.StartFrame(), animation.StopFrame()), std::pair(1, 2));
+}
+
+TEST_F(AnimationTest, TransparentFrameReplacesTheLastOverWhatLiesBelow) {
+  auto& below = Add<TVUXNImage>(Bounds(0, 0, 40, 40));
+  below.Bitmap().SetSize(40, 40);
+  below.Bitmap().Canvas().FillRect(below.ClientRect(), clBlue);
+  auto& animation = AddAnimation();
+  animation.SetTransparent(true);
+  test::Pump();
+  animation.Move(2);
+  const TBitmap shown = test::CaptureScreen(animation);
+  EXPECT_EQ(test::PixelAt(shown, 5, 2), clRed);
+  EXPECT_EQ(test::CountPixels(shown, clBlue), 16 * 15);
+}
+
+TEST_F(AnimationTest, TextTurnsRoundOrStopsAfterAPass) {
+  test::TManualTimers timers;
+  auto& text = Add<TVUXScrollText>();
+  EXPECT_EQ(text.GetAsTickerText(), "TVUXScrollText ");
+  text.SetInterval(50);
+  text.SetSteps(4);
+  text.SetScrollStyle(TVUXScrollStyle::ssLoopReverse);
+  text.Execute();
+  timers.Tick(5);
+  EXPECT_EQ(text.Direction(), TVUXScrollDirection::sdTopToBottom);
+
+  text.SetScrollStyle(TVUXScrollStyle::ssOnce);
+  int frames = 0;
+  text.OnScroll = [&](TObject*) { ++frames; };
+  text.Execute();
+  timers.Tick(9);
+  EXPECT_EQ(frames, 6);
+  EXPECT_FALSE(text.Scroll());
+}
+
+TEST_F(AnimationTest, MarksSwitchBoldAcrossLines) {
+  const TStringList lines = {"a <b>b", "c</b><B>d"};
+  TVUX3DCaption effect;
+  const auto spelt = [&](bool joined) {
+    std::string result;
+    for (const TVUXMarkedLine& line : VUXLayOutMarkedText(lines, joined, form->Font(), effect)) {
+      for (const TVUXTextRun& run : line.runs) result += run.bold ? "[" + run.text + "]" : run.text;
+      result += '|';
+    }
+    return result;
+  };
+  EXPECT_EQ(spelt(false), "a [b]|[c]<B>d|");
+  EXPECT_EQ(spelt(true), "a [b ][c]<B>d |");
+}
+
+}  // namespace
+}  // namespace vux
