@@ -148,7 +148,8 @@ std::string TVUXClock::GetDigitalText() const {
     case cmDate:
       return FormatDateTime("ddd ddddd", GetTime());
     case cmStopwatch:
-      return "S " + TimeToStr(ElapsedTime());
+      // The format of the locale may make a duration of 0 "12:00:00 AM".
+      return "S " + FormatDateTime("hh:nn:ss", ElapsedTime());
     case cmCountdown: {
       const TTimeParts left = DecodeTime(std::max(countdown_.EndTime() - Now(), 0.0));
       return Format("C %.2d:%.2d:%.2d", left.Hour, left.Minute, left.Second);
