@@ -84,9 +84,6 @@ class TVUXDockable : public Root {
   /// `Control` is another now, or none.
   virtual void ControlChanged() {}
 
-  /// Whether a control that has no window yet is only remembered, until loading ends or Docked is switched on.
-  virtual bool WaitsForControlWindow() const { return false; }
-
   virtual void DockAfterLoading() { DockControl(); }
   virtual void ControlWindowDestroyed() { SetControl(nullptr); }
 
@@ -153,7 +150,7 @@ void TVUXDockable<Root, kDefaults>::SetControl(TWinControl* value) {
   if (value == nullptr) return;
   if (rival != 0) VUXRaiseDockError(*reinterpret_cast<const TComponent*>(rival), *value);
   value->FreeNotification(this);
-  if (value->HandleAllocated() || !WaitsForControlWindow()) DockControl();
+  DockControl();
 }
 
 template <std::derived_from<TControl> Root, TVUXDockSettings kDefaults>
