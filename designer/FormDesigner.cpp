@@ -4,6 +4,7 @@
 #include <designer/IconWindows.h>
 #include <vux/platform/ide/DesignWindow.h>
 #include <vux/platform/windowing/Application.h>
+#include <vux/platform/windowing/Menu.h>
 
 #include <algorithm>
 
@@ -97,6 +98,7 @@ TComponent& TFormDesigner::Place(const TClass& type, const TRect& bounds, TWinCo
   } else {
     SetIconPosition(*component, form_->ScreenToClient(parent->ClientToScreen(bounds.TopLeft())));
   }
+  if (form_->Menu() == nullptr) form_->SetMenu(dynamic_cast<TMainMenu*>(component.Get()));
   TComponent& placed = *component.Release();
   Modified();
   SelectComponent(&placed);

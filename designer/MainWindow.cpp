@@ -12,8 +12,11 @@
 #include <vux/platform/stock/Dialogs.h>
 #include <vux/platform/stock/FileDialogs.h>
 #include <vux/platform/stock/Label.h>
+#include <vux/platform/windowing/ModalScope.h>
 #include <vux/platform/windowing/PopupMenu.h>
 #include <vux/platform/windowing/Screen.h>
+
+#include <ranges>
 
 namespace vux::designer {
 namespace {
@@ -22,6 +25,7 @@ constexpr std::string_view kForm =
 #include <designer/MainWindow.form.inc>
     ;
 
+constexpr UINT kRestackMessage = WM_USER;
 constexpr int kWorkspaceMargin = 24;
 constexpr TSize kLargestWindow{1280, 860};
 constexpr std::string_view kFormExtension = "form";
@@ -50,6 +54,18 @@ void AddVerbs(TMenuItem& menu, TComponent& component, IDesigner& designer) {
   if (count > 0) AddCommand(menu, cLineCaption);
 }
 
+/// Windows keeps owned windows above their owner. Wine draws the owner over them whenever the focus moves in it, and
+/// raises them again only by way of the very top.
+void RaiseOwnedWindows(HWND owner) {
+  const std::vector<HWND> windows = TaskWindows();
+  for (const HWND window : windows | std::views::reverse) {
+    if (GetWindow(window, GW_OWNER) != owner) continue;
+    for (const HWND place : {HWND_TOPMOST, HWND_NOTOPMOST}) {
+      SetWindowPos(window, place, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    }
+  }
+}
+
 }  // namespace
 
 void TMainWindow::Describe(TClassBuilder<Self>& type) {
@@ -75,7 +91,10 @@ void TMainWindow::AfterConstruction() {
   palette_ = Create<TPaletteBar>(this);
   palette_->SetParent(this);
   palette_->SetAlign(alTop);
-  palette_->OnPick = [this](TObject*) { designer_->Surface().SetTool(palette_->Picked()); };
+  palette_->OnPick = [this](TObject*) {
+    designer_->Surface().SetTool(palette_->Picked());
+    ::SetFocus(designer_->Form().Handle());  // so that Escape puts the tool down
+  };
   palette_->OnPlace = {this, &Self::PlaceInCenter};
 
   inspector_ = Create<TObjectInspector>(this);
@@ -87,6 +106,12 @@ void TMainWindow::BeforeDestruction() {
   if (inspector_ != nullptr) inspector_->SetDesigner(nullptr);
   designer_.reset();
   Base::BeforeDestruction();
+}
+
+void TMainWindow::Dispatch(TMessage& message) {
+  if (message.Msg == WM_ACTIVATE || message.Msg == CM_FOCUSCHANGED) PostMessageA(WindowHandle(), kRestackMessage, 0, 0);
+  if (message.Msg == kRestackMessage && Active()) RaiseOwnedWindows(Handle());
+  Base::Dispatch(message);
 }
 
 // Files

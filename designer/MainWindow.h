@@ -37,6 +37,7 @@ class TMainWindow : public TForm {
  protected:
   void AfterConstruction() override;
   void BeforeDestruction() override;
+  void Dispatch(TMessage& message) override;
 
  private:
   bool MayCloseForm();

@@ -44,7 +44,7 @@ void TSelectionMarks::Mark(TWinControl& form, std::vector<TRect> frames, std::op
 
 std::optional<TSizingHandle> TSelectionMarks::HandleAt(TPoint point) const {
   for (const TSizingHandle handle : kHandles) {
-    if (sizeable_ && HandleRect(*sizeable_, handle).Contains(point)) return handle;
+    if (sizeable_ && HandleRect(*sizeable_, handle).Inflated(1, 1).Contains(point)) return handle;
   }
   return std::nullopt;
 }

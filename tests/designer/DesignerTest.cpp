@@ -34,6 +34,7 @@ class DesignerTest : public testing::Test {
     window->Show();
     window->NewForm();
     Pump();
+    EXPECT_EQ(GetWindow(Form().Handle(), GW_OWNER), window->Handle());
   }
 
   TFormDesigner& Designer() { return window->FormDesigner(); }
@@ -120,10 +121,13 @@ TEST_F(DesignerTest, SelectsSeveralAndDragsThemTogether) {
   Drag(Form(), {300, 100}, {4, 4});
   EXPECT_EQ(SelectedNames(), "Label1 ComboBox1 ");
 
-  KeyDown(VK_SHIFT);
-  Click(Form(), TPoint(210, 210));
-  Click(label);
-  KeyUp(VK_SHIFT);
+  for (const TPoint point : {TPoint(210, 210), TPoint(20, 20)}) {
+    MoveMouse(Form(), point);
+    KeyDown(VK_SHIFT);
+    MouseDown();
+    MouseUp();
+    KeyUp(VK_SHIFT);
+  }
   EXPECT_EQ(SelectedNames(), "ComboBox1 Gadget1 ");
 
   Drag(Form(), {50, 74}, {66, 82});
