@@ -101,8 +101,11 @@ TEST(ClassModel, PropertiesCarryValuesOfEveryKind) {
 TEST(ClassModel, ImpossibleValuesAreRefused) {
   const auto cake = CreateOwned<TCake>();
   const std::pair<std::string_view, TValue> rows[] = {
-      {"Layers", ToValue(256)},   {"Layers", ToValue("2")},         {"Flavours", ToValue(8)},
-      {"Twin", &cake->Topping()}, {"Topping", static_cast<TObject*>(nullptr)},
+      {"Layers", ToValue(256)},
+      {"Layers", ToValue("2")},
+      {"Flavours", ToValue(8)},
+      {"Twin", &cake->Topping()},
+      {"Topping", static_cast<TObject*>(nullptr)},
   };
   for (const auto& [name, value] : rows) EXPECT_THROW(Property(name).Set(*cake, value), EPropertyError) << name;
 }

@@ -49,7 +49,8 @@ void TVUXCustomTrackBar::Describe(TClassBuilder<Self>& type) {
   type.Publish("TickLength", &Self::TickLength, &Self::SetTickLength).Default(6);
   type.Publish("TickMarks", &Self::TickMarks, &Self::SetTickMarks).Default(TVUXTickMarks::tmBottomRight);
   type.Publish("TickStyle", &Self::TickStyle, &Self::SetTickStyle).Default(TVUXTickStyle::tsAuto);
-  type.Publish("TrackBorderStyle", &Self::TrackBorderStyle, &Self::SetTrackBorderStyle).Default(TVUXBorderStyle::lsLoweredExt);
+  type.Publish("TrackBorderStyle", &Self::TrackBorderStyle, &Self::SetTrackBorderStyle)
+      .Default(TVUXBorderStyle::lsLoweredExt);
   type.Publish("TrackBorder", &Self::TrackBorder, &Self::SetTrackBorder).Default(0);
   type.Publish("TrackColor", &Self::TrackColor, &Self::SetTrackColor).Default(clWhite);
   type.Publish("TrackWidth", &Self::TrackWidth, &Self::SetTrackWidth).Default(10);
@@ -300,7 +301,8 @@ void TVUXCustomTrackBar::MouseUp(TMouseButton button, TShiftState shift, int x, 
   Base::MouseUp(button, shift, x, y);
   if (!alive) return;
   page_timer_.Stop();
-  if (button == mbLeft && std::exchange(is_thumb_held_, false) && Report(scPosition, Position())) RedrawThumb(ThumbRect());
+  if (button == mbLeft && std::exchange(is_thumb_held_, false) && Report(scPosition, Position()))
+    RedrawThumb(ThumbRect());
   if (alive) Report(scEndScroll, Position());
 }
 

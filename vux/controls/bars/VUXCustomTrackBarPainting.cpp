@@ -4,8 +4,8 @@
 #include <vux/core/drawing/VUXFrames.h>
 #include <vux/core/themes/VUXTheme.h>
 
-#include <algorithm>
 #include <vsstyle.h>
+#include <algorithm>
 
 namespace vux {
 

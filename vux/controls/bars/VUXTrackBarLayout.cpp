@@ -16,7 +16,9 @@ TRect TVUXTrackBarLayout::TrackRect() const {
                      : Bounds(area.left + half, area.top + across, length, track_width);
 }
 
-int TVUXTrackBarLayout::Offset(std::int64_t value) const { return static_cast<int>((value - min) * Travel() / Range()); }
+int TVUXTrackBarLayout::Offset(std::int64_t value) const {
+  return static_cast<int>((value - min) * Travel() / Range());
+}
 
 TRect TVUXTrackBarLayout::ThumbRect(int position) const {
   const TRect track = TrackRect();

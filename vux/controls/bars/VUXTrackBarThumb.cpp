@@ -4,8 +4,8 @@
 #include <vux/core/themes/VUXTheme.h>
 #include <vux/platform/graphics/Canvas.h>
 
-#include <array>
 #include <vsstyle.h>
+#include <array>
 
 namespace vux {
 namespace {

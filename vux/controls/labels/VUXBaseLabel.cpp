@@ -31,9 +31,7 @@ void TVUXBaseLabel::Describe(TClassBuilder<Self>& type) {
   type.Declare("TwinkleColor", &Self::TwinkleColor, &Self::SetTwinkleColor).Default(clNone);
 }
 
-TVUXBaseLabel::TVUXBaseLabel() {
-  Base::SetAutoSize(true);
-}
+TVUXBaseLabel::TVUXBaseLabel() { Base::SetAutoSize(true); }
 
 TVUXBaseLabel::~TVUXBaseLabel() { RemoveTwinkleTimer(); }
 

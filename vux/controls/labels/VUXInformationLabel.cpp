@@ -10,9 +10,10 @@ namespace {
 using enum TVUXInfoType;
 
 constexpr TSet<TVUXInfoType> kNumericItems = {
-    itCurrentDiskFree32, itCurrentDiskSize32, itVersion, itColorDepth, itScreenSaverDelay, itMemSize, itFreeSysRes,
-    itFreeGDIRes, itFreeUserRes, itMajorVerNr32, itBuildNr32, itMemLoaded32, itMemFree32, itMemPageFree32,
-    itMemPageTotal32, itMemVirtFree32, itMemVirtTotal32, itPlatformID32, itProcessorCont32, itDOSVersion, itCPUSpeed};
+    itCurrentDiskFree32, itCurrentDiskSize32, itVersion,        itColorDepth,    itScreenSaverDelay, itMemSize,
+    itFreeSysRes,        itFreeGDIRes,        itFreeUserRes,    itMajorVerNr32,  itBuildNr32,        itMemLoaded32,
+    itMemFree32,         itMemPageFree32,     itMemPageTotal32, itMemVirtFree32, itMemVirtTotal32,   itPlatformID32,
+    itProcessorCont32,   itDOSVersion,        itCPUSpeed};
 constexpr TSet<TVUXInfoType> kLockKeys = {itNumLock, itCapsLock, itScroll};
 
 constexpr int kLockKeyInterval = 250;

@@ -94,6 +94,7 @@ class TVUXCustomEdit : public TVUXBaseEdit, public TVUXSpecialButtonsHost {
 
 /// For `type.Publish(...)`, beside "Text".
 inline constexpr std::string_view kSingleLineEditProperties[] = {
-    "AutoComplete", "AutoSize", "CustomButtons", "CustomButtonStyle", "CustomButtonWidth", "PasswordChar", "OnBtnClick"};
+    "AutoComplete",      "AutoSize",     "CustomButtons", "CustomButtonStyle",
+    "CustomButtonWidth", "PasswordChar", "OnBtnClick"};
 
 }  // namespace vux

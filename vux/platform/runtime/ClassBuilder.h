@@ -76,8 +76,8 @@ class TClassBuilder {
 
   /// A value or a reference to another object. Without a setter it is read-only.
   template <class Result, class Class, class... Setter>
-  requires(!detail::SubObjectRef<Result>)
-  TPropBuilder Declare(std::string_view name, Result (Class::*getter)() const, Setter... setter) {
+  requires(!detail::SubObjectRef<Result>) TPropBuilder
+      Declare(std::string_view name, Result (Class::*getter)() const, Setter... setter) {
     TAccessor accessor{.get = &detail::GetByMethod<Result>, .getter = detail::EraseMethod<Self>(getter)};
     (AddSetter(accessor, setter), ...);
     return TPropBuilder(table_.Declare(name, TypeOf<detail::TPropertyType<Result>>(), accessor, false));
@@ -86,7 +86,9 @@ class TClassBuilder {
   /// A persistent object that is part of this one. Without a setter it is set by its `Assign`.
   template <std::derived_from<TObject> SubObject, class Class, class... Setter>
   TPropBuilder Declare(std::string_view name, SubObject& (Class::*getter)(), Setter... setter) {
-    TAccessor accessor{.get = &detail::GetSubObject<SubObject>, .set = &detail::AssignSubObject, .getter = detail::EraseMethod<Self>(getter)};
+    TAccessor accessor{.get = &detail::GetSubObject<SubObject>,
+                       .set = &detail::AssignSubObject,
+                       .getter = detail::EraseMethod<Self>(getter)};
     (AddSetter(accessor, setter), ...);
     return TPropBuilder(table_.Declare(name, TypeOf<SubObject>(), accessor, true));
   }
@@ -94,16 +96,15 @@ class TClassBuilder {
   template <class Signature, class Class>
   TPropBuilder Declare(std::string_view name, TEvent<Signature> Class::*event) {
     using Event = TEvent<Signature>;
-    const TAccessor accessor{.get = &detail::GetEvent<Event>,
-                             .set = &detail::SetEvent<Event>,
-                             .field = detail::EraseField<Self>(event)};
+    const TAccessor accessor{
+        .get = &detail::GetEvent<Event>, .set = &detail::SetEvent<Event>, .field = detail::EraseField<Self>(event)};
     return TPropBuilder(table_.Declare(name, TypeOf<Event>(), accessor, false));
   }
 
   /// The same three forms, declared and published in one step.
   template <class Result, class Class, class... Setter>
-  requires(!detail::SubObjectRef<Result>)
-  TPropBuilder Publish(std::string_view name, Result (Class::*getter)() const, Setter... setter) {
+  requires(!detail::SubObjectRef<Result>) TPropBuilder
+      Publish(std::string_view name, Result (Class::*getter)() const, Setter... setter) {
     Declare(name, getter, setter...);
     return Publish(name);
   }

@@ -94,7 +94,8 @@ void TComponent::SetComponentIndex(int index) {
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
   if (name.empty()) return nullptr;
-  const auto found = std::ranges::find_if(components_, [name](const auto& owned) { return SameText(owned->name_, name); });
+  const auto found =
+      std::ranges::find_if(components_, [name](const auto& owned) { return SameText(owned->name_, name); });
   return found != components_.end() ? found->get() : nullptr;
 }
 

@@ -14,8 +14,7 @@ std::string IntToStr(std::int64_t value);
 /// Upper-case digits, at least `digits` of them. A negative `int` shows as 32 bits.
 std::string IntToHex(std::uint64_t value, int digits);
 template <class Integer>
-  requires(sizeof(Integer) <= sizeof(std::uint32_t))
-std::string IntToHex(Integer value, int digits) {
+requires(sizeof(Integer) <= sizeof(std::uint32_t)) std::string IntToHex(Integer value, int digits) {
   return IntToHex(std::uint64_t{static_cast<std::uint32_t>(value)}, digits);
 }
 

@@ -78,18 +78,30 @@ class TDateTimeWriter {
     const std::size_t count = token.size();
     const std::size_t digits = std::min<std::size_t>(count, 2);
     switch (LowCase(token.front())) {
-      case 'y': return count <= 2 ? Number(date_.Year % 100, 2) : Number(date_.Year, 4);
-      case 'm': return after_hour && count <= 2 ? Number(time_.Minute, digits) : Month(count);
-      case 'd': return Day(count);
-      case 'h': return Number(Hour(), digits);
-      case 'n': return Number(time_.Minute, digits);
-      case 's': return Number(time_.Second, digits);
-      case 'z': return Number(time_.MSec, count == 1 ? 1 : 3);
-      case 't': return Nested(count == 1 ? settings_.ShortTimeFormat : settings_.LongTimeFormat);
-      case 'c': return DateAndTime();
-      case '/': return Separator(settings_.DateSeparator);
-      case ':': return Separator(settings_.TimeSeparator);
-      default: return std::string(token);
+      case 'y':
+        return count <= 2 ? Number(date_.Year % 100, 2) : Number(date_.Year, 4);
+      case 'm':
+        return after_hour && count <= 2 ? Number(time_.Minute, digits) : Month(count);
+      case 'd':
+        return Day(count);
+      case 'h':
+        return Number(Hour(), digits);
+      case 'n':
+        return Number(time_.Minute, digits);
+      case 's':
+        return Number(time_.Second, digits);
+      case 'z':
+        return Number(time_.MSec, count == 1 ? 1 : 3);
+      case 't':
+        return Nested(count == 1 ? settings_.ShortTimeFormat : settings_.LongTimeFormat);
+      case 'c':
+        return DateAndTime();
+      case '/':
+        return Separator(settings_.DateSeparator);
+      case ':':
+        return Separator(settings_.TimeSeparator);
+      default:
+        return std::string(token);
     }
   }
 

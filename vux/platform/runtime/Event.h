@@ -68,15 +68,18 @@ class TEvent<Result(Args...)> : public TMethod {
 
   template <class Function>
   requires(!std::derived_from<Function, TMethod> && std::is_invocable_r_v<Result, Function&, Args...>)
-  TEvent(Function function) : TMethod(std::make_shared<const TFunction>(std::move(function))) {}
+      TEvent(Function function)
+      : TMethod(std::make_shared<const TFunction>(std::move(function))) {}
 
   template <std::derived_from<TObject> Receiver, class Class>
-  TEvent(Receiver* receiver, Result (Class::*method)(Args...)) : TMethod(receiver, detail::EraseMethod<Receiver>(method)) {}
+  TEvent(Receiver* receiver, Result (Class::*method)(Args...))
+      : TMethod(receiver, detail::EraseMethod<Receiver>(method)) {}
 
   Result operator()(Args... args) const {
     const std::shared_ptr<const THandler> running = handler_;
     if (!running) return Result();
-    if (running->function) return (*static_cast<const TFunction*>(running->function.get()))(std::forward<Args>(args)...);
+    if (running->function)
+      return (*static_cast<const TFunction*>(running->function.get()))(std::forward<Args>(args)...);
     TObject* receiver = running->receiver;
     if (receiver == nullptr) return Result();
     return (receiver->*detail::CastMember<Result (TObject::*)(Args...)>(running->method))(std::forward<Args>(args)...);

@@ -61,8 +61,7 @@ class TMemoryStream : public TCustomMemoryStream {
 class TStringStream : public TMemoryStream {
  public:
   /// Starts at position 0.
-  explicit TStringStream(std::string_view text = {})
-      : TMemoryStream(TBytes(text.begin(), text.end())) {}
+  explicit TStringStream(std::string_view text = {}) : TMemoryStream(TBytes(text.begin(), text.end())) {}
 
   std::string DataString() const;
 };

@@ -46,9 +46,7 @@ void TStream::WriteBuffer(const void* buffer, std::size_t count) {
 
 TBytes TStream::ReadBytes(std::int64_t count) { return ReadContainer<TBytes>(*this, count); }
 
-std::string TStream::ReadString(std::int64_t count) {
-  return ReadContainer<std::string>(*this, count);
-}
+std::string TStream::ReadString(std::int64_t count) { return ReadContainer<std::string>(*this, count); }
 
 void TStream::CopyFrom(TStream& source, std::int64_t count) {
   source.RequireRemaining(count);

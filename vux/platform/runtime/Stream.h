@@ -16,8 +16,8 @@ enum class TSeekOrigin { soFromBeginning, soFromCurrent, soFromEnd };
 
 /// A value that is stored as its bytes, little-endian. Use types of a fixed width.
 template <class T>
-concept StreamValue = std::is_trivially_copyable_v<T> && !std::is_pointer_v<T> &&
-                      !std::is_same_v<T, bool> && !std::is_same_v<T, long double>;
+concept StreamValue = std::is_trivially_copyable_v<T> && !std::is_pointer_v<T> && !std::is_same_v<T, bool> &&
+                      !std::is_same_v<T, long double>;
 
 /// A sequence of bytes with a position.
 ///

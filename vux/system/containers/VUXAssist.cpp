@@ -14,8 +14,8 @@ using enum TVUXInternalButtons;
 using enum TVUXInternalButtonStrings;
 
 constexpr auto kAllButtons = TSet<TVUXInternalButtons>::All();
-constexpr TEnumArray<TVUXInternalButtonStrings, const char*> kCaptions = {
-    "", IDS_HELP, IDS_BACK, IDS_NEXT, IDS_CANCEL, IDS_FINISH, IDS_CLOSE};
+constexpr TEnumArray<TVUXInternalButtonStrings, const char*> kCaptions = {"",         IDS_HELP,   IDS_BACK, IDS_NEXT,
+                                                                          IDS_CANCEL, IDS_FINISH, IDS_CLOSE};
 constexpr TEnumArray<TVUXInternalButtons, TVUXInternalButtonStrings> kFirstCaptions = {asCustom, asHelp, asPrev, asNext,
                                                                                        asCancel};
 

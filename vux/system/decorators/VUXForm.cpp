@@ -164,7 +164,8 @@ void TVUXForm::ApplyLimits(TForm& form) const {
     const auto fit = [this](int size, TLimit minimum, TLimit maximum) {
       return std::max(std::min(size, LimitOr(maximum, size)), pixel_limits_[minimum]);
     };
-    form.SetSize(fit(form.Width(), kTrackMinWidth, kTrackMaxWidth), fit(form.Height(), kTrackMinHeight, kTrackMaxHeight));
+    form.SetSize(fit(form.Width(), kTrackMinWidth, kTrackMaxWidth),
+                 fit(form.Height(), kTrackMinHeight, kTrackMaxHeight));
   }
 }
 

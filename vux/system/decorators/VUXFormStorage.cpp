@@ -50,7 +50,8 @@ void PullBack(LONG& start, LONG& end, int desktop) {
 void ScaleChildren(const TWinControl& parent, int multiplier, int divisor) {
   const auto scaled = [=](int value) { return MulDiv(value, multiplier, divisor); };
   for (const TWeakRef<TControl>& child : parent.Controls()) {
-    if (child) child->SetBounds(scaled(child->Left()), scaled(child->Top()), scaled(child->Width()), scaled(child->Height()));
+    if (child)
+      child->SetBounds(scaled(child->Left()), scaled(child->Top()), scaled(child->Width()), scaled(child->Height()));
     if (child && child->IsWindowed()) ScaleChildren(*child->AsWinControl(), multiplier, divisor);
   }
 }
