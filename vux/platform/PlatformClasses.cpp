@@ -5,6 +5,7 @@
 #include <vux/platform/graphics/ImageList.h>
 #include <vux/platform/graphics/Picture.h>
 #include <vux/platform/runtime/ClassRegistry.h>
+#include <vux/platform/stock/Animate.h>
 #include <vux/platform/stock/Bevel.h>
 #include <vux/platform/stock/Button.h>
 #include <vux/platform/stock/ColorDialog.h>
@@ -33,7 +34,7 @@ void RegisterPlatformClasses() {
   RegisterClasses<TButton, TEdit, TLabel, TPanel, TScrollBox>();
   RegisterClasses<TFontDialog, TOpenDialog, TOpenPictureDialog, TSaveDialog>();
   RegisterClasses<TListBox, TComboBox, THeaderControl, TMemo, TColorDialog>();
-  RegisterClasses<TBevel, TImage>();
+  RegisterClasses<TBevel, TImage, TAnimate>();
   RegisterClasses<TMainMenu, TPopupMenu, TMenuItem, TActionList, TAction>();
 }
 
