@@ -163,7 +163,8 @@ bool TDesignSurface::HandleMessage(TControl& sender, TMessage& message) {
     case WM_CONTEXTMENU:
       return true;
     case WM_SETCURSOR:
-      return message.Result = SetCursorShape(message);
+      message.Result = SetCursorShape(message);
+      return message.Result != 0;
     case WM_CAPTURECHANGED:
       if (&sender == &designer_.Form()) Cancel();
       return false;
