@@ -45,7 +45,9 @@ std::string FloatToStrF(double value, TFloatFormat format, int precision, int di
 inline std::string FloatToStr(double value) { return FloatToStrF(value, TFloatFormat::ffGeneral, kFloatPrecision, 0); }
 
 /// A float is an optional sign, digits with an optional decimal separator, and an optional exponent, between blanks.
+/// The separator is that of the locale variables unless one is given.
 std::optional<double> TryStrToFloat(std::string_view text);
+std::optional<double> TryStrToFloat(std::string_view text, char decimal_separator);
 /// Throws EConvertError.
 double StrToFloat(std::string_view text);
 

@@ -121,12 +121,16 @@ std::string FloatToStrF(double value, TFloatFormat format, int precision, int di
 }
 
 std::optional<double> TryStrToFloat(std::string_view text) {
+  return TryStrToFloat(text, FormatSettings().DecimalSeparator);
+}
+
+std::optional<double> TryStrToFloat(std::string_view text, char decimal_separator) {
   constexpr std::string_view kDigits = "0123456789";
 
   Take(text, " ");
   const std::string sign = Take(text, "+-", 1);
   const std::string whole = Take(text, kDigits);
-  Take(text, {&FormatSettings().DecimalSeparator, 1}, 1);
+  Take(text, {&decimal_separator, 1}, 1);
   const std::string fraction = Take(text, kDigits);
   std::optional<int> exponent = 0;
   if (!Take(text, "eE", 1).empty()) {

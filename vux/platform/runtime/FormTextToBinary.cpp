@@ -1,4 +1,5 @@
 #include <vux/platform/runtime/CodePage.h>
+#include <vux/platform/runtime/Conversions.h>
 #include <vux/platform/runtime/Exception.h>
 #include <vux/platform/runtime/FormConversion.h>
 #include <vux/platform/runtime/FormPlace.h>
@@ -34,6 +35,15 @@ T ParseNumber(std::string_view digits, Base... base) {
   const auto [end, error] = std::from_chars(digits.data(), last, value, base...);
   if (error != std::errc{} || end != last) throw EReadError("Invalid number '" + std::string(digits) + "'");
   return value;
+}
+
+/// A float of the text form, which always has a decimal point. The standard library's own parser for floats would
+/// add a third to the size of a small program.
+double ParseFloat(std::string_view digits) {
+  const bool is_plain = digits.find_first_not_of("+-.0123456789eE") == std::string_view::npos;
+  const std::optional<double> value = is_plain ? TryStrToFloat(digits, '.') : std::nullopt;
+  if (!value) throw EReadError("Invalid number '" + std::string(digits) + "'");
+  return *value;
 }
 
 std::int64_t ParseInteger(std::string_view token) {
@@ -142,14 +152,14 @@ class TFormParser {
     const std::string_view digits = token.substr(0, token.size() - 1);
     switch (LowCase(token.back())) {
       case 's':
-        return writer_.WriteSingle(ParseNumber<float>(digits));
+        return writer_.WriteSingle(static_cast<float>(ParseFloat(digits)));
       case 'd':
-        return writer_.WriteDate(ParseNumber<double>(digits));
+        return writer_.WriteDate(ParseFloat(digits));
       case 'c':
         return writer_.WriteCurrency(ParseInteger(digits));
       default:
         if (token.find_first_of(".eE") == std::string_view::npos) return writer_.WriteInteger(ParseInteger(token));
-        writer_.WriteFloat(ParseNumber<double>(token));
+        writer_.WriteFloat(ParseFloat(token));
     }
   }
 
