@@ -18,6 +18,7 @@
 #include <vux/platform/stock/Label.h>
 #include <vux/platform/stock/ListBox.h>
 #include <vux/platform/stock/Memo.h>
+#include <vux/platform/stock/PageControl.h>
 #include <vux/platform/stock/Panel.h>
 #include <vux/platform/stock/ScrollBox.h>
 #include <vux/platform/windowing/Action.h>
@@ -35,6 +36,8 @@ void RegisterPlatformClasses() {
   RegisterClasses<TFontDialog, TOpenDialog, TOpenPictureDialog, TSaveDialog>();
   RegisterClasses<TListBox, TComboBox, THeaderControl, TMemo, TColorDialog>();
   RegisterClasses<TBevel, TImage, TAnimate>();
+  RegisterClasses<TBevel, TImage>();
+  RegisterClasses<TPageControl, TTabSheet>();
   RegisterClasses<TMainMenu, TPopupMenu, TMenuItem, TActionList, TAction>();
 }
 
