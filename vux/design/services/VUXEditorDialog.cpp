@@ -3,6 +3,7 @@
 #include <vux/design/services/VUXEditorDialog.h>
 #include <vux/editlist/EditListClasses.h>
 #include <vux/platform/PlatformClasses.h>
+#include <vux/platform/runtime/ClassRegistry.h>
 #include <vux/platform/runtime/FormStreams.h>
 #include <vux/system/SystemClasses.h>
 #include <vux/system/decorators/VUXFormStyler.h>
@@ -18,6 +19,7 @@ void TVUXEditorDialog::AfterConstruction() {
   RegisterControlsClasses();
   RegisterSystemClasses();
   RegisterEditListClasses();
+  RegisterClasses<TVUXFormStyler>();  // no class list holds it: it decorates its owner form, and only from a form
   SetBorderStyle(TFormBorderStyle::bsDialog);
   SetPosition(TPosition::poScreenCenter);
   SetShowHint(true);

@@ -1,0 +1,139 @@
+#include <vux/design/appearance/VUXPreviewDialog.h>
+
+#include <vux/controls/buttons/VUXDockButton.h>
+#include <vux/controls/choices/VUXButtonControl.h>
+#include <vux/core/routines/VUXCustomColors.h>
+#include <vux/editlist/pickers/VUXColorPickers.h>
+#include <vux/platform/runtime/Format.h>
+#include <vux/platform/runtime/Handle.h>
+#include <vux/platform/runtime/PropInfo.h>
+#include <vux/platform/stock/ComboBox.h>
+#include <vux/platform/stock/Edit.h>
+
+namespace vux {
+namespace {
+
+constexpr THelpContext kColorDialogHelp = 25010;
+
+const TPropInfo& PropertyOf(const TObject& object, std::string_view name) {
+  const TPropInfo* info = object.ClassType().FindProperty(name);
+  if (info == nullptr) throw EPropertyError(Format("%s has no property %s", object.ClassName(), name));
+  return *info;
+}
+
+std::int64_t OrdinalOf(const TPropInfo& info, const TObject& object) {
+  return std::get<std::int64_t>(info.Get(object));
+}
+
+/// A numeric edit publishes its number as Value.
+const TPropInfo* NumberOf(const TCustomEdit& edit) {
+  const TPropInfo* value = edit.ClassType().FindProperty("Value");
+  return value != nullptr && value->type->IsOrdinal() ? value : nullptr;
+}
+
+}  // namespace
+
+void TVUXPreviewDialog::Describe(TClassBuilder<Self>&) {}
+
+void TVUXPreviewDialog::AfterConstruction() {
+  Base::AfterConstruction();
+  ShareCustomColors();
+}
+
+void TVUXPreviewDialog::SetLabels() {
+  const bool was_showing = std::exchange(is_showing_values_, true);
+  const TScopeExit restore([&] { is_showing_values_ = was_showing; });
+  for (const auto& load : loaders_) load();
+  ShowValues();
+}
+
+bool TVUXPreviewDialog::Edit(TPersistent& value) {
+  Edited().Assign(value);
+  SetLabels();
+  if (!Execute()) return false;
+  value.Assign(Edited());
+  return true;
+}
+
+TNotifyEvent TVUXPreviewDialog::Editing(std::function<void()> edit) {
+  return [this, edit = std::move(edit)](TObject*) {
+    if (is_showing_values_) return;
+    edit();
+    SetLabels();
+  };
+}
+
+void TVUXPreviewDialog::OnClickOf(std::string_view control, std::function<void()> edit) {
+  Get<TControl>(control).OnClick = Editing(std::move(edit));
+}
+
+void TVUXPreviewDialog::Bind(TObject& object, std::initializer_list<std::string_view> properties) {
+  for (std::string_view property : properties) Bind(property, object, property);
+}
+
+void TVUXPreviewDialog::Bind(std::string_view control, TObject& object, std::string_view property) {
+  const TPropInfo& info = PropertyOf(object, property);
+  TComponent& component = Get<TComponent>(control);
+  const auto store = [&info, &object](std::int64_t value) { info.Set(object, TValue{value}); };
+
+  if (auto* colors = dynamic_cast<TVUXColorComboBox*>(&component)) {
+    loaders_.push_back([=, &info, &object] { colors->SetSelectedColor(static_cast<TColor>(OrdinalOf(info, object))); });
+    colors->OnChange = Editing([=] { store(colors->SelectedColor()); });
+  } else if (auto* names = dynamic_cast<TCustomComboBox*>(&component)) {
+    // Item i names the value with ordinal i.
+    loaders_.push_back([=, &info, &object] { names->SetItemIndex(static_cast<int>(OrdinalOf(info, object))); });
+    names->OnChange = Editing([=] {
+      if (names->ItemIndex() >= 0) store(names->ItemIndex());
+    });
+  } else if (auto* check = dynamic_cast<TVUXButtonControl*>(&component)) {
+    loaders_.push_back([=, &info, &object] { check->SetChecked(OrdinalOf(info, object) != 0); });
+    check->OnClick = Editing([=] { store(check->Checked()); });
+  } else if (auto* edit = dynamic_cast<TCustomEdit*>(&component); edit != nullptr && NumberOf(*edit) != nullptr) {
+    const TPropInfo& number = *NumberOf(*edit);
+    loaders_.push_back([=, &info, &object, &number] {
+      // Rewriting the same number would move the caret of the user who is typing it.
+      if (number.Get(*edit) != info.Get(object)) number.Set(*edit, info.Get(object));
+    });
+    edit->OnChange = Editing([=, &number] { store(std::get<std::int64_t>(number.Get(*edit))); });
+  } else if (edit != nullptr) {
+    loaders_.push_back([=, &info, &object] {
+      const std::string text = std::get<std::string>(info.Get(object));
+      if (edit->Text() != text) edit->SetText(text);
+    });
+    edit->OnChange = Editing([=, &info, &object] { info.Set(object, TValue{edit->Text()}); });
+  } else {
+    throw EPropertyError(Format("%s cannot show a property", component.Name()));
+  }
+}
+
+void TVUXPreviewDialog::BindMember(std::string_view check_box, TObject& object, std::string_view property, int member) {
+  const TPropInfo& info = PropertyOf(object, property);
+  auto& check = Get<TVUXButtonControl>(check_box);
+  const std::int64_t bit = std::int64_t{1} << member;
+  loaders_.push_back([=, &info, &object, &check] { check.SetChecked((OrdinalOf(info, object) & bit) != 0); });
+  check.OnClick = Editing([=, &info, &object, &check] {
+    const std::int64_t members = OrdinalOf(info, object);
+    info.Set(object, TValue{check.Checked() ? members | bit : members & ~bit});
+  });
+}
+
+/// The first colour combo holds the development environment's custom colours, and every colour button shows them.
+void TVUXPreviewDialog::ShareCustomColors() {
+  const auto combos = ComponentsOf<TVUXColorComboBox>();
+  if (combos.empty()) return;
+  first_color_combo_ = combos.front();
+  VUXLoadIDECustomColor(first_color_combo_->CustomColors());
+  for (TVUXColorComboBox* combo : combos) combo->SetDlgHelpContext(kColorDialogHelp);
+  for (TVUXDockButton* button : ComponentsOf<TVUXDockButton>()) {
+    auto* combo = dynamic_cast<TVUXColorComboBox*>(button->Control());
+    if (combo == nullptr) continue;
+    button->OnClick = [this, combo](TObject*) { combo->ExecuteEnh(first_color_combo_->CustomColors()); };
+  }
+}
+
+void TVUXPreviewDialog::DoClose(TCloseAction& action) {
+  Base::DoClose(action);
+  if (first_color_combo_ != nullptr) VUXSaveIDECustomColor(first_color_combo_->CustomColors());
+}
+
+}  // namespace vux
