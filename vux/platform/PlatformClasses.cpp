@@ -10,6 +10,7 @@
 #include <vux/platform/stock/Button.h>
 #include <vux/platform/stock/ColorDialog.h>
 #include <vux/platform/stock/ComboBox.h>
+#include <vux/platform/stock/DateTimePicker.h>
 #include <vux/platform/stock/Edit.h>
 #include <vux/platform/stock/FileDialogs.h>
 #include <vux/platform/stock/FontDialog.h>
@@ -38,6 +39,7 @@ void RegisterPlatformClasses() {
   RegisterClasses<TBevel, TImage, TAnimate>();
   RegisterClasses<TBevel, TImage>();
   RegisterClasses<TPageControl, TTabSheet>();
+  RegisterClasses<TBevel, TImage, TAnimate, TDateTimePicker>();
   RegisterClasses<TMainMenu, TPopupMenu, TMenuItem, TActionList, TAction>();
 }
 
