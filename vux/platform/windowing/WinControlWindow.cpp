@@ -5,6 +5,7 @@
 #include <vux/platform/windowing/Mouse.h>
 #include <vux/platform/windowing/WinControl.h>
 
+#include <map>
 #include <ranges>
 
 namespace vux {
@@ -24,20 +25,51 @@ TWinControl* ControlInSlot(HWND window) {
 
 bool IsChildWindow(HWND window) { return (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) != 0; }
 
+/// What tells two registrations of a class name apart.
+struct TClassKind {
+  std::string name;
+  HINSTANCE instance;
+  std::uintptr_t procedure;  // function pointers have no order
+  UINT style;
+  int extra_bytes;
+  HCURSOR cursor;
+
+  auto operator<=>(const TClassKind&) const = default;
+};
+
+TClassKind KindOf(const WNDCLASSA& window_class, std::string name) {
+  return {std::move(name),    window_class.hInstance,  reinterpret_cast<std::uintptr_t>(window_class.lpfnWndProc),
+          window_class.style, window_class.cbWndExtra, window_class.hCursor};
+}
+
 /// Returns the name of a registered class like `wanted`. Controls of one class may differ in their class style, so
-/// the name gets a suffix if it is taken by another kind.
+/// the name gets a suffix if it is taken by another kind. Asking the system costs enough to show when a form makes
+/// hundreds of windows, so each answer is kept; a class that this process has registered stays registered.
 std::string RegisterWindowClass(WNDCLASSA wanted, std::string name) {
+  static std::map<TClassKind, std::string> registered;
+  TClassKind kind = KindOf(wanted, name);
+  if (const auto known = registered.find(kind); known != registered.end()) return known->second;
   for (;; name += '_') {
     WNDCLASSA existing{};
     if (!GetClassInfoA(wanted.hInstance, name.c_str(), &existing)) break;
-    if (existing.lpfnWndProc == wanted.lpfnWndProc && existing.style == wanted.style &&
-        existing.cbWndExtra == wanted.cbWndExtra && existing.hCursor == wanted.hCursor) {
-      return name;
-    }
+    existing.hInstance = wanted.hInstance;
+    if (KindOf(existing, name) == KindOf(wanted, name)) return registered[std::move(kind)] = name;
   }
   wanted.lpszClassName = name.c_str();
   if (RegisterClassA(&wanted) == 0) RaiseLastOSError();
-  return name;
+  return registered[std::move(kind)] = name;
+}
+
+/// The class of the system that a control wraps, as GetClassInfo describes it.
+const WNDCLASSA& SystemClass(const char* name, HINSTANCE instance) {
+  static std::map<std::string, WNDCLASSA, std::less<>> known;
+  if (const auto found = known.find(std::string_view(name)); found != known.end()) return found->second;
+  WNDCLASSA window_class{};
+  if (!GetClassInfoA(nullptr, name, &window_class) && !GetClassInfoA(instance, name, &window_class)) {
+    RaiseLastOSError();
+  }
+  window_class.lpszClassName = nullptr;
+  return known.emplace(name, window_class).first->second;
 }
 
 }  // namespace
@@ -169,10 +201,7 @@ void TWinControl::CreateParams(TCreateParams& params) {
 
 void TWinControl::CreateSubClass(TCreateParams& params, const char* system_class) {
   const HINSTANCE instance = params.WindowClass.hInstance;
-  if (!GetClassInfoA(nullptr, system_class, &params.WindowClass) &&
-      !GetClassInfoA(instance, system_class, &params.WindowClass)) {
-    RaiseLastOSError();
-  }
+  params.WindowClass = SystemClass(system_class, instance);
   params.WindowClass.hInstance = instance;
   params.WindowClass.style &= ~(CS_OWNDC | CS_CLASSDC | CS_PARENTDC | CS_GLOBALCLASS);
   params.WindowClass.style |= CS_HREDRAW | CS_VREDRAW;
