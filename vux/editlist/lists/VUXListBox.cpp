@@ -139,6 +139,8 @@ void TVUXListBox::Describe(TClassBuilder<Self>& type) {
 TVUXListBox::TVUXListBox() {
   ExcludeStyle({csAcceptsControls, csSetCaption});
   SetSize(100, 100);
+  // Only VirtualWidth gives the range; the parts never scroll it.
+  SetAutoScroll(false);
   VertScrollBar().SetVisible(false);
 }
 

@@ -3,6 +3,8 @@
 #include <vux/platform/windowing/Form.h>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace vux {
 namespace {
@@ -16,6 +18,39 @@ constexpr TListMessages kComboBoxMessages = {
 constexpr UINT kSetMinVisible = 0x1701;
 constexpr int kMaxDropDownCount = 1000;
 constexpr int kListBorder = 2;
+
+/// What the system's choice of a combo box's height depends on.
+struct TComboKind {
+  DWORD style = 0;
+  LOGFONTA font{};
+  int field_height = 0;  // 0 where the system sizes the field from the font
+
+  bool operator==(const TComboKind& other) const {
+    return style == other.style && field_height == other.field_height &&
+           std::memcmp(&font, &other.font, sizeof font) == 0;
+  }
+};
+
+/// Asks a hidden window of that kind, once for each kind. The window's own rules differ between systems, and they
+/// reckon with borders that only the system knows.
+int SystemComboHeight(DWORD style, HFONT font, int field_height) {
+  static std::vector<std::pair<TComboKind, int>> known;
+  TComboKind kind{.style = style, .field_height = field_height};
+  GetObjectA(font, sizeof kind.font, &kind.font);
+  const auto found = std::ranges::find(known, kind, &std::pair<TComboKind, int>::first);
+  if (found != known.end()) return found->second;
+
+  const DWORD window_style = (style & ~(WS_CHILD | WS_VISIBLE | WS_DISABLED)) | WS_POPUP;
+  const HWND window = CreateWindowExA(0, "COMBOBOX", "", window_style, 0, 0, 100, 100, nullptr, nullptr,
+                                      GetModuleHandleA(nullptr), nullptr);
+  if (window == nullptr) RaiseLastOSError();
+  SendMessageA(window, WM_SETFONT, ToWParam(font), FALSE);
+  if (field_height > 0) SendMessageA(window, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field_height);
+  TRect bounds;
+  GetWindowRect(window, &bounds);
+  DestroyWindow(window);
+  return known.emplace_back(kind, bounds.Height()).second;
+}
 
 }  // namespace
 
@@ -62,7 +97,9 @@ void TCustomComboBox::SetStyle(TComboBoxStyle value) {
   ListItems().TakeFromWindow();
   style_ = value;
   SetStyleFlag(csFixedHeight, value != csSimple);
+  const TLifeGuard alive(this);
   RecreateWnd();
+  if (alive) AdjustSize();
 }
 
 void TCustomComboBox::SetDropDownCount(int value) {
@@ -113,7 +150,37 @@ bool TCustomComboBox::Focused() const {
 
 void TCustomComboBox::SetBounds(int left, int top, int width, int height) {
   // The system would take a greater height for that of the list.
-  Base::SetBounds(left, top, width, HandleAllocated() && style_ != csSimple ? Height() : height);
+  Base::SetBounds(left, top, width, HasSystemHeight() ? SystemHeight() : height);
+}
+
+void TCustomComboBox::ConstrainedResize(TSizeLimits& limits) {
+  Base::ConstrainedResize(limits);
+  // A window corrects any height that it is given; until there is one, the control does.
+  if (!HasSystemHeight() || HandleAllocated()) return;
+  limits.min_height = SystemHeight();
+  limits.max_height = limits.min_height;
+}
+
+int TCustomComboBox::SystemHeight() const {
+  if (HandleAllocated()) return Height();
+  return SystemComboHeight(ComboStyle(), Font().Handle(), IsOwnerDrawn() ? ItemHeight() : 0);
+}
+
+void TCustomComboBox::ApplyFieldHeight() {
+  if (IsOwnerDrawn()) Perform(CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), ItemHeight());
+}
+
+void TCustomComboBox::ItemHeightChanged() {
+  const TLifeGuard alive(this);
+  Base::ItemHeightChanged();
+  if (alive) AdjustSize();
+}
+
+void TCustomComboBox::Loaded() {
+  const TLifeGuard alive(this);
+  Base::Loaded();
+  // The stored height may have come from another system, or from another font.
+  if (alive && HasSystemHeight()) AdjustSize();
 }
 
 void TCustomComboBox::Change() {
@@ -124,7 +191,7 @@ void TCustomComboBox::Change() {
 
 // The window
 
-void TCustomComboBox::CreateParams(TCreateParams& params) {
+DWORD TCustomComboBox::ComboStyle() const {
   constexpr DWORD kStyles[] = {
       CBS_DROPDOWN,
       CBS_SIMPLE | CBS_NOINTEGRALHEIGHT,
@@ -132,9 +199,13 @@ void TCustomComboBox::CreateParams(TCreateParams& params) {
       CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED,
       CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE,
   };
+  return WS_VSCROLL | CBS_HASSTRINGS | CBS_AUTOHSCROLL | kStyles[Ord(style_)] | (Sorted() ? CBS_SORT : 0);
+}
+
+void TCustomComboBox::CreateParams(TCreateParams& params) {
   Base::CreateParams(params);
   CreateSubClass(params, "COMBOBOX");
-  params.Style |= WS_VSCROLL | CBS_HASSTRINGS | CBS_AUTOHSCROLL | kStyles[Ord(style_)] | (Sorted() ? CBS_SORT : 0);
+  params.Style |= ComboStyle();
   if (style_ != csSimple) params.Height += drop_down_count_ * ItemHeight() + kListBorder;
 }
 
@@ -179,6 +250,18 @@ void TCustomComboBox::Dispatch(TMessage& message) {
       const TLifeGuard alive(this);
       Base::Dispatch(message);
       if (alive && !Focused()) SelectText(0, 0);  // the system selects the text at every resize
+      return;
+    }
+    case WM_SETFONT: {
+      const TLifeGuard alive(this);
+      Base::Dispatch(message);
+      if (alive) ApplyFieldHeight();
+      return;
+    }
+    case CM_FONTCHANGED: {
+      const TLifeGuard alive(this);
+      Base::Dispatch(message);
+      if (alive && !HandleAllocated()) AdjustSize();
       return;
     }
     default:

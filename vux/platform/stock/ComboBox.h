@@ -8,8 +8,10 @@ namespace vux {
 /// Only the first two styles have an edit part.
 VUX_ENUM(TComboBoxStyle, csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable);
 
-/// The system's combo box. Unless its style is csSimple, the system chooses its height. Without an edit part its text
-/// is that of the current item, and setting it selects the item of that name.
+/// The system's combo box. Unless its style is csSimple, the system chooses its height from the font and, for the
+/// owner-drawn styles, `ItemHeight`; the control takes that height with or without a window, and neither a caller nor
+/// the constraints change it. Without an edit part its text is that of the current item, and setting it selects the
+/// item of that name.
 ///
 /// The user's choice raises OnClick and then OnChange; typing raises OnChange.
 class TCustomComboBox : public TCustomListControl {
@@ -45,6 +47,7 @@ class TCustomComboBox : public TCustomListControl {
   void Clear() override;
   bool Focused() const override;
   void SetBounds(int left, int top, int width, int height) override;
+  void Loaded() override;
 
   TNotifyEvent OnChange;
   TNotifyEvent OnDropDown;
@@ -55,6 +58,8 @@ class TCustomComboBox : public TCustomListControl {
   void CreateWnd() override;
   void WndProc(TMessage& message) override;
   void Dispatch(TMessage& message) override;
+  void ConstrainedResize(TSizeLimits& limits) override;
+  void ItemHeightChanged() override;
   bool HasVariableHeights() const override { return style_ == csOwnerDrawVariable; }
   bool IsOwnerDrawn() const override { return style_ == csOwnerDrawFixed || style_ == csOwnerDrawVariable; }
 
@@ -69,6 +74,13 @@ class TCustomComboBox : public TCustomListControl {
 
   std::string ReadText() const override;
   void WriteText(std::string_view text) override;
+
+  DWORD ComboStyle() const;
+  bool HasSystemHeight() const { return style_ != csSimple; }
+  /// The height that the system gives the window: its own once there is one, else that of a window of the same kind.
+  int SystemHeight() const;
+  /// The system would size the field of an owner-drawn style from the font, but its items have their own height.
+  void ApplyFieldHeight();
 
   DWORD EditSelection() const;
   void SelectText(int start, int end);

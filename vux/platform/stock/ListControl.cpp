@@ -41,7 +41,11 @@ std::string TCustomListControl::ItemText() const {
 }
 
 void TCustomListControl::SetItemHeight(int value) {
-  if (value > 0 && Change(item_height_, value) && IsOwnerDrawn()) RecreateWnd();
+  if (value > 0 && Change(item_height_, value)) ItemHeightChanged();
+}
+
+void TCustomListControl::ItemHeightChanged() {
+  if (IsOwnerDrawn()) RecreateWnd();
 }
 
 void TCustomListControl::SetSorted(bool value) {

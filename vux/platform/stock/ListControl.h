@@ -69,6 +69,8 @@ class TCustomListControl : public TWinControl {
   virtual int PinnedCount() const { return 0; }
   virtual void ItemDeleted(int /*index*/) {}
   virtual void ItemsCleared() {}
+  /// `ItemHeight` has taken another value.
+  virtual void ItemHeightChanged();
 
  private:
   friend class TListItems;
