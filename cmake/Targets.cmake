@@ -1,23 +1,30 @@
 # Libraries and programs, each made of whatever its folder holds.
 
-# vux_add_library(NAME [FOLDER PATH] USES TARGET): the static library vux-NAME from PATH, which is vux/NAME unless
-# given. A subfolder "program" is left out.
+# vux_add_library(NAME [FOLDER PATH] [TARGET NAME] [EXCLUDE PATH...] USES TARGET): the static library vux-NAME (or
+# the TARGET named) from PATH, which is vux/NAME unless given. A subfolder "program" is left out, and so are the
+# subfolders named by EXCLUDE, which another library builds.
 function(vux_add_library folder)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" FOLDER USES)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER;TARGET" "USES;EXCLUDE")
   if(NOT arg_FOLDER)
     set(arg_FOLDER vux/${folder})
   endif()
+  if(NOT arg_TARGET)
+    set(arg_TARGET vux-${folder})
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${arg_FOLDER}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/${arg_FOLDER}/program/")
+  file(GLOB_RECURSE forms CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${arg_FOLDER}/*.form)
+  foreach(excluded IN ITEMS ${arg_FOLDER}/program ${arg_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "/${excluded}/")
+    list(FILTER forms EXCLUDE REGEX "^${excluded}/")
+  endforeach()
   if(NOT sources)
     set(sources cmake/Empty.cpp)
   endif()
-  add_library(vux-${folder} STATIC ${sources})
-  target_link_libraries(vux-${folder} PUBLIC ${arg_USES})
-  target_precompile_headers(vux-${folder} REUSE_FROM vux-pch)
-  file(GLOB_RECURSE forms CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${arg_FOLDER}/*.form)
+  add_library(${arg_TARGET} STATIC ${sources})
+  target_link_libraries(${arg_TARGET} PUBLIC ${arg_USES})
+  target_precompile_headers(${arg_TARGET} REUSE_FROM vux-pch)
   foreach(form IN LISTS forms)
-    vux_add_form_text(vux-${folder} ${form})
+    vux_add_form_text(${arg_TARGET} ${form})
   endforeach()
 endfunction()
 

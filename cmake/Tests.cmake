@@ -28,7 +28,7 @@ foreach(folder platform core controls system editlist design designer)
   add_dependencies(vux-${folder}-tested ${layers})
 endforeach()
 # The package is tried in the designer.
-target_link_libraries(vux-design-tested INTERFACE vux-designer)
+target_link_libraries(vux-design-tested INTERFACE vux-designer vux60pk_d7)
 
 # The sweep of a library with many controls takes long, so it runs as several parts side by side.
 function(vux_add_test name)

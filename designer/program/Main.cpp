@@ -6,6 +6,7 @@
 #include <designer/MainWindow.h>
 #include <designer/Screenshots.h>
 #include <vux/core/VUXStartup.h>
+#include <vux/design/registration/VUXPackage.h>
 #include <vux/platform/PlatformStartup.h>
 #include <vux/platform/ide/IdeStartup.h>
 #include <vux/platform/runtime/Files.h>
@@ -18,7 +19,8 @@ int main(int argc, char** argv) try {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
 
   // A design package is loaded by adding its list at the end.
-  const TStartup startup{PlatformInitializations(), CoreInitializations(), IdeInitializations()};
+  const TStartup startup{PlatformInitializations(), CoreInitializations(), IdeInitializations(),
+                         PackageInitializations()};
   Application().SetTitle(kIdeName);
   const TOwned window(Application().CreateForm<designer::TMainWindow>());
   window->Show();

@@ -1,0 +1,22 @@
+#include <vux/design/registration/VUXPackage.h>
+
+#include <vux/design/registration/VUXRegistration.h>
+
+namespace vux {
+namespace {
+
+using namespace registration;
+
+// The designer's end forgets pages, editors and categories, so no step needs undoing here.
+constexpr TInitialization kInitializations[] = {
+    {RegisterStreamedClasses, nullptr}, {RegisterPropertyEditors, nullptr}, {RegisterStandardPage, nullptr},
+    {RegisterEditPage, nullptr},        {RegisterExtendedPage, nullptr},    {RegisterDialogPage, nullptr},
+    {RegisterSystemPage, nullptr},      {RegisterMultimediaPage, nullptr},  {RegisterFormPage, nullptr},
+    {RegisterContainerPage, nullptr},   {RegisterShellPage, nullptr},       {RegisterListPage, nullptr},
+};
+
+}  // namespace
+
+TInitializations PackageInitializations() { return kInitializations; }
+
+}  // namespace vux

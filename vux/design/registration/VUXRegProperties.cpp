@@ -1,0 +1,70 @@
+#include <vux/design/registration/VUXRegistration.h>
+
+#include <vux/controls/bars/VUXScrollBarObject.h>
+#include <vux/controls/base/VUXControl.h>
+#include <vux/controls/base/VUXCustomControl.h>
+#include <vux/controls/panels/VUXCustomGroupBox.h>
+#include <vux/core/appearance/VUX3DCaption.h>
+#include <vux/core/appearance/VUXBevel.h>
+#include <vux/core/appearance/VUXBitmapEffectObject.h>
+#include <vux/core/appearance/VUXFillObject.h>
+#include <vux/core/appearance/VUXFxCaption.h>
+#include <vux/core/base/VUXButtonStyles.h>
+#include <vux/core/storage/VUXIniCtrl.h>
+#include <vux/editlist/edits/VUXButtonPanel.h>
+#include <vux/editlist/edits/VUXCustomEdit.h>
+#include <vux/editlist/edits/VUXSpecialButtons.h>
+#include <vux/editlist/engine/VUXBaseEdit.h>
+#include <vux/editlist/memo/VUXCustomMemo.h>
+#include <vux/platform/ide/EditorRegistry.h>
+#include <vux/platform/runtime/ClassRegistry.h>
+#include <vux/system/containers/VUXAssistPage.h>
+
+namespace vux::registration {
+namespace {
+
+constexpr char kLibraryCategory[] = "Wexolan";
+constexpr char kVisualCategory[] = "Visual";
+constexpr char kLinkageCategory[] = "Linkage";
+constexpr char kInputCategory[] = "Input";
+constexpr char kLayoutCategory[] = "Layout";
+
+void RegisterCategories() {
+  for (const char* name : {"FillObject", "BackFX", "Bevel", "FontFX", "Font3D", "ListIndex"}) {
+    RegisterPropertyInCategory(kVisualCategory, name);
+  }
+  RegisterPropertiesInCategory(
+      kLibraryCategory,
+      {TypeOf<TVUXFillObject>(), TypeOf<TVUXBitmapEffectObject>(), "BackFXPass", TypeOf<TVUXBevel>(),
+       TypeOf<TVUXFxCaption>(), TypeOf<TVUX3DCaption>(), TypeOf<TVUXScrollBarObject>(), TypeOf<TVUXSpecialButtons>(),
+       TypeOf<TVUXUserButtonStyle>(), TypeOf<TVUXIniUse>(), TypeOf<TVUXIniCtrl>()});
+  RegisterPropertyInCategory(kVisualCategory, TypeOf<TVUXUserButtonStyle>());
+  RegisterPropertyInCategory(kLinkageCategory, "ImageList");
+  RegisterPropertiesInCategory(kLibraryCategory, TVUXCustomControl::StaticClass(),
+                               {"Transparent", "Flat", "SupportXP", "ImageList", "ListIndex", "ImageIndex", "About",
+                                "OnMouseEnter", "OnMouseExit", "OnAfterEnter", "OnAfterExit"});
+  RegisterPropertiesInCategory(kLibraryCategory, TVUXControl::StaticClass(),
+                               {"About", "OnBoundsChange", "OnMouseEnter", "OnMouseExit"});
+  RegisterPropertiesInCategory(kLibraryCategory, TVUXCustomGroupBox::StaticClass(),
+                               {"Alignment", "Transparent", "CaptionOffset", "CaptionParentFont"});
+  RegisterPropertiesInCategory(kLibraryCategory, TVUXBaseEdit::StaticClass(),
+                               {"FocusOnMouseAbove", "AutoSelect", "AutoComplete", "Caret", "Alignment",
+                                "HighlightBack", "HighlightText", "AskForLoop"});
+  RegisterPropertiesInCategory(kInputCategory, TVUXBaseEdit::StaticClass(),
+                               {"CharCase", "PasswordChar", "OEMConvert", "MaxLength"});
+  RegisterPropertyInCategory(kLinkageCategory, TVUXBaseEdit::StaticClass(), "AutoComplete");
+  RegisterPropertiesInCategory(
+      kLibraryCategory, TVUXCustomEdit::StaticClass(),
+      {"CustomButtonWidth", "OnCursorPosChanged", "OnTextChangedAt", "OnChange", "OnModified"});
+  RegisterPropertiesInCategory(kLibraryCategory, TVUXCustomMemo::StaticClass(),
+                               {"OnMarginRowPaint", "OnCurrentRowChanged", "OnRowCountChanged", "Margin"});
+  RegisterPropertiesInCategory(kLayoutCategory, TVUXButtonPanel::StaticClass(), {"ButtonWidth", "ButtonHeight"});
+}
+
+}  // namespace
+
+void RegisterPropertyEditors() { RegisterCategories(); }
+
+void RegisterStreamedClasses() { RegisterClasses<TVUXAssistPage>(); }
+
+}  // namespace vux::registration
