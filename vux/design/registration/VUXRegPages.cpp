@@ -51,6 +51,9 @@
 #include <vux/core/storage/VUXIniCtrl.h>
 #include <vux/core/timers/VUXHiTimer.h>
 #include <vux/core/timers/VUXTimerPool.h>
+#include <vux/design/components/VUXAssistComponentEditor.h>
+#include <vux/design/components/VUXFormComponentEditor.h>
+#include <vux/design/components/VUXHideNonVCfrm.h>
 #include <vux/design/registration/VUXPages.h>
 #include <vux/editlist/combos/VUXComboBox.h>
 #include <vux/editlist/edits/VUXButtonPanel.h>
@@ -70,6 +73,7 @@
 #include <vux/system/application/VUXOneInstance.h>
 #include <vux/system/application/VUXStopWatch.h>
 #include <vux/system/containers/VUXAssist.h>
+#include <vux/system/containers/VUXAssistPage.h>
 #include <vux/system/containers/VUXFormDisplay.h>
 #include <vux/system/containers/VUXFormTabControl.h>
 #include <vux/system/decorators/VUXBack.h>
@@ -238,6 +242,8 @@ void RegisterExtendedPage() {
                                      {TClass::Of<TVUXTechnicalLine>(), kTechnicalLineIcon},
                                      {TClass::Of<TVUXClock>(), kClockIcon},
                                      {TClass::Of<TVUXLEDLabel>(), kLEDLabelIcon}});
+  RegisterComponentEditor<TVUXAssist, TVUXAssistComponentEditor>();
+  RegisterComponentEditor<TVUXAssistPage, TVUXAssistComponentEditor>();
 }
 
 void RegisterDialogPage() {
@@ -266,6 +272,7 @@ void RegisterSystemPage() {
                                    {TClass::Of<TVUXMousePositioner>(), kMousePositionerIcon},
                                    {TClass::Of<TVUXMouseFencer>(), kMouseFencerIcon},
                                    {TClass::Of<TVUXStopWatch>(), kStopWatchIcon}});
+  RegisterComponentEditor<TVUXHideNonVC, TVUXHideNonVCEditor>();
 }
 
 void RegisterMultimediaPage() {
@@ -288,6 +295,7 @@ void RegisterFormPage() {
                                  {TClass::Of<TVUXFormFill>(), kFormFillIcon},
                                  {TClass::Of<TVUXFormShadow>(), kFormShadowIcon},
                                  {TClass::Of<TVUXFormStyler>(), kFormStylerIcon}});
+  RegisterComponentEditor<TVUXForm, TVUXFormComponentEditor>();
 }
 
 void RegisterContainerPage() {
