@@ -91,6 +91,10 @@ bool TApplication::HandleWindowMessage(TMessage& message) {
     case WM_SETTINGCHANGE:
       WMSettingChange();
       return false;
+    case WM_THEMECHANGED:
+    case WM_DISPLAYCHANGE:
+      Screen().ResetFrameSizes();
+      return false;
     case WM_FONTCHANGE:
       Screen().ResetFonts();
       return false;
@@ -129,6 +133,7 @@ void TApplication::WMActivateApp(bool active) {
 }
 
 void TApplication::WMSettingChange() {
+  Screen().ResetFrameSizes();
   if (update_format_settings_) FormatSettings() = TFormatSettings::OfLocale(LOCALE_USER_DEFAULT);
   if (update_metric_settings_) Screen().ResetSystemFonts();
 }

@@ -241,9 +241,8 @@ void TCustomForm::SetBounds(int left, int top, int width, int height) {
 /// What lies outside the client area, scroll bars aside, as far as it can be told without a window.
 TSize TCustomForm::FrameSize() const {
   const TFrameStyles frame = FrameStylesOf(border_style_, border_icons_);
-  TRect outer = TRect().Inflated(BorderWidth(), BorderWidth());
-  AdjustWindowRectEx(&outer, frame.style, HasMenuBar(), frame.ex_style);
-  return outer.Size();
+  const TSize outside = Screen().FrameSize(frame.style, frame.ex_style, HasMenuBar());
+  return {outside.cx + 2 * BorderWidth(), outside.cy + 2 * BorderWidth()};
 }
 
 TRect TCustomForm::ClientRect() const {

@@ -103,6 +103,16 @@ TScreen::TSystemFonts& TScreen::SystemFonts() {
   return *system_fonts_;
 }
 
+TSize TScreen::FrameSize(DWORD style, DWORD ex_style, bool has_menu) {
+  const auto [place, is_new] = frame_sizes_.try_emplace({style, ex_style, has_menu});
+  if (is_new) {
+    TRect outer;
+    AdjustWindowRectEx(&outer, style, has_menu, ex_style);
+    place->second = outer.Size();
+  }
+  return place->second;
+}
+
 void TScreen::ResetSystemFonts() {
   if (!system_fonts_) return;
   NONCLIENTMETRICSA metrics{};

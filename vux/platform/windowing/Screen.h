@@ -4,6 +4,9 @@
 #include <vux/platform/runtime/Component.h>
 #include <vux/platform/windowing/Cursor.h>
 
+#include <map>
+#include <tuple>
+
 namespace vux {
 
 class TCustomForm;
@@ -61,6 +64,12 @@ class TScreen : public TComponent {
   /// Takes those three from the system again.
   void ResetSystemFonts();
 
+  /// What a window with these styles has round its client area, as AdjustWindowRectEx tells it. That asks for
+  /// several system metrics, each a call to the window server under Wine, and a form without a window needs its frame
+  /// whenever a child moves; so each answer is kept until the application hears that metrics or the look changed.
+  TSize FrameSize(DWORD style, DWORD ex_style, bool has_menu);
+  void ResetFrameSizes() { frame_sizes_.clear(); }
+
   TNotifyEvent OnActiveFormChange;
   TNotifyEvent OnActiveControlChange;
 
@@ -87,6 +96,7 @@ class TScreen : public TComponent {
   const void* reported_control_ = nullptr;
   std::vector<std::string> font_names_;
   std::unique_ptr<TSystemFonts> system_fonts_;
+  std::map<std::tuple<DWORD, DWORD, bool>, TSize> frame_sizes_;
 };
 
 /// The one screen object. It is made on first use and freed when the platform shuts down.
