@@ -1,0 +1,107 @@
+#include <bench/support/Bench.h>
+#include <vux/core/VUXStartup.h>
+#include <vux/platform/PlatformStartup.h>
+#include <vux/platform/graphics/Bitmap.h>
+#include <vux/platform/windowing/Application.h>
+#include <vux/platform/windowing/Form.h>
+#include <vux/system/containers/VUXSplitControls.h>
+#include <vux/system/containers/VUXSplitPane.h>
+#include <vux/system/decorators/VUXFormFill.h>
+
+#include <array>
+
+namespace vux {
+namespace {
+
+constexpr TSize kBackgroundSize{1000, 700};
+
+void PaintNow(HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW); }
+
+/// A shown form whose client area has `size`.
+TOwned<TForm> ShownForm(TSize size) {
+  TOwned<TForm> form = CreateOwned<TForm>();
+  form->SetBounds(0, 0, size.cx, size.cy);
+  form->SetClientSize(size);
+  form->Show();
+  Application().ProcessMessages();
+  return form;
+}
+
+double Background() {
+  const TOwned<TForm> form = ShownForm(kBackgroundSize);
+  auto* fill = Create<TVUXFormFill>(form.Get());
+  fill->FillObject().SetStyle(TVUXFillStyle::sfGradient);
+  fill->Init();
+  PaintNow(form->Handle());  // renders the gradient into its cache
+  const HDC screen = GetDC(form->Handle());
+  const bool is_gradient = GetPixel(screen, 0, 0) != GetPixel(screen, kBackgroundSize.cx - 1, kBackgroundSize.cy - 1);
+  ReleaseDC(form->Handle(), screen);
+  if (!is_gradient) throw Exception("The form shows no gradient");
+
+  TBitmap picture(kBackgroundSize, TPixelFormat::pf24bit);
+  return bench::TimeRatio([&] { PaintNow(form->Handle()); },
+                          [&] {
+                            const HWND window = form->Handle();
+                            const HDC dc = GetDC(window);
+                            BitBlt(dc, 0, 0, kBackgroundSize.cx, kBackgroundSize.cy, picture.Canvas().Handle(), 0, 0,
+                                   SRCCOPY);
+                            ReleaseDC(window, dc);
+                            GdiFlush();
+                          });
+}
+
+constexpr TSize kSplitSizes[] = {{600, 400}, {640, 430}};
+
+double SplitResize() {
+  const TOwned<TForm> form = ShownForm({720, 480});
+  auto* split = Create<TVUX4PaneSplitCtrl>(form.Get());
+  split->SetParent(form.Get());
+  split->SetBounds(0, 0, kSplitSizes[0].cx, kSplitSizes[0].cy);
+
+  // The yardstick: a plain window with four children, laid out as quarters.
+  const HWND plain = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, kSplitSizes[0].cx,
+                                     kSplitSizes[0].cy, form->Handle(), nullptr, nullptr, nullptr);
+  std::array<HWND, 4> quarters{};
+  for (HWND& quarter : quarters) {
+    quarter = CreateWindowExA(WS_EX_CLIENTEDGE, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, plain, nullptr,
+                              nullptr, nullptr);
+  }
+  Application().ProcessMessages();
+
+  const TSize before = split->GetPane(3)->BoundsRect().Size();
+  split->SetBounds(0, 0, kSplitSizes[1].cx, kSplitSizes[1].cy);
+  if (split->GetPane(3)->BoundsRect().Size() == before) throw Exception("The panes do not follow the container");
+
+  int ours_turn = 0;
+  int plain_turn = 0;
+  return bench::TimeRatio(
+      [&] {
+        const TSize size = kSplitSizes[++ours_turn % 2];
+        split->SetBounds(0, 0, size.cx, size.cy);
+        UpdateWindow(form->Handle());
+      },
+      [&] {
+        const TSize size = kSplitSizes[++plain_turn % 2];
+        SetWindowPos(plain, nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        const int half_width = size.cx / 2;
+        const int half_height = size.cy / 2;
+        HDWP positions = BeginDeferWindowPos(4);
+        for (int index = 0; index < 4; ++index) {
+          const int left = index % 2 * half_width;
+          const int top = index / 2 * half_height;
+          positions = DeferWindowPos(positions, quarters[index], nullptr, left, top, half_width - 2, half_height - 2,
+                                     SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        EndDeferWindowPos(positions);
+        UpdateWindow(form->Handle());
+      });
+}
+
+}  // namespace
+}  // namespace vux
+
+int main(int argc, char** argv) {
+  using namespace vux;
+  const TStartup startup{PlatformInitializations(), CoreInitializations()};
+  return bench::Run(argc, argv, {{"forms.background", 1.3, Background}, {"forms.split-resize", 1.5, SplitResize}});
+}
