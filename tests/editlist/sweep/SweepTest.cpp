@@ -12,6 +12,11 @@ using enum TSkip;
 
 const std::vector<TExemption> kExemptions = {
     // {"TClass", "Property", kSetting or kComparing, "the reason"},
+    {"TVUXCurrencySettings", "PositiveFormatStr", kComparing, "with cmSystem, loading takes the locale's again"},
+    {"TVUXCurrencySettings", "NegativeFormatStr", kComparing, "with cmSystem, loading takes the locale's again"},
+    {"TVUXCurrencySettings", "Symbol", kComparing, "with cmSystem, loading takes the locale's again"},
+    {"TVUXCustomExtSpinEdit", "MinValue", kComparing, "loading rounds it for whole numbers"},
+    {"TVUXCustomExtSpinEdit", "Value", kComparing, "a new range leaves it, but loading cuts it into the range"},
 };
 
 using Sweep = TClassSweep;
