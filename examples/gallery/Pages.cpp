@@ -16,6 +16,7 @@ constexpr TPageInfo kPages[] = {
     {"Displays", "Meters, clocks, images, animation and scrolling text", PageClass<class TDisplaysPage>},
     {"Diagrams", "Shapes, diagram lines, edges and fills", PageClass<class TShapesPage>},
     {"Calendar", "The month calendar and its header", PageClass<class TCalendarPage>},
+    {"Masked edits", "Masks, numbers, amounts, dates and spin edits", PageClass<class TMaskedEditsPage>},
     {"Buttons", "Push, speed, dock, picture and shape buttons", PageClass<class TButtonsPage>},
     {"Labels", "Links, bevels, glyphs, LED digits and figures", PageClass<class TLabelsPage>},
     {"Bars", "Track bars, scroll bars and spin buttons", PageClass<class TBarsPage>},
