@@ -9,6 +9,8 @@
 #include <vux/platform/ide/IdeStartup.h>
 #include <vux/platform/runtime/ClassRegistry.h>
 #include <vux/platform/runtime/PropInfo.h>
+#include <vux/platform/windowing/WinControl.h>
+#include <vux/system/application/VUXStopWatch.h>
 
 #include <algorithm>
 #include <set>
@@ -63,6 +65,11 @@ TEST_F(RegistrationTest, GivesEveryComponentAnIconOfItsOwn) {
     }
   }
   EXPECT_EQ(static_cast<int>(pictures.size()), count);
+}
+
+TEST_F(RegistrationTest, GroupsTheNonVisualComponentsWithTheWindowedControls) {
+  EXPECT_EQ(ClassGroupOf(TVUXStopWatch::StaticClass()), &TWinControl::StaticClass());
+  EXPECT_EQ(ClassGroupOf(TVUXLabel::StaticClass()), nullptr);
 }
 
 TEST_F(RegistrationTest, StreamsTheWizardPageThoughNoPageOffersIt) {

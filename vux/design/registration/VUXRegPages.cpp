@@ -41,6 +41,7 @@
 #include <vux/controls/shapes/VUXShadowFill.h>
 #include <vux/controls/shapes/VUXShapeControl.h>
 #include <vux/controls/shapes/VUXTechnicalLine.h>
+#include <vux/core/base/VUXCustomComponent.h>
 #include <vux/core/containers/VUXBitmapList.h>
 #include <vux/core/containers/VUXContainerCtrl.h>
 #include <vux/core/containers/VUXImageList.h>
@@ -59,6 +60,7 @@
 #include <vux/editlist/edits/VUXButtonPanel.h>
 #include <vux/editlist/edits/VUXEdit.h>
 #include <vux/editlist/lists/VUXListBox.h>
+#include <vux/editlist/masked/VUXMaskEdit.h>
 #include <vux/editlist/memo/VUXMemo.h>
 #include <vux/editlist/pickers/VUXColorPickers.h>
 #include <vux/editlist/pickers/VUXDriveComboBox.h>
@@ -69,6 +71,7 @@
 #include <vux/editlist/pickers/VUXPrinterComboBox.h>
 #include <vux/platform/ide/ComponentPalette.h>
 #include <vux/platform/ide/EditorRegistry.h>
+#include <vux/platform/windowing/WinControl.h>
 #include <vux/system/application/VUXApplicationCtrl.h>
 #include <vux/system/application/VUXOneInstance.h>
 #include <vux/system/application/VUXStopWatch.h>
@@ -157,6 +160,7 @@ namespace {
 #include <vux/design/registration/icons/ListBox.xpm>
 #include <vux/design/registration/icons/MMButton.xpm>
 #include <vux/design/registration/icons/MRUList.xpm>
+#include <vux/design/registration/icons/MaskEdit.xpm>
 #include <vux/design/registration/icons/Memo.xpm>
 #include <vux/design/registration/icons/MessageBoxDlg.xpm>
 #include <vux/design/registration/icons/MessageHint.xpm>
@@ -219,10 +223,13 @@ void RegisterStandardPage() {
                                      {TClass::Of<TVUXRadioGroup>(), kRadioGroupIcon},
                                      {TClass::Of<TVUXCheckGroup>(), kCheckGroupIcon},
                                      {TClass::Of<TVUXScrollBar>(), kScrollBarIcon}});
+  GroupDescendentsWith(TVUXCustomComponent::StaticClass(), TWinControl::StaticClass());
 }
 
 void RegisterEditPage() {
-  RegisterComponents(CTRL_EDIT, {{TClass::Of<TVUXEdit>(), kEditIcon}, {TClass::Of<TVUXMemo>(), kMemoIcon}});
+  RegisterComponents(CTRL_EDIT, {{TClass::Of<TVUXEdit>(), kEditIcon},
+                                 {TClass::Of<TVUXMemo>(), kMemoIcon},
+                                 {TClass::Of<TVUXMaskEdit>(), kMaskEditIcon}});
 }
 
 void RegisterExtendedPage() {
