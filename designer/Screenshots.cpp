@@ -128,6 +128,7 @@ void SaveScreenshots(TMainWindow& window, const std::string& folder, const std::
   for (const TPalettePage& page : PalettePages()) {
     for (const TPaletteEntry& entry : page.entries) tour.Visit(entry.type);
   }
+  for (const TEditorSample& sample : EditorSamples()) sample();
 }
 
 }  // namespace vux::designer

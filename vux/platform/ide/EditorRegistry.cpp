@@ -34,6 +34,7 @@ struct TRegistry {
   std::vector<std::pair<const TClassInfo*, TComponentEditorFactory>> component_editors;
   std::vector<std::pair<TScope, TPropertyEditorFactory>> property_editors;
   std::vector<std::pair<TScope, std::string_view>> categories;
+  std::vector<TEditorSample> samples;
 };
 
 TRegistry& Registry() {
@@ -201,6 +202,10 @@ std::vector<std::string_view> CategoriesOf(const TClassInfo& component_class, co
   std::ranges::sort(found);
   return found;
 }
+
+void RegisterEditorSample(TEditorSample sample) { Registry().samples.push_back(std::move(sample)); }
+
+std::span<const TEditorSample> EditorSamples() { return Registry().samples; }
 
 void ClearEditorRegistry() { Registry() = {}; }
 

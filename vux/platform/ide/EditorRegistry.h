@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 // Which editor serves which component and which property, and the categories of properties. The names that are
 // registered must outlive the registration; literals do.
@@ -82,7 +83,17 @@ inline constexpr std::string_view kMiscellaneousCategory = "Miscellaneous";
 /// Sorted; kMiscellaneousCategory alone for a property that is in no other.
 std::vector<std::string_view> CategoriesOf(const TClassInfo& component_class, const TPropInfo& property);
 
-/// Forgets all editors and categories.
+// Samples
+
+/// Opens one of the package's dialogs, as a user might. The designer's screenshots show every dialog that comes up,
+/// also those that no editor of a component or property opens by itself.
+using TEditorSample = std::function<void()>;
+
+void RegisterEditorSample(TEditorSample sample);
+/// In the order of their registration.
+std::span<const TEditorSample> EditorSamples();
+
+/// Forgets all editors, categories and samples.
 void ClearEditorRegistry();
 
 }  // namespace vux
