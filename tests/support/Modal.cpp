@@ -34,6 +34,12 @@ std::string ChildTexts(HWND window) {
 
 bool IsDialog(HWND window) { return WindowClassName(window) == kDialogClass; }
 
+/// A modeless dialog, such as the find dialog, leaves its owner enabled; a modal one does not.
+bool IsModeless(HWND window) {
+  const HWND owner = GetWindow(window, GW_OWNER);
+  return owner != nullptr && IsWindowEnabled(owner);
+}
+
 void Dismiss(HWND window) {
   if (IsDialog(window)) {
     EndDialog(window, IDCANCEL);
@@ -67,7 +73,7 @@ LRESULT CALLBACK ForgetWhenHidden(HWND window, UINT message, WPARAM wparam, LPAR
 /// Modal loops dispatch timer messages, so this runs inside them, once they have nothing else to do.
 void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD) {
   const HWND window = GetActiveWindow();
-  if (!IsWindowVisible(window) || !(IsDialog(window) || form_test(window))) return;
+  if (!IsWindowVisible(window) || !((IsDialog(window) && !IsModeless(window)) || form_test(window))) return;
   if (!answered_windows.insert(window).second) return;
   SetWindowSubclass(window, ForgetWhenHidden, 0, 0);
   if (TModalAnswer::Deliver(window)) return;

@@ -13,6 +13,8 @@
 #include <vux/platform/stock/DateTimePicker.h>
 #include <vux/platform/stock/Edit.h>
 #include <vux/platform/stock/FileDialogs.h>
+#include <vux/platform/stock/FileListBox.h>
+#include <vux/platform/stock/FindDialog.h>
 #include <vux/platform/stock/FontDialog.h>
 #include <vux/platform/stock/HeaderControl.h>
 #include <vux/platform/stock/Image.h>
@@ -21,7 +23,9 @@
 #include <vux/platform/stock/Memo.h>
 #include <vux/platform/stock/PageControl.h>
 #include <vux/platform/stock/Panel.h>
+#include <vux/platform/stock/PrintDialog.h>
 #include <vux/platform/stock/ScrollBox.h>
+#include <vux/platform/stock/StringGrid.h>
 #include <vux/platform/windowing/Action.h>
 #include <vux/platform/windowing/ActionList.h>
 #include <vux/platform/windowing/Menu.h>
@@ -40,6 +44,7 @@ void RegisterPlatformClasses() {
   RegisterClasses<TBevel, TImage>();
   RegisterClasses<TPageControl, TTabSheet>();
   RegisterClasses<TBevel, TImage, TAnimate, TDateTimePicker>();
+  RegisterClasses<TStringGrid, TFileListBox, TFindDialog, TReplaceDialog, TPrintDialog>();
   RegisterClasses<TMainMenu, TPopupMenu, TMenuItem, TActionList, TAction>();
 }
 

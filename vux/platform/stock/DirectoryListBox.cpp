@@ -5,6 +5,7 @@
 #include <vux/platform/runtime/Handle.h>
 #include <vux/platform/runtime/StringList.h>
 #include <vux/platform/stock/DirectoryListBox.h>
+#include <vux/platform/stock/FileListBox.h>
 #include <vux/platform/stock/FolderGlyphs.h>
 #include <vux/platform/stock/Label.h>
 
@@ -73,6 +74,15 @@ void TDirectoryListBox::ShowInLabel() const {
     dir_label_->SetCaption(MinimizeName(directory_, TScreenCanvas(dir_label_->Font()), dir_label_->Width()));
 }
 
+void TDirectoryListBox::SetFileList(TFileListBox* value) {
+  file_list_ = value;
+  ShowInFileList();
+}
+
+void TDirectoryListBox::ShowInFileList() const {
+  if (file_list_) file_list_->SetDirectory(directory_);
+}
+
 std::string TDirectoryListBox::GetItemPath(int index) const {
   const std::string name = Items()[index];
   return index < std::ssize(open_paths_) ? open_paths_[index] : IncludeTrailingBackslash(directory_) + name;
@@ -86,6 +96,7 @@ void TDirectoryListBox::Rescan() {
   SetItems(names);
   SetItemIndex(static_cast<int>(open_paths_.size()) - 1);
   ShowInLabel();
+  ShowInFileList();
 }
 
 void TDirectoryListBox::CreateWnd() {

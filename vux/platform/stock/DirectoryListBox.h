@@ -5,6 +5,7 @@
 namespace vux {
 
 class TCustomLabel;
+class TFileListBox;
 
 /// Lists a directory with those above it and those right below it. A double click or Enter opens the selected one.
 /// The process's current directory is where it starts, and is never changed.
@@ -26,6 +27,10 @@ class TDirectoryListBox : public TCustomListBox {
   TCustomLabel* DirLabel() const { return dir_label_; }
   void SetDirLabel(TCustomLabel* value);
 
+  /// Is kept listing the files of Directory.
+  TFileListBox* FileList() const { return file_list_; }
+  void SetFileList(TFileListBox* value);
+
   std::string GetItemPath(int index) const;
 
   /// Reads the disk again.
@@ -42,10 +47,12 @@ class TDirectoryListBox : public TCustomListBox {
  private:
   void OpenSelected();
   void ShowInLabel() const;
+  void ShowInFileList() const;
 
   std::string directory_;
   std::vector<std::string> open_paths_;  // from the root down to directory_
   TWeakRef<TCustomLabel> dir_label_;
+  TWeakRef<TFileListBox> file_list_;
 };
 
 }  // namespace vux

@@ -1,7 +1,9 @@
 #include <vux/platform/runtime/Files.h>
 #include <vux/platform/runtime/Text.h>
+#include <vux/platform/stock/DirectoryListBox.h>
 #include <vux/platform/stock/DriveComboBox.h>
 #include <vux/platform/stock/FolderGlyphs.h>
+#include <vux/platform/windowing/Application.h>
 
 namespace vux {
 
@@ -35,6 +37,12 @@ char TDriveComboBox::Drive() const {
 }
 
 void TDriveComboBox::SetDrive(char value) { SetItemIndex(Items().IndexOfObject(LowerCase({&value, 1})[0])); }
+
+void TDriveComboBox::Change() {
+  // A drive that is not ready leaves the list where it is; the error reaches the user all the same.
+  if (dir_list_ && Drive() != '\0') Application().Attempt(this, [this] { dir_list_->SetDrive(Drive()); });
+  Base::Change();
+}
 
 void TDriveComboBox::DrawItem(int index, const TRect& rect, TOwnerDrawState) {
   DrawFolderLine(Canvas(), rect, 0, TFolderGlyph::kDrive, Items()[index]);

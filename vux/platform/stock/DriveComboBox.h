@@ -4,6 +4,8 @@
 
 namespace vux {
 
+class TDirectoryListBox;
+
 /// Lists the drives, with the names of their volumes.
 class TDriveComboBox : public TCustomComboBox {
   VUX_CLASS(TDriveComboBox, TCustomComboBox);
@@ -15,8 +17,16 @@ class TDriveComboBox : public TCustomComboBox {
   char Drive() const;
   void SetDrive(char value);
 
+  /// Is sent to the drive that the user chooses.
+  TDirectoryListBox* DirList() const { return dir_list_; }
+  void SetDirList(TDirectoryListBox* value) { dir_list_ = value; }
+
  protected:
+  void Change() override;
   void DrawItem(int index, const TRect& rect, TOwnerDrawState state) override;
+
+ private:
+  TWeakRef<TDirectoryListBox> dir_list_;
 };
 
 }  // namespace vux

@@ -34,6 +34,11 @@ void SetPrinterIndex(int index) {
   ChosenName() = index >= 0 && index < std::ssize(names) ? names[index] : "";
 }
 
+void SetPrinterName(std::string_view name) {
+  const std::vector<std::string> names = PrinterNames();
+  SetPrinterIndex(static_cast<int>(std::ranges::find(names, name) - names.begin()));
+}
+
 std::string ActivePrinterName() {
   const std::vector<std::string> names = PrinterNames();
   const int index = PrinterIndex();
