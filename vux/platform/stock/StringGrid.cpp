@@ -425,26 +425,51 @@ void TStringGrid::EditorKey(WORD& key, TShiftState shift) {
         editor_->SelectAll();
       }
       break;
-    case VK_TAB:
-      if (!options_.Contains(goTabs)) return;
-      TabTo(shift.Contains(TShiftKey::ssShift));
-      break;
-    case VK_UP:
-      MoveBy(0, -1);
-      break;
-    case VK_DOWN:
-      MoveBy(0, 1);
-      break;
-    case VK_PRIOR:
-      MoveBy(0, -VisibleRows(top_left_.y));
-      break;
-    case VK_NEXT:
-      MoveBy(0, VisibleRows(top_left_.y));
-      break;
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_HOME:
+    case VK_END:
+      return;  // they move the caret in the edit
     default:
-      return;
+      if (!MoveByKey(key, shift)) return;
   }
   key = 0;
+}
+
+bool TStringGrid::MoveByKey(WORD key, TShiftState shift) {
+  const bool ctrl = shift.Contains(TShiftKey::ssCtrl);
+  switch (key) {
+    case VK_LEFT:
+      MoveBy(-1, 0);
+      return true;
+    case VK_RIGHT:
+      MoveBy(1, 0);
+      return true;
+    case VK_UP:
+      MoveBy(0, -1);
+      return true;
+    case VK_DOWN:
+      MoveBy(0, 1);
+      return true;
+    case VK_PRIOR:
+      MoveBy(0, -VisibleRows(top_left_.y));
+      return true;
+    case VK_NEXT:
+      MoveBy(0, VisibleRows(top_left_.y));
+      return true;
+    case VK_HOME:
+      MoveTo({fixed_cols_, ctrl ? fixed_rows_ : current_.y});
+      return true;
+    case VK_END:
+      MoveTo({col_count_ - 1, ctrl ? row_count_ - 1 : current_.y});
+      return true;
+    case VK_TAB:
+      if (!options_.Contains(goTabs)) return false;
+      TabTo(shift.Contains(TShiftKey::ssShift));
+      return true;
+    default:
+      return false;
+  }
 }
 
 // Messages
@@ -496,42 +521,13 @@ void TStringGrid::KeyDown(WORD& key, TShiftState shift) {
   const TLifeGuard alive(this);
   Base::KeyDown(key, shift);
   if (!alive || key == 0) return;
-  const bool ctrl = shift.Contains(TShiftKey::ssCtrl);
   switch (key) {
-    case VK_LEFT:
-      MoveBy(-1, 0);
-      break;
-    case VK_RIGHT:
-      MoveBy(1, 0);
-      break;
-    case VK_UP:
-      MoveBy(0, -1);
-      break;
-    case VK_DOWN:
-      MoveBy(0, 1);
-      break;
-    case VK_PRIOR:
-      MoveBy(0, -VisibleRows(top_left_.y));
-      break;
-    case VK_NEXT:
-      MoveBy(0, VisibleRows(top_left_.y));
-      break;
-    case VK_HOME:
-      MoveTo({fixed_cols_, ctrl ? fixed_rows_ : current_.y});
-      break;
-    case VK_END:
-      MoveTo({col_count_ - 1, ctrl ? row_count_ - 1 : current_.y});
-      break;
-    case VK_TAB:
-      if (!options_.Contains(goTabs)) return;
-      TabTo(shift.Contains(TShiftKey::ssShift));
-      break;
     case VK_F2:
     case VK_RETURN:
       ShowEditor();
       break;
     default:
-      return;
+      if (!MoveByKey(key, shift)) return;
   }
   key = 0;
 }

@@ -103,6 +103,8 @@ class TStringGrid : public TCustomControl {
   void MoveTo(TGridCoord cell);
   void MoveBy(int cols, int rows);
   void TabTo(bool backwards);
+  /// Moves the current cell as the key asks; false for a key that moves nothing.
+  bool MoveByKey(WORD key, TShiftState shift);
   void ScrollInView(TGridCoord cell);
   int RowHeight() const { return default_row_height_; }
   int VisibleCols(int from) const;
