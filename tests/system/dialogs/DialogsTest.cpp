@@ -8,6 +8,8 @@
 #include <vux/platform/stock/DirectoryListBox.h>
 #include <vux/platform/stock/Label.h>
 #include <vux/platform/windowing/Application.h>
+
+#include <shlobj.h>
 #include <vux/system/dialogs/VUXAboutDlg.h>
 #include <vux/system/dialogs/VUXBrowseDlg.h>
 #include <vux/system/dialogs/VUXDirDlg.h>
@@ -100,7 +102,14 @@ TEST_F(DialogsTest, FolderBrowserReportsTheSelection) {
   browser.SetSelectedFolder(folder.Path());
   browser.OnInit = [&](TObject*) { browser.EnableOKButton(true); };
   browser.OnSelectionChanged = [&](TObject*, HWND, std::string_view path, PItemIDList) { reported = path; };
-  const TModalAnswer answer(IDOK);
+  // Under Wine the first dialog of a program may fill its tree only after it has come up, too late for the selection
+  // sent at its start; so the folder is chosen once more, as a user would.
+  const TModalAnswer answer([&](HWND window) {
+    const std::string path = folder.Path();
+    SendMessageA(window, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(path.c_str()));
+    EXPECT_TRUE(test::PumpUntil([&] { return !reported.empty(); }));
+    PostMessageA(window, WM_COMMAND, IDOK, 0);
+  });
   EXPECT_TRUE(browser.Execute());
   EXPECT_EQ(answer.Title(), "Pictures");
   EXPECT_TRUE(AnsiSameText(reported, folder.Path())) << reported;
