@@ -27,6 +27,11 @@ void TVUXButtonPanel::Describe(TClassBuilder<Self>& type) {
 
 TVUXButtonPanel::TVUXButtonPanel() { ExcludeStyle({csAcceptsControls, csSetCaption, csReplicatable}); }
 
+void TVUXButtonPanel::AfterConstruction() {
+  Base::AfterConstruction();
+  SetBorders();
+}
+
 void TVUXButtonPanel::SetButtonWidth(int value) {
   if (value >= 1) Update(button_width_, value);
 }
@@ -47,10 +52,10 @@ void TVUXButtonPanel::Loaded() {
   if (alive) SetBorders();
 }
 
-void TVUXButtonPanel::Dispatch(TMessage& message) {
-  const TLifeGuard alive(this);
-  Base::Dispatch(message);
-  if (alive && message.Msg == WM_SIZE) SetBorders();
+// With or without a window, the panel keeps the size of its grid.
+void TVUXButtonPanel::SetBounds(int left, int top, int width, int height) {
+  Base::SetBounds(left, top, width, height);
+  SetBorders();
 }
 
 void TVUXButtonPanel::SetBorders() {

@@ -35,6 +35,7 @@ class TVUXButtonPanel : public TVUXCustomPanelFill, public TVUXSpecialButtonsHos
   void SetBorders();
 
   void GetChange(TObject* sender) override;
+  void SetBounds(int left, int top, int width, int height) override;
   void Loaded() override;
   /// None: the buttons are stored by their collection.
   void GetChildren(const TGetChildProc&, TComponent*) override {}
@@ -43,7 +44,7 @@ class TVUXButtonPanel : public TVUXCustomPanelFill, public TVUXSpecialButtonsHos
   TVUXBtnClickEvent OnButtonClick;
 
  protected:
-  void Dispatch(TMessage& message) override;
+  void AfterConstruction() override;
   bool GetEmpty() const override { return buttons_.Count() == 0; }
   void ButtonsChanged() override { SetBorders(); }
   bool TakeClick(TObject* button, int index) override;
