@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vux/editlist/spin/VUXCustomSpinEdit.h>
+
+namespace vux {
+
+/// A field for a whole number, with a button that steps it.
+class TVUXSpinEdit : public TVUXCustomSpinEdit {
+  VUX_CLASS(TVUXSpinEdit, TVUXCustomSpinEdit);
+};
+
+}  // namespace vux
