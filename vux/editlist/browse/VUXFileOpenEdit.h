@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vux/editlist/browse/VUXCustomFileEdit.h>
+
+namespace vux {
+
+/// A field for the name of a file to open.
+class TVUXFileOpenEdit : public TVUXCustomFileEdit {
+  VUX_CLASS(TVUXFileOpenEdit, TVUXCustomFileEdit);
+
+ protected:
+  void AfterConstruction() override;
+  void DoBrowse() override;
+};
+
+}  // namespace vux
