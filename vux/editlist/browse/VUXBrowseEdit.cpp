@@ -25,7 +25,7 @@ void TVUXBrowseEdit::DoBrowse() {
   const TOwned<TVUXBrowseDlg> dialog(Create<TVUXBrowseDlg>(Owner()));
   dialog->SetStartFolder(start_folder_);
   dialog->SetOptions(options_);
-  if (start_with_last_) dialog->SetSelectedFolder(Path());
+  if (start_with_last_ && !Path().empty()) dialog->SetSelectedFolder(Path());
   OnExecute(this, dialog.Get());
   if (alive && dialog && dialog->Execute() && alive && dialog) SetText(dialog->SelectedFolder());
 }
