@@ -375,8 +375,8 @@ TEST_F(MaskEditTest, ValuesSurviveSaving) {
 
   // Where the text is no date, only the text is stored.
   edit->SetText("");
-  EXPECT_NO_THROW(Reloaded());
   EXPECT_EQ(ComponentToText(*edit).find("DateTime"), std::string::npos);
+  EXPECT_EQ(Reloaded()->Text(), "");
 }
 
 // Dates
@@ -485,6 +485,33 @@ TEST_F(MaskDateTest, TypesMonthNumbersAsNames) {
   EXPECT_EQ(edit->Text(), "5  Dec 2024");
   test::TypeText("0");
   EXPECT_EQ(edit->Text(), "5  Dec 2024");
+}
+
+TEST_F(MaskDateTest, MouseAndWheelWorkOnSegments) {
+  edit->SetText("15.11.2024");
+  test::Click(*edit, TPoint(edit->RowWidth("15.1") + 4, edit->Height() / 2));
+  ExpectSelected("15.11.2024", 4, 2);
+  test::MoveMouse(*edit);
+  test::TurnWheel(1);
+  ExpectSelected("15.12.2024", 4, 2);
+  test::TurnWheel(-1);
+  ExpectSelected("15.11.2024", 4, 2);
+}
+
+TEST_F(MaskEditTest, TimeIsWrittenInFullWhenTheFocusLeaves) {
+  edit->SetMaskType(meTime);
+  for (const auto& [typed, left] : {std::pair{"1:2", "1:02:00 AM"}, {"", ""}}) {
+    edit->SetText(typed);
+    edit->SetFocus();
+    Leave();
+    EXPECT_EQ(edit->Text(), left);
+    EXPECT_TRUE(other->Focused());
+  }
+  edit->SetText("25:99");
+  edit->SetFocus();
+  Leave();
+  EXPECT_TRUE(test::PumpUntil([&] { return edit->Focused(); }));
+  EXPECT_EQ(edit->Text(), "25:99");
 }
 
 TEST_F(MaskDateTest, EmptyDateCanBeLeft) {

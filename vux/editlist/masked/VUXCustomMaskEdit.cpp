@@ -42,7 +42,6 @@ void TVUXCustomMaskEdit::Loaded() {
     currency_settings_.LoadDefaults();
     if (mask_type_ == meCurrency) StoreText(currency_settings_.toStr(amount));
   }
-  if (mask_type_ == meDate && GetLength() == 0) StoreText(date_settings_.DateToStr(Date()));
   StoreText(GetPureText() + GetSuffix());
 
   accepted_text_ = mask_type_ == meMask ? literalChars() : TextOfValue(0) + GetSuffix();

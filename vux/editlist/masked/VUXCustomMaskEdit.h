@@ -185,6 +185,7 @@ class TVUXCustomMaskEdit : public TVUXCustomEdit {
   void ClipSelectionToNumber();
   bool IsAtSuffix() const;
   static void WithoutOverwriting(TFunctionRef<void()> insert);
+  void LeaveTime();
   void KeepFocus();
   void TakeFocusBack();
 

@@ -217,14 +217,20 @@ void TVUXCustomMaskEdit::WMKillFocus(TMessage& message) {
     case meDate:
       return LeaveDate();
     case meTime:
-      if (GetLength() > 0 && !TryStrToTime(Text())) KeepFocus();
-      return;
+      return LeaveTime();
     case meMask:
       if (NeededEntered(Text()) != 0 && alive) KeepFocus();
       return;
     default:
       return CheckNumberRange();
   }
+}
+
+// An empty time may be left; another is written in full, or keeps the focus until it can be.
+void TVUXCustomMaskEdit::LeaveTime() {
+  if (GetLength() == 0) return;
+  const std::optional<TDateTime> time = TryStrToTime(Text());
+  time ? SetText(TimeToStr(*time)) : KeepFocus();
 }
 
 // Windows is in the middle of moving the focus, so it has to be taken back afterwards.
