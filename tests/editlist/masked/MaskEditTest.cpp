@@ -63,6 +63,13 @@ TEST_F(MaskEditTest, MaskTakesOnlyWhatFitsAndOverwrites) {
 
   TypeAt(3, "12");
   EXPECT_EQ(edit->Text(), "(512) ___-____");
+  // A new blank takes the place of the old, and a text that does not fit changes nothing.
+  edit->SetBlankChar('#');
+  EXPECT_EQ(edit->Text(), "(512) ###-####");
+  edit->SetText("junk");
+  EXPECT_EQ(edit->Text(), "(512) ###-####");
+  edit->SetBlankChar('_');
+  edit->SetCursorPos(5);
   test::PressKey(VK_BACK);
   EXPECT_EQ(edit->Text(), "(51_) ___-____");
   EXPECT_EQ(edit->CursorPos(), 4);
@@ -73,14 +80,13 @@ TEST_F(MaskEditTest, MaskTakesOnlyWhatFitsAndOverwrites) {
   test::PressKey(VK_BACK);
   EXPECT_EQ(edit->GetLength(), 14);
 
-  edit->SetBlankChar('#');
-  EXPECT_EQ(edit->Text(), "(###) ###-####");
-  edit->SetText("junk");
-  EXPECT_EQ(edit->Text(), "(###) ###-####");
   Clipboard().SetAsText("99");
-  edit->SetCursorPos(2);
+  edit->Select({2, 1});
   edit->PasteFromClipboard();
-  EXPECT_EQ(edit->Text(), "(###) ###-####");
+  EXPECT_EQ(edit->Text(), "(___) ___-____");
+  edit->Select({2, 2});
+  edit->PasteFromClipboard();
+  EXPECT_EQ(edit->Text(), "(99_) ___-____");
 }
 
 TEST_F(MaskEditTest, MaskAnswersForEachPosition) {

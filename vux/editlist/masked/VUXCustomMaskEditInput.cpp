@@ -10,8 +10,8 @@ namespace {
 
 using enum TVUXMaskType;
 
-/// Posted by an edit to itself.
-constexpr UINT kTakeFocusBack = WM_USER + 1;
+/// Posted by an edit to itself, once the system has finished moving the focus.
+constexpr UINT kTakeFocusBack = CM_BASE + 260;
 
 /// While one edit takes the focus back, the edit that loses it must not ask for it in turn.
 bool is_focus_returning = false;
@@ -161,6 +161,8 @@ void TVUXCustomMaskEdit::FinishedSetSelText() {
 
 void TVUXCustomMaskEdit::GetCommandKey(WORD& key, TShiftState shift) {
   if (mask_type_ == meDate && DateKey(key)) return;
+  // A field of one line has no rows to move between.
+  if (key == VK_UP || key == VK_DOWN) return;
   if (key == VK_BACK || key == VK_DELETE) {
     if (mask_type_ == meMask) return BlankPositions(key == VK_BACK);
     ClipSelectionToNumber();
