@@ -371,6 +371,14 @@ TEST_F(MaskEditTest, ValuesSurviveSaving) {
     EXPECT_EQ(Reloaded()->Text(), edit->Text()) << row.text;
   }
 
+  // The digits of another base are kept as they stand.
+  edit->SetMaskType(meFloat);
+  edit->SetNumberBase(16);
+  for (const std::string_view text : {"-A.8", "12.5"}) {
+    edit->SetText(text);
+    EXPECT_EQ(Reloaded()->Text(), text);
+  }
+
   edit->SetMaskType(meDate);
   edit->DateSettings().SetFormat(TVUXDateFormats::dfCustom);
   edit->DateSettings().SetFormatStr("d.M.yyyy");
