@@ -1,0 +1,144 @@
+#include <tests/support/FormTest.h>
+#include <tests/support/Timers.h>
+#include <vux/editlist/combos/VUXComboBox.h>
+#include <vux/platform/stock/Edit.h>
+
+namespace vux {
+namespace {
+
+using enum TComboBoxStyle;
+
+class ComboBoxTest : public test::TFormTest {
+ protected:
+  TVUXComboBox& AddCombo(std::initializer_list<const char*> items) {
+    auto& box = Add<TVUXComboBox>(Bounds(8, 8, 150, 21));
+    for (const char* item : items) box.Items().Add(item);
+    return box;
+  }
+
+  /// What the user's choice of an item in the open list does.
+  static void Choose(TVUXComboBox& box, int index) {
+    box.SetItemIndex(index);
+    box.Perform(CN_COMMAND, MAKEWPARAM(0, CBN_SELCHANGE));
+  }
+
+  static std::string Lines(const TVUXComboBox& box) {
+    std::string text;
+    for (int index = 0; index < box.Count(); ++index) text += box.Items()[index] + (box.isMRUItem(index) ? "* " : " ");
+    return text;
+  }
+};
+
+TEST_F(ComboBoxTest, KeepsTheLatestChoicesOnTop) {
+  auto& box = AddCombo({"a", "b", "c", "d", "e", "f"});
+  box.SetMRUList(true);
+  EXPECT_EQ(box.Style(), csOwnerDrawFixed);
+  for (const char* item : {"a", "b", "c", "d", "e", "f"}) Choose(box, box.Items().IndexOf(item));
+  // Each choice is found among the ordinary items, below the recent block.
+  EXPECT_EQ(Lines(box), "f* e* d* c* b* a b c d e f ");
+  Choose(box, 2);
+  EXPECT_EQ(box.ItemIndex(), 2);
+  EXPECT_EQ(Lines(box), "f* e* d* c* b* a b c d e f ");
+
+  box.SetMRUMax(2);
+  EXPECT_EQ(Lines(box), "f* e* a b c d e f ");
+  box.SetMRUMax(0);
+  Choose(box, 3);
+  EXPECT_EQ(Lines(box), "a b c d e f ");
+}
+
+TEST_F(ComboBoxTest, ForgetsTheRecentBlockWithTheItems) {
+  auto& box = AddCombo({"b", "a"});
+  box.SetMRUList(true);
+  Choose(box, 1);
+  box.SetSorted(true);
+  box.RecreateWnd();
+  box.HandleNeeded();
+  EXPECT_EQ(Lines(box), "a* a b ");
+
+  box.Items().Clear();
+  box.Items().Add("x");
+  box.Items().Add("y");
+  Choose(box, 1);
+  EXPECT_EQ(Lines(box), "y* x y ");
+  box.SetMRUList(false);
+  EXPECT_EQ(Lines(box), "x y ");
+}
+
+TEST_F(ComboBoxTest, CompletesTheTypedTextAfterTheInterval) {
+  test::TManualTimers timers;
+  auto& box = AddCombo({"banana", "abacus", "abbey"});
+  box.SetSearch(true);
+  EXPECT_TRUE(box.Sorted());
+  box.SetInterval(1234);  // the pool serves only multiples of its tick
+  box.SetFocus();
+  test::TypeText("ab");
+  timers.Advance(1200);
+  EXPECT_EQ(box.Text(), "ab");
+  timers.Advance(100);
+  EXPECT_EQ(box.Text(), "abacus");
+  EXPECT_EQ(box.SelStart(), 2);
+  EXPECT_EQ(box.SelLength(), 4);
+
+  test::PressKey(VK_END);
+  test::PressKey(VK_BACK);
+  timers.Advance(1300);
+  EXPECT_EQ(box.Text(), "abacu");
+  timers.Advance(1000);
+  EXPECT_EQ(box.Text(), "abacus");
+
+  for (const int interval : {0, -5, 70000}) {
+    box.SetInterval(interval);
+    EXPECT_NO_THROW(test::PressKey('x'));
+  }
+}
+
+TEST_F(ComboBoxTest, JumpsOnlyToAControlThatCanTakeTheFocus) {
+  auto& edit = Add<TEdit>(Bounds(200, 8, 80, 21));
+  auto& box = AddCombo({"a", "b", "c"});
+  box.SetStyle(csDropDownList);
+  box.SetFocusControl(&edit);
+  box.SetFocus();
+  test::PressKey(VK_DOWN);  // a navigation key keeps the focus
+  EXPECT_EQ(box.ItemIndex(), 0);
+  EXPECT_TRUE(box.Focused());
+  test::PressKey(VK_RETURN);
+  EXPECT_TRUE(edit.Focused());
+
+  edit.SetVisible(false);
+  box.SetFocus();
+  EXPECT_NO_THROW(Choose(box, 2));
+  EXPECT_NO_THROW(test::PressKey(VK_RETURN));
+  EXPECT_TRUE(box.Focused());
+}
+
+TEST_F(ComboBoxTest, ForgetsAFocusControlOfAnotherOwner) {
+  auto& box = AddCombo({});
+  TOwned<TEdit> edit = CreateOwned<TEdit>();
+  box.SetFocusControl(edit.Get());
+  edit.Reset();
+  EXPECT_EQ(box.FocusControl(), nullptr);
+  EXPECT_NO_THROW(test::PressKey(VK_RETURN));
+}
+
+TEST_F(ComboBoxTest, GivesEveryNewWindowTheDropDownWidth) {
+  auto& box = AddCombo({"a"});
+  box.SetDropDownWidth(300);
+  EXPECT_EQ(box.Perform(CB_GETDROPPEDWIDTH), 300);
+  box.SetStyle(csDropDownList);
+  box.HandleNeeded();
+  EXPECT_EQ(box.Perform(CB_GETDROPPEDWIDTH), 300);
+}
+
+TEST_F(ComboBoxTest, RaisesOnSelectAndOnEditClick) {
+  auto& box = AddCombo({"a", "b"});
+  std::string log;
+  box.OnSelect = [&](TObject*) { log += "select "; };
+  box.OnEditClick = [&](TObject*) { log += "edit-click "; };
+  Choose(box, 1);
+  test::Click(box, TPoint(10, 10));
+  EXPECT_EQ(log, "select edit-click ");
+}
+
+}  // namespace
+}  // namespace vux
