@@ -20,6 +20,10 @@ using TVUXListBoxEditShowEvent = TEvent<void(TObject* sender, int index, bool& c
 using TVUXListBoxEditMeasureEvent = TEvent<void(TObject* sender, int index, int& height)>;
 using TVUXListBoxEditChangeEvent = TEvent<void(TObject* sender, int index)>;
 
+/// The state of the "EDIT" theme part in which a list box's border is drawn: one state, the first that holds of
+/// disabled, under the mouse and focused, else the normal one.
+int VUXListBoxBorderState(bool enabled, bool hot, bool focused);
+
 /// The editor that a list box opens over an item.
 class TVUXCustomListBoxEdit : public TMemo {
   VUX_CLASS(TVUXCustomListBoxEdit, TMemo);

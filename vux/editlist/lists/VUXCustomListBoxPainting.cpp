@@ -169,8 +169,12 @@ void TVUXCustomListBox::DrawBorder() {
   }
 }
 
+int VUXListBoxBorderState(bool enabled, bool hot, bool focused) {
+  return !enabled ? ETS_DISABLED : hot ? ETS_HOT : focused ? ETS_FOCUSED : ETS_NORMAL;
+}
+
 void TVUXCustomListBox::DrawThemedBorder(HDC dc, const TRect& whole) {
-  const int state = !Enabled() ? ETS_DISABLED : is_mouse_in_control_ ? ETS_HOT : Focused() ? ETS_FOCUSED : ETS_NORMAL;
+  const int state = VUXListBoxBorderState(Enabled(), is_mouse_in_control_, Focused());
   ExcludeInside(dc, whole, 1);
   TVUXTheme(WindowHandle(), L"EDIT").DrawBackground(dc, EP_EDITTEXT, state, whole);
 }
