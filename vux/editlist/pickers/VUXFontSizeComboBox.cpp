@@ -11,7 +11,20 @@ namespace {
 
 constexpr int kMaxSize = 999;
 
+/// Keeps the list ascending, each size once.
+void InsertFontSizeSorted(TStrings& items, int size) {
+  const std::string text = IntToStr(size);
+  if (items.IndexOf(text) >= 0) return;
+  int place = 0;
+  while (place < items.Count() && StrToIntDef(items[place], 0) <= size) ++place;
+  items.Insert(place, text);
+}
+
 }  // namespace
+
+void TVUXSpecialFontComboBox::Describe(TClassBuilder<Self>&) {}
+
+void TVUXSpecialFontListBox::Describe(TClassBuilder<Self>&) {}
 
 void TVUXFontSizeComboBox::Describe(TClassBuilder<Self>& type) {
   type.Publish(kPickerProperties);
@@ -78,11 +91,10 @@ void TVUXFontSizeComboBox::SetFontName(std::string_view value) {
 
 void TVUXFontSizeComboBox::BuildSizeList() {
   if (IsDesigning()) return;
-  std::vector<int> sizes = VUXListFontSizes(font_name_).sizes;
-  std::ranges::sort(sizes);
+  const std::vector<int> sizes = VUXListFontSizes(font_name_).sizes;
   const TUpdateScope update(Items());
   Items().Clear();
-  for (const int size : sizes) Items().Add(IntToStr(size));
+  for (const int size : sizes) InsertFontSizeSorted(Items(), size);
 }
 
 int TVUXFontSizeComboBox::Selected() const { return StrToIntDef(Text(), -1); }

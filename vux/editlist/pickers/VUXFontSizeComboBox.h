@@ -4,6 +4,16 @@
 
 namespace vux {
 
+/// A font combo box, as the size combo box sees the pickers that it can follow: it adds nothing.
+class TVUXSpecialFontComboBox : public TVUXFontComboBox {
+  VUX_CLASS(TVUXSpecialFontComboBox, TVUXFontComboBox);
+};
+
+/// A font list box, as the size combo box sees the pickers that it can follow: it adds nothing.
+class TVUXSpecialFontListBox : public TVUXFontListBox {
+  VUX_CLASS(TVUXSpecialFontListBox, TVUXFontListBox);
+};
+
 /// A combo box of the sizes of one font. It can follow a font combo box or a font list box.
 class TVUXFontSizeComboBox : public TVUXCustomComboBox {
   VUX_CLASS(TVUXFontSizeComboBox, TVUXCustomComboBox);
