@@ -9,6 +9,7 @@
 #include <vux/editlist/edits/VUXButtonPanel.h>
 #include <vux/editlist/edits/VUXEdit.h>
 #include <vux/editlist/edits/VUXEditAutoComplete.h>
+#include <vux/editlist/edits/VUXEdit.h>
 #include <vux/editlist/lists/VUXListBox.h>
 #include <vux/editlist/masked/VUXMaskEdit.h>
 #include <vux/editlist/memo/VUXMemo.h>
@@ -34,6 +35,7 @@ void RegisterEditListClasses() {
   RegisterClasses<TVUXEdit, TVUXButtonPanel, TVUXEditAutoComplete, TVUXMemo>();
   RegisterClasses<TVUXSpinEdit>();
   RegisterClasses<TVUXBrowseEdit, TVUXColorEdit, TVUXFileOpenEdit, TVUXFileSaveEdit>();
+  RegisterClasses<TVUXEdit, TVUXMaskEdit, TVUXExtSpinEdit>();
 }
 
 }  // namespace vux
