@@ -29,6 +29,9 @@ bool VUXCPGetDateList(TVUXDateList& list);
 bool VUXCPGetPointList(TVUXPointList& list);
 
 // Pictures of an image list
+/// The names by which the image selection and the image list properties offer the global container's two lists.
+inline constexpr char VUX_ICGLOBALBML[] = "Global BitmapList";
+inline constexpr char VUX_ICGLOBALIML[] = "Global ImageList";
 /// With a designer the user may choose another list of its form, or a global one. "Clear" makes `image_list` null.
 bool VUXCPGetIMLExt(IDesigner* designer, TVUXCustomImageList*& image_list, int& list_index, int& image_index);
 bool VUXCPGetIML(TVUXCustomImageList* image_list, int& list_index, int& image_index);

@@ -10,7 +10,10 @@
 #include <vux/core/appearance/VUXFillObject.h>
 #include <vux/core/appearance/VUXFxCaption.h>
 #include <vux/core/base/VUXButtonStyles.h>
+#include <vux/core/containers/VUXCustomImageList.h>
+#include <vux/core/containers/VUXImageList.h>
 #include <vux/core/storage/VUXIniCtrl.h>
+#include <vux/design/properties/VUXReferenceProperties.h>
 #include <vux/editlist/edits/VUXButtonPanel.h>
 #include <vux/editlist/edits/VUXCustomEdit.h>
 #include <vux/editlist/edits/VUXSpecialButtons.h>
@@ -18,6 +21,7 @@
 #include <vux/editlist/memo/VUXCustomMemo.h>
 #include <vux/platform/ide/EditorRegistry.h>
 #include <vux/platform/runtime/ClassRegistry.h>
+#include <vux/system/application/VUXApplicationCtrl.h>
 #include <vux/system/containers/VUXAssistPage.h>
 
 namespace vux::registration {
@@ -61,9 +65,18 @@ void RegisterCategories() {
   RegisterPropertiesInCategory(kLayoutCategory, TVUXButtonPanel::StaticClass(), {"ButtonWidth", "ButtonHeight"});
 }
 
+void RegisterBoundEditors() {
+  RegisterPropertyEditor<TVUXCustomImageListProperty>(TypeOf<TVUXCustomImageList>());
+  RegisterPropertyEditor<TVUXImageListProperty>(TypeOf<TVUXImageList>());
+  RegisterPropertyEditor<TVUXHelpFileNameProperty>(kFileNameType, &TVUXApplicationCtrl::StaticClass(), "HelpFile");
+}
+
 }  // namespace
 
-void RegisterPropertyEditors() { RegisterCategories(); }
+void RegisterPropertyEditors() {
+  RegisterCategories();
+  RegisterBoundEditors();
+}
 
 void RegisterStreamedClasses() { RegisterClasses<TVUXAssistPage>(); }
 
