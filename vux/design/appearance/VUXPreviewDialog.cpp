@@ -89,12 +89,8 @@ void TVUXPreviewDialog::Bind(std::string_view control, TObject& object, std::str
     loaders_.push_back([=, &info, &object] { check->SetChecked(OrdinalOf(info, object) != 0); });
     check->OnClick = Editing([=] { store(check->Checked()); });
   } else if (auto* edit = dynamic_cast<TCustomEdit*>(&component); edit != nullptr && NumberOf(*edit) != nullptr) {
-    const TPropInfo& number = *NumberOf(*edit);
-    loaders_.push_back([=, &info, &object, &number] {
-      // Rewriting the same number would move the caret of the user who is typing it.
-      if (number.Get(*edit) != info.Get(object)) number.Set(*edit, info.Get(object));
-    });
-    edit->OnChange = Editing([=, &number] { store(std::get<std::int64_t>(number.Get(*edit))); });
+    loaders_.push_back([=, this, &info, &object, name = std::string(control)] { SetNumber(name, OrdinalOf(info, object)); });
+    edit->OnChange = Editing([=, this, name = std::string(control)] { store(Number(name)); });
   } else if (edit != nullptr) {
     loaders_.push_back([=, &info, &object] {
       const std::string text = std::get<std::string>(info.Get(object));
@@ -104,6 +100,19 @@ void TVUXPreviewDialog::Bind(std::string_view control, TObject& object, std::str
   } else {
     throw EPropertyError(Format("%s cannot show a property", component.Name()));
   }
+}
+
+std::int64_t TVUXPreviewDialog::Number(std::string_view edit) const {
+  const auto& control = Get<TCustomEdit>(edit);
+  const TPropInfo* number = NumberOf(control);
+  if (number == nullptr) throw EPropertyError(Format("%s holds no number", edit));
+  return std::get<std::int64_t>(number->Get(control));
+}
+
+void TVUXPreviewDialog::SetNumber(std::string_view edit, std::int64_t value) {
+  auto& control = Get<TCustomEdit>(edit);
+  // Rewriting the same number would move the caret of the user who is typing it.
+  if (Number(edit) != value) NumberOf(control)->Set(control, TValue{value});
 }
 
 void TVUXPreviewDialog::BindMember(std::string_view check_box, TObject& object, std::string_view property, int member) {

@@ -46,6 +46,10 @@ class TVUXPreviewDialog : public TVUXEditorDialog {
     OnClickOf("Reset", [this] { Edited().Assign(T()); });
   }
 
+  /// The number in a numeric edit, such as a spin edit: its published Value.
+  std::int64_t Number(std::string_view edit) const;
+  void SetNumber(std::string_view edit, std::int64_t value);
+
   /// A handler that runs `edit` and then SetLabels, unless it is SetLabels that has changed the control.
   TNotifyEvent Editing(std::function<void()> edit);
   void OnClickOf(std::string_view control, std::function<void()> edit);

@@ -1,0 +1,45 @@
+#include <vux/design/appearance/VUXBitmapStyleEditorDlg.h>
+
+#include <vux/controls/images/VUXNImage.h>
+#include <vux/design/appearance/SamplePicture.xpm>
+#include <vux/design/services/VUXCPGet.h>
+#include <vux/platform/graphics/Artwork.h>
+#include <vux/platform/windowing/Application.h>
+
+namespace vux {
+namespace {
+
+constexpr std::string_view kLayout =
+#include <vux/design/appearance/VUXBitmapStyleEditorDlg.form.inc>
+    ;
+
+}  // namespace
+
+void TVUXBitmapStyleEditorDlg::Describe(TClassBuilder<Self>&) {}
+
+TVUXBitmapStyleEditorDlg::TVUXBitmapStyleEditorDlg() : TVUXPreviewDialog(kLayout) {}
+
+void TVUXBitmapStyleEditorDlg::AfterConstruction() {
+  Base::AfterConstruction();
+  test_ = &Get<TVUXNImage>("test");
+  test_->SetBitmap(LoadArtwork(kSamplePicture));
+  Bind("Style", *test_, "Style");
+}
+
+TPersistent& TVUXBitmapStyleEditorDlg::Edited() { return *test_; }
+
+TVUXBitmapStyle TVUXBitmapStyleEditorDlg::Style() const { return test_->Style(); }
+
+void TVUXBitmapStyleEditorDlg::SetStyle(TVUXBitmapStyle value) {
+  test_->SetStyle(value);
+  SetLabels();
+}
+
+std::optional<TVUXBitmapStyle> VUXCPPickBitmapStyle(TVUXBitmapStyle style) {
+  const auto dialog = CreateOwned<TVUXBitmapStyleEditorDlg>(&Application());
+  dialog->SetStyle(style);
+  if (!dialog->Execute()) return std::nullopt;
+  return dialog->Style();
+}
+
+}  // namespace vux
