@@ -25,6 +25,10 @@ std::int64_t OrdinalOf(const TPropInfo& info, const TObject& object) {
   return std::get<std::int64_t>(info.Get(object));
 }
 
+/// Nothing, or a sign alone, is a number that the user has only begun to type. Asking the edit for its value then would
+/// make it put its minimum in the place of the text.
+bool IsTypingNumber(std::string_view text) { return text.empty() || text == "-" || text == "+"; }
+
 /// A numeric edit publishes its number as Value.
 const TPropInfo* NumberOf(const TCustomEdit& edit) {
   const TPropInfo* value = edit.ClassType().FindProperty("Value");
@@ -90,7 +94,9 @@ void TVUXPreviewDialog::Bind(std::string_view control, TObject& object, std::str
     check->OnClick = Editing([=] { store(check->Checked()); });
   } else if (auto* edit = dynamic_cast<TCustomEdit*>(&component); edit != nullptr && NumberOf(*edit) != nullptr) {
     loaders_.push_back([=, this, &info, &object, name = std::string(control)] { SetNumber(name, OrdinalOf(info, object)); });
-    edit->OnChange = Editing([=, this, name = std::string(control)] { store(Number(name)); });
+    edit->OnChange = Editing([=, this, name = std::string(control)] {
+      if (!IsTypingNumber(edit->Text())) store(Number(name));
+    });
   } else if (edit != nullptr) {
     loaders_.push_back([=, &info, &object] {
       const std::string text = std::get<std::string>(info.Get(object));
