@@ -34,6 +34,4 @@ double FaceGrowth() {
 }  // namespace
 }  // namespace vux
 
-int main(int argc, char** argv) {
-  return vux::bench::Run(argc, argv, {{"designer.face-growth", 20, vux::FaceGrowth}});
-}
+int main(int argc, char** argv) { return vux::bench::Run(argc, argv, {{"designer.face-growth", 20, vux::FaceGrowth}}); }

@@ -75,38 +75,50 @@ std::function<bool(TPersistent&)> Through(bool (*routine)(T&)) {
 }
 
 const TEditorCase kCases[] = {
-    {"Shadow", Make<TVUXShadow>(), Through(VUXCPGetShadow),
+    {"Shadow",
+     Make<TVUXShadow>(),
+     Through(VUXCPGetShadow),
      [](TForm& dialog) {
        Choose(dialog, "Style", 2);
        TypeNumber(dialog, "Depth", "12");
      },
      {"Depth=12", "Style=hssTracing"}},
-    {"SimpleBevel", Make<TVUXSimpleBevel>(), Through(VUXCPGetSimpleBevel),
+    {"SimpleBevel",
+     Make<TVUXSimpleBevel>(),
+     Through(VUXCPGetSimpleBevel),
      [](TForm& dialog) {
        Choose(dialog, "Style", 2);
        TypeNumber(dialog, "Width", "3");
      },
      {"Width=3", "Style=sbOffset"}},
-    {"Teeth", Make<TVUXTeeth>(), Through(VUXCPGetTeeth),
+    {"Teeth",
+     Make<TVUXTeeth>(),
+     Through(VUXCPGetTeeth),
      [](TForm& dialog) {
        Choose(dialog, "Direction", 3);
        Toggle(dialog, "SetPerCount");
      },
      {"Direction=tdUp", "SetPerCount=False", "Width=7", "Height=7"}},
-    {"SmallBar", Make<TVUXSmallBar>(), Through(VUXCPGetSmallBar),
+    {"SmallBar",
+     Make<TVUXSmallBar>(),
+     Through(VUXCPGetSmallBar),
      [](TForm& dialog) {
        TypeNumber(dialog, "BarCount", "7");
        Toggle(dialog, "AutoSize");
      },
      {"AutoSize=False", "BarCount=7"}},
-    {"Transparent", Make<TVUXTransparent>(), Through(VUXCPGetTransparent),
+    {"Transparent",
+     Make<TVUXTransparent>(),
+     Through(VUXCPGetTransparent),
      [](TForm& dialog) {
        Choose(dialog, "Mode", 2);
        EXPECT_EQ(dialog.Get<TControl>("Description").Caption(),
                  "Replaces the transparent Color of the Bitmap with Color");
      },
      {"Mode=tpTransparentColor"}},
-    {"FxCaption", Make<TVUXFxCaption>([](auto& fx) { fx.SetPosXY(7, 9); }), Through(VUXCPGetFontFx),
+    {"FxCaption",
+     Make<TVUXFxCaption>([](auto& fx) { fx.SetPosXY(7, 9); }),
+     Through(VUXCPGetFontFx),
      [](TForm& dialog) {
        TypeNumber(dialog, "LightDepth", "4");
        TypeNumber(dialog, "Angle", "90");
@@ -115,7 +127,9 @@ const TEditorCase kCases[] = {
        EXPECT_EQ(dialog.Caption(), "FxCaption-Editor");
      },
      {"LightDepth=4"}},
-    {"ButtonLayout", Make<TVUXButtonLayout>(), Through(VUXCPGetButtonLayout),
+    {"ButtonLayout",
+     Make<TVUXButtonLayout>(),
+     Through(VUXCPGetButtonLayout),
      [](TForm& dialog) {
        Toggle(dialog, "Arrow");
        TypeNumber(dialog, "ArrowSize", "5");
@@ -143,7 +157,8 @@ TEST_P(AppearanceEditorsTest, OKStoresWhatTheUserChangedAndCancelNothing) {
     EXPECT_EQ(row.edit(*object), confirm);
     std::set<std::string> changed;
     std::ranges::set_difference(Lines(Values(*object)), before, std::inserter(changed, changed.end()));
-    EXPECT_EQ(changed, confirm ? std::set<std::string>(row.changes.begin(), row.changes.end()) : std::set<std::string>());
+    EXPECT_EQ(changed,
+              confirm ? std::set<std::string>(row.changes.begin(), row.changes.end()) : std::set<std::string>());
     if (const auto* fx = dynamic_cast<const TVUXFxCaption*>(object.get())) EXPECT_EQ(fx->PosX(), 7);
   }
 }

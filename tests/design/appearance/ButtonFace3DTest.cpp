@@ -26,8 +26,9 @@ TBitmap Picture(const std::vector<std::string>& art) {
 }
 
 std::vector<std::string> Art(const TBitmap& bitmap) {
-  const std::map<TColor, char> letters{{kColors.transparent, '.'}, {kFace, 'F'},          {kColors.light, 'L'},
-                                       {kColors.shadow, 'S'},      {kColors.disabled, 'D'}, {kColors.bevel, 'B'}};
+  const std::map<TColor, char> letters{{kColors.transparent, '.'}, {kFace, 'F'},
+                                       {kColors.light, 'L'},       {kColors.shadow, 'S'},
+                                       {kColors.disabled, 'D'},    {kColors.bevel, 'B'}};
   std::vector<std::string> art;
   const auto rows = bitmap.ReadRows<TPixel24>();
   for (int y = 0; y < rows.Height(); ++y) {

@@ -1,10 +1,10 @@
 #include <vux/design/appearance/VUXBitmapStyleEditorDlg.h>
 
 #include <vux/controls/images/VUXNImage.h>
-#include <vux/design/appearance/SamplePicture.xpm>
 #include <vux/design/services/VUXCPGet.h>
 #include <vux/platform/graphics/Artwork.h>
 #include <vux/platform/windowing/Application.h>
+#include <vux/design/appearance/SamplePicture.xpm>
 
 namespace vux {
 namespace {

@@ -150,9 +150,7 @@ class TFaceGrower {
   }
 
   /// Whether the pixel was transparent when the pass began; one outside the picture is not.
-  bool IsClear(int x, int y) {
-    return up_pixels_.Contains(x, y) && ScanRow(y)[x] == colors_.transparent;
-  }
+  bool IsClear(int x, int y) { return up_pixels_.Contains(x, y) && ScanRow(y)[x] == colors_.transparent; }
   bool IsSemiSource(int x, int y) const { return semi_transparent_ && source_.Is(x, y, colors_.semi_source); }
 
   void VisitFace(int x, int y) {
@@ -166,8 +164,7 @@ class TFaceGrower {
         up_pixels_.Set(x - 1, y + 1, dark);
         if (shading) pressed_pixels_.Set(x, y + 2, colors_.light);
       }
-      if (!IsClear(x - 1, y) && !IsClear(x, y - 1) && IsClear(x + 1, y + 1) && IsClear(x, y + 1) &&
-          IsClear(x + 1, y)) {
+      if (!IsClear(x - 1, y) && !IsClear(x, y - 1) && IsClear(x + 1, y + 1) && IsClear(x, y + 1) && IsClear(x + 1, y)) {
         for (const TPoint at : {TPoint(x + 1, y + 1), TPoint(x, y + 1), TPoint(x + 1, y)}) {
           up_pixels_.Set(at.x, at.y, dark);
           if (shading) pressed_pixels_.Set(at.x + 1, at.y + 1, colors_.light);
@@ -187,7 +184,8 @@ class TFaceGrower {
     if (x >= 1 && y >= 1 && !IsClear(x + 1, y) && !IsClear(x, y + 1) && IsClear(x - 1, y - 1) && IsClear(x, y - 1) &&
         IsClear(x - 1, y)) {
       if (!outlining) {
-        for (const TPoint at : {TPoint(x - 1, y - 1), TPoint(x, y - 1), TPoint(x - 1, y)}) up_pixels_.Set(at.x, at.y, lit);
+        for (const TPoint at : {TPoint(x - 1, y - 1), TPoint(x, y - 1), TPoint(x - 1, y)})
+          up_pixels_.Set(at.x, at.y, lit);
       }
       for (const TPoint at : {TPoint(x, y), TPoint(x + 1, y), TPoint(x, y + 1)}) pressed_pixels_.Set(at.x, at.y, dark);
     }

@@ -32,8 +32,8 @@ bool VUXDrawButton3D(const TBitmap& source, TBitmap& up, TBitmap& down, TBitmap&
 /// Set to stop a running VUXDrawButton3D. Each run of the 3D effect editor clears it before and after.
 bool& VUX3DEffectStopFlag();
 
-/// Replaces each pixel of `source_color` by a checker: `trans_color` where exactly one of x and y is even, `other_color`
-/// elsewhere.
+/// Replaces each pixel of `source_color` by a checker: `trans_color` where exactly one of x and y is even,
+/// `other_color` elsewhere.
 void VUXMakeBmpSemiTransparent(TBitmap& bitmap, TColor trans_color, TColor source_color, TColor other_color);
 
 /// Sizes `bitmap` to the caption's text with its effects, fills it with silver and draws the text on it.

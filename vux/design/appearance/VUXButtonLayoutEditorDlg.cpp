@@ -28,6 +28,8 @@ void TVUXButtonLayoutEditorDlg::AfterConstruction() {
 
 TPersistent& TVUXButtonLayoutEditorDlg::Edited() { return test_->ButtonLayout(); }
 
-bool VUXCPGetButtonLayout(TVUXButtonLayout& layout) { return CreateOwned<TVUXButtonLayoutEditorDlg>(&Application())->Edit(layout); }
+bool VUXCPGetButtonLayout(TVUXButtonLayout& layout) {
+  return CreateOwned<TVUXButtonLayoutEditorDlg>(&Application())->Edit(layout);
+}
 
 }  // namespace vux

@@ -93,7 +93,8 @@ void TVUXPreviewDialog::Bind(std::string_view control, TObject& object, std::str
     loaders_.push_back([=, &info, &object] { check->SetChecked(OrdinalOf(info, object) != 0); });
     check->OnClick = Editing([=] { store(check->Checked()); });
   } else if (auto* edit = dynamic_cast<TCustomEdit*>(&component); edit != nullptr && NumberOf(*edit) != nullptr) {
-    loaders_.push_back([=, this, &info, &object, name = std::string(control)] { SetNumber(name, OrdinalOf(info, object)); });
+    loaders_.push_back(
+        [=, this, &info, &object, name = std::string(control)] { SetNumber(name, OrdinalOf(info, object)); });
     edit->OnChange = Editing([=, this, name = std::string(control)] {
       if (!IsTypingNumber(edit->Text())) store(Number(name));
     });
@@ -129,6 +130,16 @@ void TVUXPreviewDialog::BindMember(std::string_view check_box, TObject& object, 
   check.OnClick = Editing([=, &info, &object, &check] {
     const std::int64_t members = OrdinalOf(info, object);
     info.Set(object, TValue{check.Checked() ? members | bit : members & ~bit});
+  });
+}
+
+void TVUXPreviewDialog::BindValue(std::string_view radio_button, TObject& object, std::string_view property,
+                                  int value) {
+  const TPropInfo& info = PropertyOf(object, property);
+  auto& radio = Get<TVUXButtonControl>(radio_button);
+  loaders_.push_back([=, &info, &object, &radio] { radio.SetChecked(OrdinalOf(info, object) == value); });
+  radio.OnClick = Editing([=, &info, &object, &radio] {
+    if (radio.Checked()) info.Set(object, TValue{std::int64_t{value}});
   });
 }
 

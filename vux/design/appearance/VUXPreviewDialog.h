@@ -40,6 +40,8 @@ class TVUXPreviewDialog : public TVUXEditorDialog {
   void Bind(TObject& object, std::initializer_list<std::string_view> properties);
   /// Ties a check box to the member of a set that has this ordinal.
   void BindMember(std::string_view check_box, TObject& object, std::string_view property, int member);
+  /// Ties a radio button to the value of a property that has this ordinal.
+  void BindValue(std::string_view radio_button, TObject& object, std::string_view property, int value);
   /// Lets the button "Reset" put a new `T` into the preview.
   template <class T>
   void BindReset() {

@@ -27,6 +27,8 @@ void TVUXSimpleBevelEditorDlg::AfterConstruction() {
 
 TPersistent& TVUXSimpleBevelEditorDlg::Edited() { return test_->Bevel(); }
 
-bool VUXCPGetSimpleBevel(TVUXSimpleBevel& bevel) { return CreateOwned<TVUXSimpleBevelEditorDlg>(&Application())->Edit(bevel); }
+bool VUXCPGetSimpleBevel(TVUXSimpleBevel& bevel) {
+  return CreateOwned<TVUXSimpleBevelEditorDlg>(&Application())->Edit(bevel);
+}
 
 }  // namespace vux

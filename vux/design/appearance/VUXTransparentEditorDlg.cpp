@@ -2,10 +2,10 @@
 
 #include <vux/controls/images/VUXNImage.h>
 #include <vux/core/appearance/VUXTransparent.h>
-#include <vux/design/appearance/SamplePicture.xpm>
 #include <vux/design/services/VUXCPGet.h>
 #include <vux/platform/graphics/Artwork.h>
 #include <vux/platform/windowing/Application.h>
+#include <vux/design/appearance/SamplePicture.xpm>
 
 namespace vux {
 namespace {
@@ -37,6 +37,8 @@ void TVUXTransparentEditorDlg::ShowValues() {
   Get<TControl>("Description").SetCaption(kDescriptions[test_->TransparentStyle().Mode()]);
 }
 
-bool VUXCPGetTransparent(TVUXTransparent& transparent) { return CreateOwned<TVUXTransparentEditorDlg>(nullptr)->Edit(transparent); }
+bool VUXCPGetTransparent(TVUXTransparent& transparent) {
+  return CreateOwned<TVUXTransparentEditorDlg>(nullptr)->Edit(transparent);
+}
 
 }  // namespace vux
