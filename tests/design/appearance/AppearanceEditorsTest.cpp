@@ -1,8 +1,11 @@
 #include <tests/design/appearance/EditorTest.h>
 #include <tests/support/SampleValues.h>
+#include <vux/controls/choices/VUXButtonControl.h>
 #include <vux/controls/shapes/VUXShapeControl.h>
+#include <vux/core/appearance/VUXBevel.h>
 #include <vux/core/appearance/VUXButtonLayout.h>
 #include <vux/core/appearance/VUXFxCaption.h>
+#include <vux/core/appearance/VUXGradient.h>
 #include <vux/core/appearance/VUXLED.h>
 #include <vux/core/appearance/VUXShadow.h>
 #include <vux/core/appearance/VUXSimpleBevel.h>
@@ -12,6 +15,7 @@
 #include <vux/core/drawing/VUXShapes.h>
 #include <vux/design/services/VUXCPGet.h>
 #include <vux/editlist/combos/VUXComboBox.h>
+#include <vux/editlist/pickers/VUXColorPickers.h>
 #include <vux/platform/stock/Edit.h>
 #include <vux/platform/stock/PageControl.h>
 
@@ -217,6 +221,56 @@ TEST_F(AppearanceEditorTest, Font3DHidesTheAngle) {
   });
   EXPECT_TRUE(VUXCPGetFont3D(effect));
   EXPECT_EQ(effect.Style(), TVUXThreeDStyle::tdRaised);
+}
+
+TEST_F(AppearanceEditorTest, TheBevelsBorderShowsOnEveryPageAndTheModeOpensItsPage) {
+  TVUXBevel bevel;
+  bevel.SetMode(TVUXBevelMode::bmEdge);
+  const auto answer = test::AnswerDialog<TForm>([](TForm& dialog) {
+    auto& pages = dialog.Get<TPageControl>("Pages");
+    EXPECT_EQ(pages.ActivePage()->Name(), "EdgedPage");
+    EXPECT_TRUE(dialog.Get<TVUXButtonControl>("EdgeMode").Checked());
+    dialog.Get<TVUXColorComboBox>("BorderColorEdge").SetSelectedColor(clTeal);
+    TypeNumber(dialog, "BorderInnerWidthEdge", "3");
+    for (const char* page : {"Standard", "Custom"}) {
+      EXPECT_EQ(dialog.Get<TVUXColorComboBox>(std::string("BorderColor") + page).SelectedColor(), clTeal);
+      EXPECT_EQ(dialog.Get<TControl>(std::string("BorderInnerWidth") + page).Text(), "3");
+    }
+    Toggle(dialog, "LeftLine");
+    pages.SetActivePageIndex(1);
+    Toggle(dialog, "StandardMode");
+  });
+  EXPECT_TRUE(VUXCPGetBevel(bevel));
+  EXPECT_EQ(bevel.Mode(), TVUXBevelMode::bmStandard);
+  EXPECT_EQ(bevel.BorderColor(), clTeal);
+  EXPECT_EQ(bevel.BorderInnerWidth(), 3);
+  EXPECT_EQ(bevel.BorderSides().Contains(TVUXFrameSide::fsLeft),
+            !TVUXBevel().BorderSides().Contains(TVUXFrameSide::fsLeft));
+}
+
+TEST_F(AppearanceEditorTest, TheGradientsViewsSwitchTwoColorsAndKeepTheList) {
+  TVUXGradient gradient;
+  gradient.SetColors({clRed, clLime, clBlue});
+  const auto answer = test::AnswerDialog<TForm>([](TForm& dialog) {
+    auto& view = dialog.Get<TControl>("View");
+    auto& list = dialog.Get<TVUXColorListBox>("Colors");
+    EXPECT_FALSE(list.Visible());
+    test::Click(view);
+    EXPECT_EQ(view.Caption(), "Std >>");
+    EXPECT_TRUE(list.Visible());
+    ASSERT_EQ(list.Items().Count(), 3);
+    EXPECT_EQ(list.GetColorName(0) + list.GetColorName(1) + list.GetColorName(2), "clRedclLimeclBlue");
+    const TRect second = list.ItemRect(1);
+    test::Click(list, TPoint(second.left + 4, (second.top + second.bottom) / 2));
+    test::Click(dialog.Get<TControl>("Delete"));
+    test::Click(view);
+    EXPECT_FALSE(list.Visible());
+    EXPECT_TRUE(dialog.Get<TControl>("EndColor").Visible());
+    test::Click(view);
+  });
+  EXPECT_TRUE(VUXCPGetGradient(gradient));
+  EXPECT_FALSE(gradient.TwoColors());
+  EXPECT_EQ(gradient.ColorList(), (std::vector<TColor>{clRed, clBlue}));
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ std::int64_t TVUXPreviewDialog::Number(std::string_view edit) const {
 void TVUXPreviewDialog::SetNumber(std::string_view edit, std::int64_t value) {
   auto& control = Get<TCustomEdit>(edit);
   // Rewriting the same number would move the caret of the user who is typing it.
-  if (Number(edit) != value) NumberOf(control)->Set(control, TValue{value});
+  if (!control.Focused() || Number(edit) != value) NumberOf(control)->Set(control, TValue{value});
 }
 
 void TVUXPreviewDialog::BindMember(std::string_view check_box, TObject& object, std::string_view property, int member) {

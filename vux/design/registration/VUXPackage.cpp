@@ -1,5 +1,6 @@
 #include <vux/design/registration/VUXPackage.h>
 
+#include <vux/design/appearance/VUXAppearanceSamples.h>
 #include <vux/design/registration/VUXRegistration.h>
 
 namespace vux {
@@ -9,10 +10,11 @@ using namespace registration;
 
 // The designer's end forgets pages, editors and categories, so no step needs undoing here.
 constexpr TInitialization kInitializations[] = {
-    {RegisterStreamedClasses, nullptr}, {RegisterPropertyEditors, nullptr}, {RegisterStandardPage, nullptr},
-    {RegisterEditPage, nullptr},        {RegisterExtendedPage, nullptr},    {RegisterDialogPage, nullptr},
-    {RegisterSystemPage, nullptr},      {RegisterMultimediaPage, nullptr},  {RegisterFormPage, nullptr},
-    {RegisterContainerPage, nullptr},   {RegisterShellPage, nullptr},       {RegisterListPage, nullptr},
+    {RegisterStreamedClasses, nullptr},   {RegisterPropertyEditors, nullptr}, {RegisterStandardPage, nullptr},
+    {RegisterEditPage, nullptr},          {RegisterExtendedPage, nullptr},    {RegisterDialogPage, nullptr},
+    {RegisterSystemPage, nullptr},        {RegisterMultimediaPage, nullptr},  {RegisterFormPage, nullptr},
+    {RegisterContainerPage, nullptr},     {RegisterShellPage, nullptr},       {RegisterListPage, nullptr},
+    {RegisterAppearanceSamples, nullptr},
 };
 
 }  // namespace
