@@ -1,7 +1,11 @@
 #include <vux/design/appearance/VUXAppearanceSamples.h>
 
+#include <vux/controls/buttons/VUX3DEffectButton.h>
+#include <vux/controls/labels/VUXGraphicLabel.h>
 #include <vux/core/appearance/VUXBevel.h>
 #include <vux/core/appearance/VUXButtonLayout.h>
+#include <vux/core/appearance/VUXCaption.h>
+#include <vux/core/appearance/VUXFillObject.h>
 #include <vux/core/appearance/VUXFxCaption.h>
 #include <vux/core/appearance/VUXGradient.h>
 #include <vux/core/appearance/VUXLED.h>
@@ -10,6 +14,7 @@
 #include <vux/core/appearance/VUXSmallBar.h>
 #include <vux/core/appearance/VUXTeeth.h>
 #include <vux/core/appearance/VUXTransparent.h>
+#include <vux/design/appearance/VUXGraphicLabelEditor.h>
 #include <vux/design/services/VUXCPGet.h>
 #include <vux/platform/graphics/Brush.h>
 #include <vux/platform/ide/EditorRegistry.h>
@@ -44,6 +49,23 @@ void RegisterAppearanceSamples() {
   RegisterEditorSample(OnNew(VUXCPGetSmallBar));
   RegisterEditorSample(OnNew(VUXCPGetTeeth));
   RegisterEditorSample(OnNew(VUXCPGetTransparent));
+  RegisterEditorSample(OnNew(VUXCPGetFont3D));
+  RegisterEditorSample(OnNew(VUXCPGetFillObject));
+  RegisterEditorSample([] {
+    TVUXCaption caption;
+    VUXCPGetVUXCaption(caption, true);
+  });
+  RegisterEditorSample([] {
+    const auto button = CreateOwned<TVUX3DEffectButton>();
+    VUXCPGetButtonFace3D(*button);
+  });
+  RegisterEditorSample([] {
+    const auto label = CreateOwned<TVUXGraphicLabel>();
+    label->SetCaption("Wexolan");
+    const auto editor = CreateOwned<TVUXFormGraphicLabelEditor>();
+    editor->SetValue(*label);
+    editor->Execute();
+  });
   RegisterEditorSample([] { VUXCPPickShape(TVUXShapeType::stStar); });
   RegisterEditorSample([] { VUXCPPickBitmapStyle(TVUXBitmapStyle::sbCenter); });
 }
