@@ -59,7 +59,7 @@ TDigits DigitsOf(TVUXNumberBase base, double magnitude) {
     digits.whole += kDigits[static_cast<int>(std::fmod(whole, base))];
   }
   std::ranges::reverse(digits.whole);
-  if (digits.whole.empty()) digits.whole = "0";
+  if (digits.whole.empty()) digits.whole.push_back('0');
 
   const long double precision = magnitude * std::numeric_limits<double>::epsilon() / 4;
   for (long double weight = 1; fraction > 0 && weight > precision; weight /= base) {
