@@ -3,6 +3,7 @@
 #include <vux/platform/stock/Dialogs.h>
 #include <vux/platform/stock/Edit.h>
 #include <vux/platform/stock/Label.h>
+#include <vux/platform/stock/PageControl.h>
 #include <vux/platform/stock/Panel.h>
 #include <vux/platform/stock/ScrollBox.h>
 #include <vux/platform/windowing/MenuItem.h>
@@ -14,7 +15,10 @@ class TStockPage : public TPage {
   VUX_CLASS(TStockPage, TPage);
 
  public:
-  TStockPage() { RegisterClasses<TButton, TEdit, TLabel, TMenuItem, TPanel, TPopupMenu, TScrollBox>(); }
+  TStockPage() {
+    RegisterClasses<TButton, TEdit, TLabel, TMenuItem, TPanel, TPopupMenu, TScrollBox>();
+    RegisterClasses<TPageControl, TTabSheet>();
+  }
 
  private:
   void Report(const std::string& text) { Get<TPanel>("Status").SetCaption(text); }
