@@ -371,6 +371,15 @@ TEST_F(MaskEditTest, ValuesSurviveSaving) {
     EXPECT_EQ(Reloaded()->Text(), edit->Text()) << row.text;
   }
 
+  // The suffix comes back once.
+  for (const TVUXMaskType type : {meInteger, meFloatFixed}) {
+    edit->SetMaskType(type);
+    edit->SetSuffix(" kg");
+    edit->SetValue(5);
+    EXPECT_EQ(Reloaded()->Text(), edit->Text());
+    edit->SetSuffix("");
+  }
+
   // The digits of another base are kept as they stand.
   edit->SetMaskType(meFloat);
   edit->SetNumberBase(16);
