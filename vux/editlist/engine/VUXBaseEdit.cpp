@@ -268,7 +268,8 @@ bool TVUXBaseEdit::ChangeText(TVUXTextRange range, std::string_view text, TChang
   HandleInsertText(range.start, inserted);
   if (!alive) return true;
 
-  if (max_length_ <= 0 || rules.ignores_max_length || GetLength() + std::ssize(inserted) <= max_length_) {
+  if (max_length_ <= 0 || rules.ignores_max_length ||
+      GetLength() - UncountedLength() + std::ssize(inserted) <= max_length_) {
     StoreText(entry.inserted, inserted);
     entry.inserted.length = static_cast<int>(inserted.size());
   }

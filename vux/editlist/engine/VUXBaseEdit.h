@@ -215,6 +215,8 @@ class TVUXBaseEdit : public TVUXCustomBevelPanel {
   virtual void ChangedText(int at);
   virtual void CursorPosChanged();
   virtual void FinishedSetSelText() {}
+  /// The characters at the text's end that MaxLength does not count, such as a fixed suffix.
+  virtual int UncountedLength() const { return 0; }
 
   /// The whole text has been set.
   virtual void SetNewText() = 0;
