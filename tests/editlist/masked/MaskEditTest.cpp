@@ -214,6 +214,9 @@ TEST_F(MaskEditTest, SuffixStaysWholeAtTheEnd) {
   edit->SetMaxLength(6);
   edit->SetValue(123456);
   EXPECT_EQ(edit->Text(), "123456 kg");
+  edit->SetText("1");
+  TypeAt(1, "98765432");
+  EXPECT_EQ(edit->Text(), "981.00 kg");
   edit->SetMaskType(meInteger);
   EXPECT_EQ(edit->Text(), "0 kg");
   edit->SetMaskType(meCurrency);

@@ -147,6 +147,8 @@ class TVUXCustomMaskEdit : public TVUXCustomEdit {
   void ChangedText(int at) override;
   void CursorPosChanged() override;
   void FinishedSetSelText() override;
+  /// MaxLength limits the number alone.
+  int UncountedLength() const override { return GetLength() - PureEnd() + 1; }
   void NormalizeText(std::string& text) const override;
 
   void Dispatch(TMessage& message) override;
