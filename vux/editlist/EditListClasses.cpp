@@ -9,7 +9,6 @@
 #include <vux/editlist/edits/VUXButtonPanel.h>
 #include <vux/editlist/edits/VUXEdit.h>
 #include <vux/editlist/edits/VUXEditAutoComplete.h>
-#include <vux/editlist/edits/VUXEdit.h>
 #include <vux/editlist/lists/VUXListBox.h>
 #include <vux/editlist/masked/VUXMaskEdit.h>
 #include <vux/editlist/memo/VUXMemo.h>
