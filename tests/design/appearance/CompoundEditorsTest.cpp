@@ -105,6 +105,11 @@ TEST_F(CompoundEditorTest, The3DEffectEditorGivesTheButtonItsFacesAndTheirSize) 
     auto& ok = dialog.Get<TControl>("OK");
     EXPECT_FALSE(execute.Enabled());
     {
+      const auto empty_caption = test::AnswerDialog<TForm>([](TForm&) {});
+      test::Click(dialog.Get<TControl>("CaptionButton"));
+    }
+    EXPECT_FALSE(execute.Enabled()) << "a caption without text makes no picture";
+    {
       const auto caption = test::AnswerDialog<TForm>([](TForm& editor) {
         EXPECT_FALSE(editor.Get<TControl>("MultiLine").Visible());
         editor.Get<TCustomEdit>("Caption").SetText("3D");

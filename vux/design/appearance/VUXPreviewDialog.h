@@ -10,8 +10,12 @@ class TVUXColorComboBox;
 
 /// An editor dialog whose controls are tied to the properties of the object that its preview control owns.
 ///
-/// Its colour combos share the development environment's custom colours, and a button that is docked to one of them
-/// opens the colour dialog.
+/// The controls act on that object alone, which Edit copies in before and out after OK, so Cancel changes nothing.
+/// Each change of a control sets its property and then loads all controls again, so that those which depend on it
+/// follow; loading itself changes nothing.
+///
+/// Its colour combos share the development environment's custom colours, which the first of them loads when the dialog
+/// is made and saves when it closes, and a button that is docked to one of them opens the colour dialog.
 class TVUXPreviewDialog : public TVUXEditorDialog {
   VUX_CLASS(TVUXPreviewDialog, TVUXEditorDialog);
 
@@ -34,7 +38,8 @@ class TVUXPreviewDialog : public TVUXEditorDialog {
   /// Loads what no binding covers.
   virtual void ShowValues() {}
 
-  /// Ties a spin edit, colour combo, combo of value names, check box or edit to a published property.
+  /// Ties a spin edit, colour combo, combo of value names, check box or edit to a published property. Item i of a
+  /// combo of value names stands for the value with ordinal i.
   void Bind(std::string_view control, TObject& object, std::string_view property);
   /// For controls that are named after their properties.
   void Bind(TObject& object, std::initializer_list<std::string_view> properties);
