@@ -34,7 +34,7 @@ void RegisterEditListClasses() {
   RegisterClasses<TVUXEdit, TVUXButtonPanel, TVUXEditAutoComplete, TVUXMemo>();
   RegisterClasses<TVUXSpinEdit>();
   RegisterClasses<TVUXBrowseEdit, TVUXColorEdit, TVUXFileOpenEdit, TVUXFileSaveEdit>();
-  RegisterClasses<TVUXEdit, TVUXMaskEdit, TVUXExtSpinEdit>();
+  RegisterClasses<TVUXMaskEdit, TVUXExtSpinEdit>();
 }
 
 }  // namespace vux
