@@ -55,6 +55,7 @@
 #include <vux/design/components/VUXAssistComponentEditor.h>
 #include <vux/design/components/VUXFormComponentEditor.h>
 #include <vux/design/components/VUXHideNonVCfrm.h>
+#include <vux/design/properties/VUXAppearanceProperties.h>
 #include <vux/design/registration/VUXPages.h>
 #include <vux/editlist/combos/VUXComboBox.h>
 #include <vux/editlist/edits/VUXButtonPanel.h>
@@ -251,6 +252,7 @@ void RegisterExtendedPage() {
                                      {TClass::Of<TVUXLEDLabel>(), kLEDLabelIcon}});
   RegisterComponentEditor<TVUXAssist, TVUXAssistComponentEditor>();
   RegisterComponentEditor<TVUXAssistPage, TVUXAssistComponentEditor>();
+  RegisterPropertyEditor<TVUXLEDProperty>(TypeOf<TVUXLED>());
 }
 
 void RegisterDialogPage() {

@@ -3,23 +3,35 @@
 #include <vux/controls/bars/VUXScrollBarObject.h>
 #include <vux/controls/base/VUXControl.h>
 #include <vux/controls/base/VUXCustomControl.h>
+#include <vux/controls/buttons/VUXButtonBase.h>
+#include <vux/controls/labels/VUXInformationLabel.h>
 #include <vux/controls/panels/VUXCustomGroupBox.h>
+#include <vux/controls/panels/VUXCustomScrollBox.h>
 #include <vux/core/appearance/VUX3DCaption.h>
 #include <vux/core/appearance/VUXBevel.h>
 #include <vux/core/appearance/VUXBitmapEffectObject.h>
 #include <vux/core/appearance/VUXFillObject.h>
 #include <vux/core/appearance/VUXFxCaption.h>
 #include <vux/core/base/VUXButtonStyles.h>
+#include <vux/core/base/VUXCustomComponent.h>
+#include <vux/core/base/VUXPropertyTypes.h>
 #include <vux/core/containers/VUXCustomImageList.h>
 #include <vux/core/containers/VUXImageList.h>
+#include <vux/core/sound/VUXWave.h>
 #include <vux/core/storage/VUXIniCtrl.h>
+#include <vux/design/properties/VUXAppearanceProperties.h>
 #include <vux/design/properties/VUXReferenceProperties.h>
+#include <vux/design/services/VUXEditorSettings.h>
+#include <vux/editlist/combos/VUXComboBox.h>
 #include <vux/editlist/edits/VUXButtonPanel.h>
 #include <vux/editlist/edits/VUXCustomEdit.h>
 #include <vux/editlist/edits/VUXSpecialButtons.h>
 #include <vux/editlist/engine/VUXBaseEdit.h>
+#include <vux/editlist/lists/VUXCustomListBox.h>
 #include <vux/editlist/memo/VUXCustomMemo.h>
+#include <vux/editlist/memo/VUXMemoStrings.h>
 #include <vux/platform/ide/EditorRegistry.h>
+#include <vux/platform/ide/ValueProperties.h>
 #include <vux/platform/runtime/ClassRegistry.h>
 #include <vux/system/application/VUXApplicationCtrl.h>
 #include <vux/system/containers/VUXAssistPage.h>
@@ -66,9 +78,27 @@ void RegisterCategories() {
 }
 
 void RegisterBoundEditors() {
+  RegisterPropertyEditor<TVUXTextAndGlyphProperty>(TypeOf<TVUXGlyphTextLayout>());
+  RegisterPropertyEditor<TVUXButtonLayoutProperty>(TypeOf<TVUXButtonLayout>());
   RegisterPropertyEditor<TVUXCustomImageListProperty>(TypeOf<TVUXCustomImageList>());
   RegisterPropertyEditor<TVUXImageListProperty>(TypeOf<TVUXImageList>());
+  RegisterPropertyEditor<TVUXBevelProperty>(TypeOf<TVUXBevel>());
+  RegisterPropertyEditor<TVUX3DProperty>(TypeOf<TVUX3DCaption>());
+  RegisterPropertyEditor<TVUXFxProperty>(TypeOf<TVUXFxCaption>());
+  RegisterPropertyEditor<TVUXBitmapFXObjectProperty>(TypeOf<TVUXBitmapEffectObject>());
+  RegisterPropertyEditor<TVUXAlphaObjectProperty>(TypeOf<TVUXAlphaObject>());
+  RegisterPropertyEditor<TVUXSmallBarProperty>(TypeOf<TVUXSmallBar>());
+  RegisterPropertyEditor<TVUXGradientProperty>(TypeOf<TVUXGradient>());
+  RegisterPropertyEditor<TVUXShadowProperty>(TypeOf<TVUXShadow>());
+  RegisterPropertyEditor<TVUXShapeFillProperty>(TypeOf<TVUXShapeFill>());
+  RegisterPropertyEditor<TVUXFillObjectProperty>(TypeOf<TVUXFillObject>());
+  RegisterPropertyEditor<TVUXPointListProperty>(TypeOf<TVUXPointList>());
+  RegisterPropertyEditor<TVUXTransparentProperty>(TypeOf<TVUXTransparent>());
+  RegisterPropertyEditor<TVUXCaptionProperty>(TypeOf<TVUXCaption>());
   RegisterPropertyEditor<TVUXHelpFileNameProperty>(kFileNameType, &TVUXApplicationCtrl::StaticClass(), "HelpFile");
+  RegisterPropertyEditor<TVUXSimpleBevelProperty>(TypeOf<TVUXSimpleBevel>());
+  RegisterPropertyEditor<TVUXShapeProperty>(TypeOf<TVUXShapeType>());
+  RegisterPropertyEditor<TVUXTeethProperty>(TypeOf<TVUXTeeth>());
 }
 
 }  // namespace
