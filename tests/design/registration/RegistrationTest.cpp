@@ -48,6 +48,9 @@ TEST_F(RegistrationTest, PutsTheComponentsOnTenPagesInTheirOrder) {
   EXPECT_EQ(NamesOn(*FindPage(CTRL_STANDARD)).front(), "TVUXSimpleLabel");
   EXPECT_EQ(NamesOn(*FindPage(CTRL_STANDARD)).back(), "TVUXScrollBar");
   EXPECT_EQ(NamesOn(*FindPage(CTRL_SHELL)), std::vector<std::string_view>{"TVUXStarter"});
+  EXPECT_EQ(NamesOn(*FindPage(CTRL_EDIT)),
+            (std::vector<std::string_view>{"TVUXEdit", "TVUXMemo", "TVUXMaskEdit", "TVUXSpinEdit", "TVUXBrowseEdit",
+                                           "TVUXColorEdit", "TVUXFileOpenEdit", "TVUXFileSaveEdit"}));
 }
 
 TEST_F(RegistrationTest, GivesEveryComponentAnIconOfItsOwn) {
@@ -64,6 +67,7 @@ TEST_F(RegistrationTest, GivesEveryComponentAnIconOfItsOwn) {
       pictures.insert(std::vector<std::string>(entry.icon.begin(), entry.icon.end()));
     }
   }
+  EXPECT_EQ(count, 98);
   EXPECT_EQ(static_cast<int>(pictures.size()), count);
 }
 

@@ -57,6 +57,10 @@
 #include <vux/design/components/VUXHideNonVCfrm.h>
 #include <vux/design/properties/VUXAppearanceProperties.h>
 #include <vux/design/registration/VUXPages.h>
+#include <vux/editlist/browse/VUXBrowseEdit.h>
+#include <vux/editlist/browse/VUXColorEdit.h>
+#include <vux/editlist/browse/VUXFileOpenEdit.h>
+#include <vux/editlist/browse/VUXFileSaveEdit.h>
 #include <vux/editlist/combos/VUXComboBox.h>
 #include <vux/editlist/edits/VUXButtonPanel.h>
 #include <vux/editlist/edits/VUXEdit.h>
@@ -70,6 +74,7 @@
 #include <vux/editlist/pickers/VUXImageComboBox.h>
 #include <vux/editlist/pickers/VUXImageListBox.h>
 #include <vux/editlist/pickers/VUXPrinterComboBox.h>
+#include <vux/editlist/spin/VUXSpinEdit.h>
 #include <vux/platform/ide/ComponentPalette.h>
 #include <vux/platform/ide/EditorRegistry.h>
 #include <vux/platform/windowing/WinControl.h>
@@ -116,12 +121,14 @@ namespace {
 #include <vux/design/registration/icons/BackPanel.xpm>
 #include <vux/design/registration/icons/BitmapList.xpm>
 #include <vux/design/registration/icons/BrowseDlg.xpm>
+#include <vux/design/registration/icons/BrowseEdit.xpm>
 #include <vux/design/registration/icons/Button.xpm>
 #include <vux/design/registration/icons/ButtonPanel.xpm>
 #include <vux/design/registration/icons/CheckBox.xpm>
 #include <vux/design/registration/icons/CheckGroup.xpm>
 #include <vux/design/registration/icons/Clock.xpm>
 #include <vux/design/registration/icons/ColorComboBox.xpm>
+#include <vux/design/registration/icons/ColorEdit.xpm>
 #include <vux/design/registration/icons/ComboBox.xpm>
 #include <vux/design/registration/icons/ContainerCtrl.xpm>
 #include <vux/design/registration/icons/DirDlg.xpm>
@@ -132,6 +139,8 @@ namespace {
 #include <vux/design/registration/icons/DriveComboBox.xpm>
 #include <vux/design/registration/icons/Edit.xpm>
 #include <vux/design/registration/icons/FMDrop.xpm>
+#include <vux/design/registration/icons/FileOpenEdit.xpm>
+#include <vux/design/registration/icons/FileSaveEdit.xpm>
 #include <vux/design/registration/icons/Fill.xpm>
 #include <vux/design/registration/icons/FontComboBox.xpm>
 #include <vux/design/registration/icons/FontSizeComboBox.xpm>
@@ -186,6 +195,7 @@ namespace {
 #include <vux/design/registration/icons/SimpleLabel.xpm>
 #include <vux/design/registration/icons/SimplePanel.xpm>
 #include <vux/design/registration/icons/SpeedButton.xpm>
+#include <vux/design/registration/icons/SpinEdit.xpm>
 #include <vux/design/registration/icons/Starter.xpm>
 #include <vux/design/registration/icons/StaticText.xpm>
 #include <vux/design/registration/icons/StatusBar.xpm>
@@ -230,7 +240,12 @@ void RegisterStandardPage() {
 void RegisterEditPage() {
   RegisterComponents(CTRL_EDIT, {{TClass::Of<TVUXEdit>(), kEditIcon},
                                  {TClass::Of<TVUXMemo>(), kMemoIcon},
-                                 {TClass::Of<TVUXMaskEdit>(), kMaskEditIcon}});
+                                 {TClass::Of<TVUXMaskEdit>(), kMaskEditIcon},
+                                 {TClass::Of<TVUXSpinEdit>(), kSpinEditIcon},
+                                 {TClass::Of<TVUXBrowseEdit>(), kBrowseEditIcon},
+                                 {TClass::Of<TVUXColorEdit>(), kColorEditIcon},
+                                 {TClass::Of<TVUXFileOpenEdit>(), kFileOpenEditIcon},
+                                 {TClass::Of<TVUXFileSaveEdit>(), kFileSaveEditIcon}});
 }
 
 void RegisterExtendedPage() {
