@@ -18,7 +18,7 @@ void TTabSheet::Describe(TClassBuilder<Self>& type) {
 }
 
 TTabSheet::TTabSheet() {
-  SetControlStyle({csAcceptsControls, csClickEvents, csSetCaption, csDoubleClicks, csParentBackground});
+  SetControlStyle({csAcceptsControls, csClickEvents, csSetCaption, csDoubleClicks});
   SetVisible(false);
 }
 
