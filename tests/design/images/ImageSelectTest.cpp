@@ -1,11 +1,15 @@
+#include <designer/FormDesigner.h>
 #include <tests/design/appearance/EditorTest.h>
 #include <vux/controls/buttons/VUXMMButton.h>
 #include <vux/core/containers/VUXBitmapList.h>
+#include <vux/core/containers/VUXContainer.h>
 #include <vux/core/containers/VUXImageList.h>
 #include <vux/design/images/VUXButtonFaceEditorDlg.h>
 #include <vux/design/images/VUXCustomImageListSelectDlg.h>
 #include <vux/design/lists/VUXCPGetLists.h>
+#include <vux/design/registration/VUXPackage.h>
 #include <vux/editlist/lists/VUXListBox.h>
+#include <vux/platform/ide/IdeStartup.h>
 #include <vux/platform/stock/ComboBox.h>
 #include <vux/platform/windowing/Application.h>
 
@@ -56,6 +60,7 @@ TEST_F(ImageSelectTest, ABitmapListIsChosenByItsListIndex) {
 
 TEST_F(ImageSelectTest, AnImageListIsChosenByStripAndImage) {
   const auto list = CreateOwned<TVUXImageList>();
+  list->SetName("Strips");
   FillStrips(*list);
   TVUXCustomImageList* chosen = list.Get();
   int list_index = 0;
@@ -65,8 +70,8 @@ TEST_F(ImageSelectTest, AnImageListIsChosenByStripAndImage) {
     EXPECT_EQ(dialog.Strips().Items().Text(), "Arrows\r\nNoName 1\r\n");
     EXPECT_EQ(dialog.Pictures().ItemIndex(), 2);
     EXPECT_EQ(dialog.Pictures().HeaderSections()[1].Width(), 0);
-    // The global lists come first, then the form's; without a designer there are none.
-    EXPECT_EQ(dialog.Sources().Count(), 0);
+    // Without a designer the current list is the only source.
+    EXPECT_EQ(dialog.Sources().Items().Text(), "I;2;Strips\r\n");
     dialog.SetListIndex(1);
     EXPECT_EQ(dialog.Pictures().Count(), 1);
     EXPECT_EQ(dialog.Pictures().ItemIndex(), 0);
@@ -80,6 +85,38 @@ TEST_F(ImageSelectTest, AnImageListIsChosenByStripAndImage) {
   EXPECT_TRUE(VUXCPGetIMLExt(nullptr, chosen, list_index, image_index));
   EXPECT_EQ(chosen, nullptr);
   EXPECT_EQ(list_index, 1);
+}
+
+class ImageSourcesTest : public testing::Test {
+ protected:
+  void SetUp() override { designer_.Show(); }
+
+  const TStartup startup_{IdeInitializations(), PackageInitializations()};
+  designer::TFormDesigner designer_;
+};
+
+TEST_F(ImageSourcesTest, WithADesignerTheGlobalListsComeBeforeTheFormsOwn) {
+  auto& list = static_cast<TVUXImageList&>(designer_.Place(TClass::Of<TVUXImageList>()));
+  FillStrips(list);
+  designer_.Place(TClass::Of<TVUXBitmapList>());
+  const int globals = VUXContainer().ImageList().GetCount();
+  TVUXCustomImageList* chosen = &list;
+  int list_index = 0;
+  int image_index = 0;
+  const auto answer = test::AnswerDialog<TVUXCustImgListSelectDlg>([&](TVUXCustImgListSelectDlg& dialog) {
+    TVUXListBox& sources = dialog.Sources();
+    EXPECT_TRUE(sources.Enabled());
+    ASSERT_EQ(sources.Count(), 4);
+    EXPECT_EQ(sources.Items()[1], "I;" + std::to_string(globals) + ";Global ImageList");
+    EXPECT_EQ(sources.Items()[2], "I;2;" + list.Name());
+    EXPECT_EQ(sources.Items()[3].substr(0, 4), "B;0;");
+    EXPECT_EQ(sources.ItemIndex(), 2);
+    sources.SetItemIndex(1);
+    test::Click(sources.List(), TPoint{10, sources.ItemHeight() + 2});
+    EXPECT_EQ(dialog.ImageList(), &VUXContainer().ImageList());
+  });
+  EXPECT_TRUE(VUXCPGetIMLExt(&designer_, chosen, list_index, image_index));
+  EXPECT_EQ(chosen, &VUXContainer().ImageList());
 }
 
 TEST_F(ImageSelectTest, AddingImagesCopiesTheSelectedOnesWithTheirMasks) {

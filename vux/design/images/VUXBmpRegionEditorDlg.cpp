@@ -98,8 +98,14 @@ void TVUXfrmRegionFromBMPdlg::LoadClick(TObject*) {
 }
 
 void TVUXfrmRegionFromBMPdlg::LoadPicture(std::string_view file_name) {
-  image_->Picture().LoadFromFile(file_name);
-  const TSize size = image_->Picture().Bitmap().Size();
+  TBitmap picture;
+  picture.LoadFromFile(file_name);
+  SetPicture(picture);
+}
+
+void TVUXfrmRegionFromBMPdlg::SetPicture(const TBitmap& picture) {
+  image_->Picture().Assign(picture);
+  const TSize size = picture.Size();
   Get<TLabel>("DimLabel").SetCaption(Format("Bitmap size: %dx%d", size.cx, size.cy));
   build_->SetEnabled(true);
 }

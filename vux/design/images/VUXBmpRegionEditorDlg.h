@@ -33,6 +33,7 @@ class TVUXfrmRegionFromBMPdlg : public TVUXEditorDialog {
 
   /// Loads a picture and readies a new build.
   void LoadPicture(std::string_view file_name);
+  void SetPicture(const TBitmap& picture);
   /// The picture that the region is made of.
   TBitmap& Picture();
   /// Adds the name of a colour to the transparent ones, once.

@@ -126,6 +126,13 @@ void TVUXCustImgListSelectDlg::AddImageLists() {
   sources_->SetItemIndex(sources_->Items().IndexOfObject(DataOf(image_list_)));
 }
 
+void TVUXCustImgListSelectDlg::ShowOnlyCurrentList() {
+  sources_->Items().Clear();
+  if (image_list_ == nullptr) return;
+  AddSource(*image_list_, image_list_->Name());
+  sources_->SetItemIndex(0);
+}
+
 void TVUXCustImgListSelectDlg::GetLists(std::string_view name) {
   if (designer_ == nullptr) return;
   if (auto* list = dynamic_cast<TVUXCustomImageList*>(designer_->GetComponent(name))) AddSource(*list, name);
@@ -177,7 +184,11 @@ bool VUXCPGetIMLExt(IDesigner* designer, TVUXCustomImageList*& image_list, int& 
   const auto dialog = CreateOwned<TVUXCustImgListSelectDlg>(&Application());
   dialog->SetDesigner(designer);
   dialog->SetImageList(image_list);
-  if (designer != nullptr) dialog->AddImageLists();
+  if (designer != nullptr) {
+    dialog->AddImageLists();
+  } else if (image_list != nullptr) {
+    dialog->ShowOnlyCurrentList();
+  }
   dialog->SetLabels();
   TVUXListBox& pictures = dialog->Pictures();
   if (VUXIsSingleItemImageList(image_list)) {

@@ -34,6 +34,8 @@ class TVUXCustImgListSelectDlg : public TVUXEditorDialog {
   void SetListIndex(int index);
   /// Lists the global image sources and, with a designer, those of the form, and selects the current list's line.
   void AddImageLists();
+  /// Without a designer the user cannot choose another list: the sources show the current one alone.
+  void ShowOnlyCurrentList();
   /// Adds the line of the form's component of that name.
   void GetLists(std::string_view name);
 

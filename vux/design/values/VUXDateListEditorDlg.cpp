@@ -56,6 +56,9 @@ void TVUXDateListEditorDlg::AfterConstruction() {
   date_ = &Get<TDateTimePicker>("DateEdit");
   time_ = &Get<TDateTimePicker>("TimeEdit");
   description_ = &Get<TVUXEdit>("Des");
+  const TDateTime now = Now();
+  date_->SetDateTime(now);
+  time_->SetDateTime(now);
   lines_->OnClick = [this](TObject*) { ShowLine(); };
   date_->OnChange = [this](TObject*) { ReplacePart(0, DateToStr(date_->Date())); };
   time_->OnChange = [this](TObject*) { ReplacePart(1, TimeToStr(time_->Time())); };
