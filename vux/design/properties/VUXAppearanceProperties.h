@@ -43,7 +43,9 @@ inline void VUXDrawSummary(const TPropertyEditor& editor, TCanvas& canvas, const
 template <class T, bool (*edit)(T&), TVUXValueLook look = TVUXValueLook::vlClassName>
 class TVUXAppearanceProperty : public TClassProperty {
  public:
-  TPropertyAttributes GetAttributes() const override { return {paSubProperties, paDialog, paMultiSelect}; }
+  TPropertyAttributes GetAttributes() const override {
+    return {TPropertyAttribute::paSubProperties, TPropertyAttribute::paDialog, TPropertyAttribute::paMultiSelect};
+  }
 
   void Edit() override {
     const T* current = GetObjectValue<T>();
@@ -105,7 +107,9 @@ class TVUXLEDProperty : public TClassProperty {
 template <class T>
 class TVUXSummaryProperty : public TClassProperty {
  public:
-  TPropertyAttributes GetAttributes() const override { return {paSubProperties, paMultiSelect}; }
+  TPropertyAttributes GetAttributes() const override {
+    return {TPropertyAttribute::paSubProperties, TPropertyAttribute::paMultiSelect};
+  }
   void PropDrawValue(TCanvas& canvas, const TRect& rect, bool) const override {
     VUXDrawSummary(*this, canvas, rect, true);
   }
@@ -123,7 +127,7 @@ class TVUXFontProperty : public TFontProperty {
 template <class T, bool (*edit)(T&)>
 class TVUXInPlaceListProperty : public TClassProperty {
  public:
-  TPropertyAttributes GetAttributes() const override { return {paDialog}; }
+  TPropertyAttributes GetAttributes() const override { return {TPropertyAttribute::paDialog}; }
   void Edit() override {
     if (T* list = GetObjectValue<T>(); list != nullptr && edit(*list)) SetObjectValue(list);
   }
@@ -135,7 +139,10 @@ using TVUXPointListProperty = TVUXInPlaceListProperty<TVUXPointList, VUXCPGetPoi
 template <class E, std::optional<E> (*pick)(E)>
 class TVUXPickedEnumProperty : public TEnumProperty {
  public:
-  TPropertyAttributes GetAttributes() const override { return {paValueList, paDialog, paMultiSelect, paRevertable}; }
+  TPropertyAttributes GetAttributes() const override {
+    return {TPropertyAttribute::paValueList, TPropertyAttribute::paDialog, TPropertyAttribute::paMultiSelect,
+            TPropertyAttribute::paRevertable};
+  }
   void Edit() override {
     if (const auto picked = pick(static_cast<E>(GetOrdValue()))) SetOrdValue(Ord(*picked));
   }
