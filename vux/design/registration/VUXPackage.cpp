@@ -1,6 +1,7 @@
 #include <vux/design/registration/VUXPackage.h>
 
 #include <vux/design/appearance/VUXAppearanceSamples.h>
+#include <vux/design/components/VUXComponentSamples.h>
 #include <vux/design/images/VUXImageSamples.h>
 #include <vux/design/registration/VUXRegistration.h>
 
@@ -15,7 +16,7 @@ constexpr TInitialization kInitializations[] = {
     {RegisterEditPage, nullptr},          {RegisterExtendedPage, nullptr},    {RegisterDialogPage, nullptr},
     {RegisterSystemPage, nullptr},        {RegisterMultimediaPage, nullptr},  {RegisterFormPage, nullptr},
     {RegisterContainerPage, nullptr},     {RegisterShellPage, nullptr},       {RegisterListPage, nullptr},
-    {RegisterAppearanceSamples, nullptr}, {RegisterImageSamples, nullptr},
+    {RegisterAppearanceSamples, nullptr}, {RegisterImageSamples, nullptr},    {RegisterComponentSamples, nullptr},
 };
 
 }  // namespace

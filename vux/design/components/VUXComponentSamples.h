@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vux {
+
+/// Lets the designer's screenshots open the dialogs of the component editors: the status bar and section editors.
+void RegisterComponentSamples();
+
+}  // namespace vux
