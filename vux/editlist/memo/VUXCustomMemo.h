@@ -52,6 +52,8 @@ class TVUXCustomMemo : public TVUXBaseEdit {
   // Rows
 
   int GetRowCount() const { return rows_.RowCount(); }
+  /// All that decides where the rows break: the measured font, the delimiters and the text width.
+  const TVUXRowLayout& RowLayout() const { return rows_.Layout(); }
   /// The cursor's row and the first row in view, counted from 1.
   int GetRowNr() const { return current_row_; }
   int TopRow() const { return TopIndex() + 1; }

@@ -1,0 +1,278 @@
+#include <tests/support/FormTest.h>
+#include <tests/support/Modal.h>
+#include <vux/core/application/VUXApplication.h>
+#include <vux/editlist/edits/VUXEdit.h>
+#include <vux/editlist/engine/VUXTextScanning.h>
+#include <vux/platform/windowing/Clipboard.h>
+
+namespace vux {
+namespace {
+
+using enum TVUXSearchDirection;
+
+TVUXTextRange Range(int start, int length) { return {start, length}; }
+
+// The text model
+
+TEST(TextBuffer, ChangesAnywhereKeepTheTextWhole) {
+  TVUXTextBuffer text("hello world");
+  text.Replace({7, 0}, "big ");
+  text.Replace({1, 1}, "J");
+  text.Replace({text.End(), 0}, "!");
+  EXPECT_EQ(text.Copy({1, text.Length()}), "Jello big world!");
+  EXPECT_EQ(text.At(0), '\0');
+  EXPECT_EQ(text.At(text.End()), '\0');
+  EXPECT_EQ(text.Copy({14, 50}), "ld!");
+  EXPECT_EQ(text.View(), "Jello big world!");
+}
+
+TEST(TextBuffer, OnlyARealPairWidensARange) {
+  const TVUXTextBuffer text("a\r\nb\rc\nd");
+  const struct {
+    TVUXTextRange given, expected;
+  } rows[] = {
+      {{3, 0}, {2, 0}},                    // between CR and LF: in front of the pair
+      {{3, 1}, {2, 2}},                    // starting on the LF
+      {{1, 2}, {1, 3}},                    // ending on the CR
+      {{5, 1}, {5, 1}},                    // a lone CR
+      {{7, 1}, {7, 1}},                    // a lone LF
+      {{6, 2}, {6, 2}}, {{9, 4}, {9, 0}},  // beyond the end
+  };
+  for (const auto& row : rows) EXPECT_EQ(text.WithWholePairs(row.given), row.expected) << row.given.start;
+}
+
+// Words and search
+
+struct TScannerCase {
+  std::string text;
+  TVUXTextBuffer buffer{text};
+  TVUXCharSet delimiters{" ,"};
+  TVUXTextScanner Scanner() const { return {buffer, delimiters}; }
+};
+
+TEST(TextScanner, CountsRunsOfWordCharacters) {
+  for (const auto& [text, words] : {std::pair{"", 0}, {"one", 1}, {" a  b ", 2}, {"a,b", 2}, {",,", 0}}) {
+    EXPECT_EQ(TScannerCase{text}.Scanner().CountWords(), words) << text;
+  }
+}
+
+TEST(TextScanner, WordsStayInsideTheText) {
+  const struct {
+    const char* text;
+    int pos;
+    TVUXTextRange word, left;
+    int word_end;
+  } rows[] = {
+      {"", 1, {1, 0}, {1, 0}, 1},      {"ab cd", 1, {1, 2}, {1, 0}, 3},
+      {"ab cd", 3, {1, 2}, {3, 0}, 3},  // before a delimiter: nothing to the left
+      {"ab cd", 6, {4, 2}, {4, 2}, 6},  // at the end: nothing to the right
+      {" ab", 1, {1, 0}, {1, 0}, 1},    // a delimiter at 1 is no part of a word
+      {"ab,", 4, {4, 0}, {4, 0}, 4},
+  };
+  for (const auto& row : rows) {
+    const TScannerCase scan{row.text};
+    EXPECT_EQ(scan.Scanner().WordAt(row.pos), row.word) << row.text << " at " << row.pos;
+    EXPECT_EQ(scan.Scanner().WordLeftOf(row.pos), row.left) << row.text << " at " << row.pos;
+    EXPECT_EQ(scan.Scanner().WordEnd(row.pos), row.word_end) << row.text << " at " << row.pos;
+  }
+}
+
+TEST(TextScanner, FindsInBothDirectionsWithWholeWordsAtTheEnds) {
+  const TScannerCase scan{"cat scatter Cat"};
+  const struct {
+    TVUXSearchQuery query;
+    int from;
+    std::optional<TVUXTextRange> match;
+  } rows[] = {
+      {{"cat"}, 1, Range(1, 3)},
+      {{"cat"}, 2, Range(6, 3)},
+      {{"cat", true}, 7, std::nullopt},
+      {{"CAT", false, true}, 2, Range(13, 3)},  // the text's end is a word boundary
+      {{"cat", false, true, sdUp}, 12, Range(1, 3)},
+      {{"cat", false, false, sdUp}, 16, Range(13, 3)},
+      {{"cat", false, false, sdUp}, 2, std::nullopt},  // no match ends at or before 2
+      {{"cats"}, 13, std::nullopt},
+      {{""}, 1, std::nullopt},
+  };
+  for (const auto& row : rows) EXPECT_EQ(scan.Scanner().Find(row.query, row.from), row.match) << row.query.text;
+  EXPECT_EQ(TScannerCase{""}.Scanner().Find({"a"}, 1), std::nullopt);
+  EXPECT_EQ(TScannerCase{"abc"}.Scanner().Find({"abc", false, true, sdUp}, 0), std::nullopt);
+}
+
+// The edit
+
+using EditTest = test::TFormTest;
+
+TEST_F(EditTest, NothingOverwritesButTypingAndPastingOverNothing) {
+  auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
+  VUXApplication().SetEditMode({});  // overwrite
+  const struct {
+    const char* name;
+    void (*change)(TVUXEdit&);
+    const char* expected;
+  } rows[] = {
+      {"insert", [](TVUXEdit& e) { e.Insert(2, "X"); }, "aXbcd"},
+      {"insert nothing", [](TVUXEdit& e) { e.Insert(2, ""); }, "abcd"},
+      {"replace", [](TVUXEdit& e) { e.Replace(2, 0, "X"); }, "aXbcd"},
+      {"clear selection", [](TVUXEdit& e) { e.ClearSelection(); }, "abcd"},
+      {"cut to clipboard", [](TVUXEdit& e) { e.CutToClipboard(); }, "abcd"},
+      {"selected text", [](TVUXEdit& e) { e.SetSelText(""); }, "abcd"},
+      {"typing", [](TVUXEdit& e) { e.Perform(WM_CHAR, 'X'); }, "aXcd"},
+  };
+  for (const auto& row : rows) {
+    edit.SetText("abcd");
+    edit.Select({2, 0});
+    row.change(edit);
+    EXPECT_EQ(edit.Text(), row.expected) << row.name;
+  }
+}
+
+TEST_F(EditTest, UndoAndRedoWalkBackAndForth) {
+  auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
+  edit.SetText("one");
+  edit.Select({4, 0});
+  edit.SetSelText(" two");
+  edit.Select({1, 3});
+  edit.SetSelText("1");
+  EXPECT_EQ(edit.Text(), "1 two");
+  edit.Undo();
+  EXPECT_EQ(edit.Text(), "one two");
+  EXPECT_EQ(edit.SelStart(), 1);
+  EXPECT_EQ(edit.SelLength(), 3);  // what came back is selected
+  edit.Undo();
+  EXPECT_EQ(edit.Text(), "one");
+  EXPECT_FALSE(edit.CanUndo());
+  edit.Redo();
+  edit.Redo();
+  EXPECT_EQ(edit.Text(), "1 two");
+  EXPECT_FALSE(edit.CanRedo());
+
+  // A new text ends all undoing; appending does not.
+  edit.Add("!");
+  EXPECT_TRUE(edit.CanUndo());
+  edit.SetText("fresh");
+  EXPECT_FALSE(edit.CanUndo());
+  edit.Undo();
+  EXPECT_EQ(edit.Text(), "fresh");
+}
+
+TEST_F(EditTest, RefusedUndoKeepsEverything) {
+  auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
+  edit.SetText("abc");
+  edit.Select({4, 0});
+  edit.SetSelText("d");
+  edit.SetReadOnly(true);
+  edit.Undo();
+  EXPECT_EQ(edit.Text(), "abcd");
+  EXPECT_TRUE(edit.CanUndo());
+  edit.SetReadOnly(false);
+  edit.Undo();
+  EXPECT_EQ(edit.Text(), "abc");
+  edit.SetReadOnly(true);
+  edit.Redo();
+  EXPECT_EQ(edit.Text(), "abc");
+  EXPECT_TRUE(edit.CanRedo());
+}
+
+TEST_F(EditTest, TextThatWasThereIgnoresMaxLength) {
+  auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
+  edit.SetText("abcdef");
+  edit.Select({2, 2});
+  edit.ClearSelection();
+  edit.SetMaxLength(3);
+  edit.Undo();
+  EXPECT_EQ(edit.Text(), "abcdef");
+  edit.Upper(1, 6);
+  EXPECT_EQ(edit.Text(), "ABCDEF");
+  edit.Lower(2, 2);
+  EXPECT_EQ(edit.Text(), "AbcDEF");
+  edit.Undo();
+  edit.Undo();
+  edit.Redo();
+  EXPECT_EQ(edit.Text(), "ABCDEF");
+
+  // New text still obeys it, and the deletion stands.
+  edit.Select({1, 1});
+  edit.SetSelText("xyz");
+  EXPECT_EQ(edit.Text(), "BCDEF");
+}
+
+TEST_F(EditTest, CopyAndCutOfNothingLeaveTheClipboard) {
+  auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
+  Clipboard().SetAsText("kept");
+  edit.SetText("text");
+  edit.Select({2, 0});
+  edit.CopyToClipboard();
+  edit.CutToClipboard();
+  EXPECT_EQ(Clipboard().AsText(), "kept");
+  edit.Select({2, 2});
+  edit.CutToClipboard();
+  EXPECT_EQ(Clipboard().AsText(), "ex");
+  EXPECT_EQ(edit.Text(), "tt");
+  edit.Select({2, 0});
+  edit.PasteFromClipboard();
+  EXPECT_EQ(edit.Text(), "text");
+}
+
+TEST_F(EditTest, ReplacingAllUpwardsEndsAndARefusalIsNoSuccess) {
+  auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
+  edit.SetText("a-a-a");
+  edit.SetCursorPos(6);
+  {
+    const test::TModalAnswer no_restart(IDNO);
+    EXPECT_TRUE(edit.SearchAndReplace("a", "aa", TVUXSearchStart::stCursor, false, false, sdUp, false, true));
+  }
+  EXPECT_EQ(edit.Text(), "aa-aa-aa");
+
+  edit.SetText("a-b");
+  edit.SetReadOnly(true);
+  EXPECT_FALSE(edit.SearchAndReplace("b", "c", TVUXSearchStart::stTop, false, false, sdDown, false, false));
+  EXPECT_EQ(edit.Text(), "a-b");
+}
+
+TEST_F(EditTest, SearchSelectsTheMatchAndWordCommandsStayInTheText) {
+  auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
+  edit.SetText("find the word");
+  EXPECT_TRUE(edit.Search("WORD", TVUXSearchStart::stTop, false, true, sdDown));
+  EXPECT_EQ(edit.SelText(), "word");
+  EXPECT_EQ(edit.CountWords(), 3);
+
+  edit.SetCursorPos(edit.GetLength() + 1);
+  edit.SelectRightWord();
+  EXPECT_EQ(edit.SelLength(), 0);
+  edit.SetCursorPos(5);
+  edit.SelectLeftWord();
+  EXPECT_EQ(edit.SelLength(), 0);
+  edit.SetText("");
+  edit.SelectCurrentWord();
+  EXPECT_EQ(edit.GetCurrentWord(), "");
+  EXPECT_EQ(edit.CountWords(), 0);
+}
+
+TEST_F(EditTest, PosFromCharWritesOnlyThroughAPointer) {
+  auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
+  edit.SetText("abc");
+  edit.Perform(EM_POSFROMCHAR, 2, 0);  // as an EDIT window is asked: an index, not a point
+  POINT point{-1, -1};
+  edit.Perform(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&point), 0);
+  EXPECT_GE(point.x, 0);
+  EXPECT_EQ(edit.Perform(WM_GETTEXTLENGTH, 0, 0), 3);
+}
+
+TEST_F(EditTest, LosingTheFocusEndsTheModifiers) {
+  auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
+  auto& other = Add<TVUXEdit>(Bounds(8, 40, 200, 24));
+  edit.SetFocus();
+  VUXApplication().SetEditMode({TVUXEditMode::emInsert, TVUXEditMode::emShift, TVUXEditMode::emCtrl});
+  other.SetFocus();
+  const TVUXEditModes modes = VUXApplication().EditMode();
+  EXPECT_FALSE(modes.Contains(TVUXEditMode::emShift));
+  EXPECT_FALSE(modes.Contains(TVUXEditMode::emCtrl));
+  EXPECT_TRUE(modes.Contains(TVUXEditMode::emInsert));
+  edit.SetText("abcd");
+  edit.SetCursorPos(3);
+  EXPECT_EQ(edit.SelLength(), 0);
+}
+
+}  // namespace
+}  // namespace vux
