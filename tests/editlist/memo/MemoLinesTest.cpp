@@ -1,0 +1,106 @@
+#include <tests/support/FormTest.h>
+#include <vux/core/application/VUXApplication.h>
+#include <vux/editlist/memo/VUXMemo.h>
+
+namespace vux {
+namespace {
+
+using MemoLinesTest = test::TFormTest;
+
+TEST_F(MemoLinesTest, LineOperationsAndTheirEdges) {
+  auto& memo = Add<TVUXMemo>(Bounds(8, 8, 200, 150));
+  // Before the font is measured, the row count says 1: adding still appends.
+  TVUXMemoStrings& lines = memo.Lines();
+  lines.Add("A");
+  lines.Add("B");
+  lines.Add("C");
+  EXPECT_EQ(memo.Text(), "A\r\nB\r\nC");
+
+  const struct {
+    const char* name;
+    void (*change)(TVUXMemoStrings&);
+    const char* expected;
+  } rows[] = {
+      {"set", [](TVUXMemoStrings& l) { l.SetStrings(1, "b"); }, "A\r\nb\r\nC"},
+      {"set a missing line", [](TVUXMemoStrings& l) { l.SetStrings(5, "x"); }, "A\r\nB\r\nC"},
+      {"insert at 0", [](TVUXMemoStrings& l) { l.Insert(0, "F"); }, "F\r\nA\r\nB\r\nC"},
+      {"insert beyond", [](TVUXMemoStrings& l) { l.Insert(9, "Z"); }, "A\r\nB\r\nC\r\nZ"},
+      {"delete 0", [](TVUXMemoStrings& l) { l.Delete(0); }, "B\r\nC"},
+      {"delete last", [](TVUXMemoStrings& l) { l.Delete(2); }, "A\r\nB"},
+      {"delete a missing line", [](TVUXMemoStrings& l) { l.Delete(3); }, "A\r\nB\r\nC"},
+      {"move", [](TVUXMemoStrings& l) { l.Move(0, 2); }, "B\r\nC\r\nA"},
+      {"move a missing line", [](TVUXMemoStrings& l) { l.Move(4, 0); }, "A\r\nB\r\nC"},
+      {"exchange", [](TVUXMemoStrings& l) { l.Exchange(2, 0); }, "C\r\nB\r\nA"},
+      {"exchange a missing line", [](TVUXMemoStrings& l) { l.Exchange(0, 7); }, "A\r\nB\r\nC"},
+  };
+  for (const auto& row : rows) {
+    memo.SetText("A\r\nB\r\nC");
+    VUXApplication().SetEditMode({});  // overwrite mode must not eat a break
+    row.change(lines);
+    VUXApplication().SetEditMode({TVUXEditMode::emInsert});
+    EXPECT_EQ(memo.Text(), row.expected) << row.name;
+  }
+
+  memo.SetText("");
+  EXPECT_EQ(memo.GetLineCount(), 1);
+  EXPECT_EQ(lines[0], "");
+  lines.Add("X");
+  lines.Add("Y");
+  EXPECT_EQ(memo.Text(), "X\r\nY");
+}
+
+TEST_F(MemoLinesTest, AssignedAndPastedFeedsBecomeBreaks) {
+  auto& memo = Add<TVUXMemo>(Bounds(8, 8, 200, 150));
+  test::Pump();
+  memo.SetText("a\nb");
+  EXPECT_EQ(memo.Text(), "a\r\nb");
+  EXPECT_EQ(memo.GetRowCount(), 2);
+  memo.Select({2, 0});
+  memo.SetSelText("\nc\n");
+  EXPECT_EQ(memo.Text(), "a\r\nc\r\n\r\nb");
+  EXPECT_EQ(memo.GetRowCount(), 4);
+}
+
+TEST_F(MemoLinesTest, EnterBreaksTheLineAtTheCaret) {
+  auto& memo = Add<TVUXMemo>(Bounds(8, 8, 200, 150));
+  memo.SetWantReturns(true);
+  memo.SetText("abc");
+  memo.SetFocus();
+  memo.SetCursorPos(3);
+  test::PressKey(VK_RETURN);
+  EXPECT_EQ(memo.Text(), "ab\r\nc");
+  EXPECT_EQ(memo.CursorPos(), 5);
+  EXPECT_EQ(memo.GetRowNr(), 2);
+}
+
+TEST_F(MemoLinesTest, RowsOfATallWrappedMemo) {
+  auto& memo = Add<TVUXMemo>(Bounds(0, 0, 120, 280));
+  memo.SetWordWrap(true);
+  std::string text;
+  for (int line = 0; line < 400; ++line) text += "word word word\r\n";
+  memo.SetText(text);
+  memo.SetHeight(4000);  // more rows in view than a screen would have
+  test::PaintToBitmap(memo);
+  ASSERT_GT(memo.GetRowCount(), 400);
+  const int last_row = memo.GetRowCount() - 1;
+  EXPECT_EQ(memo.CalcRowFromChar(memo.GetLength() + 1), last_row);
+
+  // Scrolling to the end and typing there keep the top row where a recount puts it.
+  memo.CalcRowNr(last_row + 1);
+  memo.SetCursorPos(memo.GetLength() + 1);
+  memo.SetSelText("more words than fit in one row");
+  EXPECT_LE(memo.TopRow(), memo.GetRowCount());
+  EXPECT_EQ(memo.CalcRowFromChar(memo.GetLength() + 1), memo.GetRowCount() - 1);
+}
+
+TEST_F(MemoLinesTest, TheLastLineWidensTheHorizontalRange) {
+  auto& memo = Add<TVUXMemo>(Bounds(8, 8, 100, 100));
+  memo.SetWordWrap(false);
+  test::Pump();
+  memo.SetText("short\r\n" + std::string(80, 'x'));
+  test::PaintToBitmap(memo);
+  EXPECT_GT(memo.HorizRange(), 0);
+}
+
+}  // namespace
+}  // namespace vux
