@@ -65,6 +65,8 @@ void TVUXCustomSpinEdit::AfterConstruction() {
   Base::AfterConstruction();
   button_host_ = Create<TWinControl>(this);
   button_host_->SetParent(this);
+  // Aligned, it keeps to the right edge, and its height is the client's.
+  button_host_->SetAlign(TAlign::alRight);
   button_ = Create<TVUXDiagonalSpinButton>(this);
   button_->SetParent(button_host_);
   button_->OnUpClick = {this, &Self::UpClick};
@@ -267,7 +269,7 @@ void TVUXCustomSpinEdit::FitButton() {
 
   const bool is_sunken = NewStyleControls && Ctl3D() && BorderStyle() == TBorderStyle::bsSingle;
   const int side = std::max(Height() - (is_sunken ? BorderRoom() : 0), 0);
-  button_host_->SetBounds(ClientWidth() - side, 0, side, side);
+  button_host_->SetWidth(side);
   button_->SetBounds(0, 0, side, side);
   SetEditRect();
 }

@@ -1,0 +1,123 @@
+#include <tests/support/FormTest.h>
+#include <vux/editlist/spin/VUXSpinEdit.h>
+#include <vux/platform/runtime/FormStreams.h>
+#include <vux/platform/stock/Button.h>
+
+#include <climits>
+
+namespace vux {
+namespace {
+
+using SpinEditTest = test::TFormTest;
+
+TEST_F(SpinEditTest, ReadsTheNumberWithoutTheSuffix) {
+  auto& spin = Add<TVUXSpinEdit>(Bounds(8, 8, 100, 24));
+  spin.SetSuffix(" m2");
+  const struct {
+    const char* text;
+    int value;
+    const char* after;
+  } rows[] = {
+      {"12 m2", 12, "12 m2"},                           // the suffix's digit joins nothing
+      {"-7 m2", -7, "-7 m2"}, {"metres", 0, "0 m2"},    // nothing to read: MinValue
+      {"", 0, "0 m2"},        {"4x2 m2", 42, "42 m2"},  // only signs and digits stay
+  };
+  for (const auto& row : rows) {
+    spin.SetText(row.text);
+    EXPECT_EQ(spin.Value(), row.value) << row.text;
+    EXPECT_EQ(spin.Text(), row.after) << row.text;
+  }
+
+  spin.SetValue(12);
+  spin.SetSuffix("");
+  EXPECT_EQ(spin.Text(), "12");
+  spin.SetSuffix(" kg");
+  EXPECT_EQ(spin.Text(), "12 kg");
+}
+
+TEST_F(SpinEditTest, RangeAndSteps) {
+  auto& spin = Add<TVUXSpinEdit>(Bounds(8, 8, 100, 24));
+  spin.SetValue(80);
+  spin.SetMaxValue(50);
+  EXPECT_EQ(spin.Value(), 50);
+  spin.SetMinValue(60);  // would empty the range
+  EXPECT_EQ(spin.MinValue(), 0);
+  spin.SetValue(-5);
+  EXPECT_EQ(spin.Value(), 0);
+
+  spin.SetMaxValue(0);  // not above MinValue: refused as well
+  EXPECT_EQ(spin.MaxValue(), 50);
+  spin.SetMinValue(INT_MIN);
+  spin.SetMaxValue(INT_MAX);
+  spin.SetValue(INT_MAX - 1);
+  spin.SetLineSize(10);
+  spin.SetFocus();
+  test::PressKey(VK_UP);
+  EXPECT_EQ(spin.Value(), INT_MAX);  // no overflow to the other end
+  spin.SetValue(INT_MIN);
+  test::PressKey(VK_DOWN);
+  EXPECT_EQ(spin.Value(), INT_MIN);
+  spin.SetValue(0);
+  test::PressKey(VK_PRIOR);
+  EXPECT_EQ(spin.Value(), 10 * 1);  // PageSize
+}
+
+TEST_F(SpinEditTest, EqualBoundsDoNotClamp) {
+  // Only loading can bring the bounds together.
+  auto& spin = Add<TVUXSpinEdit>(Bounds(8, 8, 100, 24));
+  ReadComponentText("object TVUXSpinEdit\n  MinValue = 5\n  MaxValue = 5\nend\n", spin);
+  EXPECT_EQ(spin.MinValue(), 5);
+  EXPECT_EQ(spin.MaxValue(), 5);
+  spin.SetValue(7);
+  EXPECT_EQ(spin.Value(), 7);
+}
+
+TEST_F(SpinEditTest, KeysAndTheButton) {
+  auto& spin = Add<TVUXSpinEdit>(Bounds(8, 8, 100, 24));
+  auto& ok = Add<TButton>(Bounds(8, 60, 75, 25));
+  ok.SetDefault(true);
+  int clicks = 0;
+  ok.OnClick = [&](TObject*) { ++clicks; };
+  spin.SetFocus();
+  spin.SelectAll();
+  test::TypeText("42");
+  EXPECT_EQ(spin.Text(), "42");
+  test::TypeText("a");
+  EXPECT_EQ(spin.Text(), "42");
+
+  test::PressKey(VK_RETURN);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(spin.Text(), "42");  // and no line break
+
+  spin.SetEditorEnabled(false);
+  test::TypeText("7");
+  EXPECT_EQ(spin.Text(), "42");
+  test::PressKey(VK_UP);
+  EXPECT_EQ(spin.Value(), 43);
+
+  // The button: the upper left half steps up, the lower right half down.
+  const int side = spin.ClientHeight();
+  test::Click(spin, TPoint(spin.ClientWidth() - side + 3, 3));
+  EXPECT_EQ(spin.Value(), 44);
+  test::Click(spin, TPoint(spin.ClientWidth() - 3, side - 3));
+  test::Click(spin, TPoint(spin.ClientWidth() - 3, side - 3));
+  EXPECT_EQ(spin.Value(), 42);
+
+  spin.SetReadOnly(true);
+  test::PressKey(VK_UP);
+  test::PressKey(VK_PRIOR);
+  EXPECT_EQ(spin.Value(), 42);
+}
+
+TEST_F(SpinEditTest, LeavingClampsTheTypedValue) {
+  auto& spin = Add<TVUXSpinEdit>(Bounds(8, 8, 100, 24));
+  auto& other = Add<TVUXSpinEdit>(Bounds(8, 40, 100, 24));
+  spin.SetFocus();
+  spin.SetText("500");
+  EXPECT_EQ(spin.Value(), 500);  // reading does not clamp
+  other.SetFocus();
+  EXPECT_EQ(spin.Text(), "100");
+}
+
+}  // namespace
+}  // namespace vux
