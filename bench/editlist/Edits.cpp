@@ -1,0 +1,161 @@
+#include <bench/support/Bench.h>
+#include <vux/core/VUXStartup.h>
+#include <vux/editlist/engine/VUXTextScanning.h>
+#include <vux/editlist/memo/VUXMemo.h>
+#include <vux/platform/PlatformStartup.h>
+#include <vux/platform/runtime/Text.h>
+#include <vux/platform/windowing/Application.h>
+#include <vux/platform/windowing/Form.h>
+
+#include <array>
+
+namespace vux {
+namespace {
+
+constexpr TSize kMemoSize(800, 600);
+
+/// Lines of prose of varied length, so that wrapping has work to do.
+std::string Prose(int line_count) {
+  constexpr std::string_view kWords[] = {"the ", "quick ", "brown ", "fox ", "jumps ", "over ",
+                                         "a ",   "lazy ",  "dog, ",  "and ", "then ",  "rests. "};
+  std::string text;
+  for (int line = 0; line < line_count; ++line) {
+    if (line > 0) text += "\r\n";
+    for (int word = 0; word < 6 + line % 17; ++word) text += kWords[(line * 7 + word) % std::size(kWords)];
+  }
+  return text;
+}
+
+/// A wrapping memo and the system's multi-line edit, side by side on one form.
+struct TMemos {
+  TOwned<TForm> form = CreateOwned<TForm>();
+  TVUXMemo* ours = Create<TVUXMemo>(form.Get());
+  HWND native = nullptr;
+
+  TMemos() {
+    form->SetBounds(0, 0, 2 * kMemoSize.cx + 40, kMemoSize.cy + 60);
+    ours->SetParent(form.Get());
+    ours->SetBounds(0, 0, kMemoSize.cx, kMemoSize.cy);
+    ours->SetWordWrap(true);
+    native =
+        CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "",
+                        WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
+                        kMemoSize.cx + 8, 0, kMemoSize.cx, kMemoSize.cy, form->Handle(), nullptr, nullptr, nullptr);
+    SendMessageA(native, WM_SETFONT, reinterpret_cast<WPARAM>(ours->Font().Handle()), 0);
+    SendMessageA(native, EM_SETLIMITTEXT, 0, 0);
+    form->Show();
+    Application().ProcessMessages();
+  }
+
+  void LoadOurs(const std::string& text) {
+    ours->SetText(text);
+    ours->Update();
+  }
+  void LoadNative(const std::string& text) {
+    SetWindowTextA(native, text.c_str());
+    UpdateWindow(native);
+  }
+
+  /// Puts the caret in the middle of the text and brings it into view.
+  void GoToMiddle() {
+    const int middle = ours->GetLength() / 2;
+    ours->SetFocus();
+    ours->SetCursorPos(middle + 1);
+    ours->MakeCursorVisible();
+    ours->Update();
+    SendMessageA(native, EM_SETSEL, middle, middle);
+    SendMessageA(native, EM_SCROLLCARET, 0, 0);
+    UpdateWindow(native);
+  }
+
+  /// Types a letter and deletes it again, so that the text stays the same from run to run.
+  void KeyOurs() {
+    for (const WPARAM key : {WPARAM{'x'}, WPARAM{VK_BACK}}) {
+      ours->Perform(key == VK_BACK ? WM_KEYDOWN : WM_CHAR, key, 0);
+      ours->Update();
+    }
+  }
+  void KeyNative() {
+    for (const WPARAM key : {WPARAM{'x'}, WPARAM{VK_BACK}}) {
+      SendMessageA(native, WM_CHAR, key, 0);
+      UpdateWindow(native);
+    }
+  }
+};
+
+double MemoLoad() {
+  TMemos memos;
+  const std::string text = Prose(50'000);
+  return bench::TimeRatio([&] { memos.LoadOurs(text); }, [&] { memos.LoadNative(text); });
+}
+
+double MemoKey() {
+  TMemos memos;
+  const std::string text = Prose(50'000);
+  memos.LoadOurs(text);
+  memos.LoadNative(text);
+  memos.GoToMiddle();
+  return bench::TimeRatio([&] { memos.KeyOurs(); }, [&] { memos.KeyNative(); });
+}
+
+double MemoKeyGrowth() {
+  TMemos many;
+  TMemos few;
+  many.LoadOurs(Prose(50'000));
+  few.LoadOurs(Prose(1'000));
+  many.GoToMiddle();
+  few.GoToMiddle();
+  return bench::TimeRatio([&] { many.KeyOurs(); }, [&] { few.KeyOurs(); });
+}
+
+double MemoAppendGrowth() {
+  TMemos memos;
+  const auto append = [&](int count) {
+    return [&memos, count] {
+      memos.ours->SetText("");
+      for (int line = 0; line < count; ++line) memos.ours->Lines().Add("A line that is appended to the memo");
+      memos.ours->Update();
+    };
+  };
+  return bench::TimeRatio(append(50'000), append(5'000));
+}
+
+double Search() {
+  std::string text;
+  while (text.size() < 3'000'000) text += "Lorem ipsum dolor sit amet, consectetur adipiscing elit. ";
+  const TVUXTextBuffer buffer(text);
+  const TVUXCharSet delimiters(" ");
+  const TVUXTextScanner scanner(buffer, delimiters);
+  constexpr std::string_view kMissing = "Dolor Sit Amen";
+
+  // The yardstick: fold every character through a table and compare at every place.
+  std::array<char, 256> folded{};
+  for (std::size_t code = 0; code < folded.size(); ++code) folded[code] = UpCase(static_cast<char>(code));
+  const auto plain_search = [&] {
+    const std::size_t last = text.size() - kMissing.size();
+    std::size_t found = std::string::npos;
+    for (std::size_t start = 0; start <= last && found == std::string::npos; ++start) {
+      std::size_t i = 0;
+      while (i < kMissing.size() &&
+             folded[static_cast<unsigned char>(text[start + i])] == folded[static_cast<unsigned char>(kMissing[i])])
+        ++i;
+      if (i == kMissing.size()) found = start;
+    }
+    bench::Keep(found);
+  };
+  return bench::TimeRatio([&] { bench::Keep(scanner.Find({kMissing}, 1)); }, plain_search);
+}
+
+}  // namespace
+}  // namespace vux
+
+int main(int argc, char** argv) {
+  using namespace vux;
+  const TStartup startup{PlatformInitializations(), CoreInitializations()};
+  return bench::Run(argc, argv,
+                    {{"edit.memo-load", 0.1, MemoLoad},
+                     {"edit.memo-key", 0.5, MemoKey},
+                     {"edit.memo-key-growth", 1.5, MemoKeyGrowth},
+                     {"edit.memo-append-growth", 13, MemoAppendGrowth},
+                     {"edit.search", 3, Search}});
+}
