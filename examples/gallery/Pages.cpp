@@ -16,6 +16,7 @@ constexpr TPageInfo kPages[] = {
     {"Choices", "Check boxes, radio buttons and their groups", PageClass<class TChoicesPage>},
     {"Displays", "Meters, clocks, images, animation and scrolling text", PageClass<class TDisplaysPage>},
     {"Diagrams", "Shapes, diagram lines, edges and fills", PageClass<class TShapesPage>},
+    {"Edits", "Edits with buttons, completion, spin and browse edits, and the memo", PageClass<class TEditsPage>},
     {"Calendar", "The month calendar and its header", PageClass<class TCalendarPage>},
     {"Masked edits", "Masks, numbers, amounts, dates and spin edits", PageClass<class TMaskedEditsPage>},
     {"Buttons", "Push, speed, dock, picture and shape buttons", PageClass<class TButtonsPage>},
