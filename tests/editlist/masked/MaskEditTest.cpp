@@ -399,10 +399,10 @@ TEST_F(MaskEditTest, ValuesSurviveSaving) {
   EXPECT_EQ(copy->Text(), "5.1.2024");
   EXPECT_EQ(copy->AsDate(), EncodeDate(2024, 1, 5));
 
-  // Where the text is no date, only the text is stored.
+  // A text that is no date is not stored, and loading puts today in its place.
   edit->SetText("");
   EXPECT_EQ(ComponentToText(*edit).find("DateTime"), std::string::npos);
-  EXPECT_EQ(Reloaded()->Text(), "");
+  EXPECT_EQ(Reloaded()->Text(), edit->DateSettings().DateToStr(Date()));
 }
 
 // Dates

@@ -42,6 +42,8 @@ void TVUXCustomMaskEdit::Loaded() {
     currency_settings_.LoadDefaults();
     if (mask_type_ == meCurrency) StoreText(currency_settings_.toStr(amount));
   }
+  // A form without a date gives today, as setting the type does; the format was not known before.
+  if (mask_type_ == meDate && GetLength() == 0) StoreText(date_settings_.DateToStr(Date()));
   StoreText(GetPureText() + GetSuffix());
 
   accepted_text_ = mask_type_ == meMask ? literalChars() : TextOfValue(0) + GetSuffix();
