@@ -114,12 +114,16 @@ void TStringGrid::SetRowCount(int value) {
 
 void TStringGrid::SetFixedCols(int value) {
   if (value < 0 || value >= col_count_) throw ERangeError("Fixed column count must be less than column count");
-  if (Change(fixed_cols_, value)) ResizeCells();
+  if (!Change(fixed_cols_, value)) return;
+  current_.x = top_left_.x = fixed_cols_;
+  ResizeCells();
 }
 
 void TStringGrid::SetFixedRows(int value) {
   if (value < 0 || value >= row_count_) throw ERangeError("Fixed row count must be less than row count");
-  if (Change(fixed_rows_, value)) ResizeCells();
+  if (!Change(fixed_rows_, value)) return;
+  current_.y = top_left_.y = fixed_rows_;
+  ResizeCells();
 }
 
 void TStringGrid::SetDefaultColWidth(int value) {
