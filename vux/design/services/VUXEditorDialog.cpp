@@ -6,6 +6,7 @@
 #include <vux/platform/runtime/ClassRegistry.h>
 #include <vux/platform/runtime/FormStreams.h>
 #include <vux/system/SystemClasses.h>
+#include <vux/system/decorators/VUXForm.h>
 #include <vux/system/decorators/VUXFormStyler.h>
 
 namespace vux {
@@ -19,7 +20,8 @@ void TVUXEditorDialog::AfterConstruction() {
   RegisterControlsClasses();
   RegisterSystemClasses();
   RegisterEditListClasses();
-  RegisterClasses<TVUXFormStyler>();  // no class list holds it: it decorates its owner form, and only from a form
+  // No class list holds these: they decorate their owner form, and only from a form.
+  RegisterClasses<TVUXFormStyler, TVUXForm>();
   SetBorderStyle(TFormBorderStyle::bsDialog);
   SetPosition(TPosition::poScreenCenter);
   SetShowHint(true);

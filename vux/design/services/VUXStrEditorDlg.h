@@ -19,6 +19,9 @@ class TVUXStrEditorDlg : public TVUXEditorDialog {
   TMemo& Memo() const;
   /// Hidden. It lies with its label under the lower end of the memo, until that is shortened.
   TEdit& LongHint() const;
+
+ protected:
+  void AfterConstruction() override;
 };
 
 }  // namespace vux
