@@ -1,4 +1,3 @@
-#include <vux/core/themes/VUXTheme.h>
 #include <vux/core/themes/VUXXPStyles.h>
 
 namespace vux {
@@ -58,7 +57,6 @@ void InitializeXPStyles() {
 }
 
 void FinalizeXPStyles() {
-  VUXForgetThemes();
   BindAll(nullptr);
   if (theme_library != nullptr) FreeLibrary(theme_library);
   theme_library = nullptr;

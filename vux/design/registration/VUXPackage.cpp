@@ -4,6 +4,7 @@
 #include <vux/design/components/VUXComponentSamples.h>
 #include <vux/design/images/VUXImageSamples.h>
 #include <vux/design/registration/VUXRegistration.h>
+#include <vux/design/texts/VUXTextSamples.h>
 
 namespace vux {
 namespace {
@@ -17,6 +18,7 @@ constexpr TInitialization kInitializations[] = {
     {RegisterSystemPage, nullptr},        {RegisterMultimediaPage, nullptr},  {RegisterFormPage, nullptr},
     {RegisterContainerPage, nullptr},     {RegisterShellPage, nullptr},       {RegisterListPage, nullptr},
     {RegisterAppearanceSamples, nullptr}, {RegisterImageSamples, nullptr},    {RegisterComponentSamples, nullptr},
+    {RegisterTextSamples, nullptr},
 };
 
 }  // namespace

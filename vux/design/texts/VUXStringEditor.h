@@ -25,10 +25,18 @@ class TVUXFrmStringEditor : public TVUXEditorDialog {
 
  private:
   TMemo& Memo() const;
+  void LoadGlyphs();
   void ShowPosition();
   void LoadFile();
   void SaveFile();
   void Print();
+  void Cut();
+  void Copy();
+  void Paste();
+  void SelectAll();
+  void StartSearch();
+  void StartReplace();
+  void ShowInfo();
   void FindNext(const TFindDialog& dialog);
   void Replace();
   void Select(TVUXTextPlace place, int length);
