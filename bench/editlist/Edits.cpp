@@ -85,8 +85,11 @@ struct TMemos {
 
 double MemoLoad() {
   TMemos memos;
-  const std::string text = Prose(50'000);
-  return bench::TimeRatio([&] { memos.LoadOurs(text); }, [&] { memos.LoadNative(text); });
+  // Two texts in turn, since setting the text that is there already does nothing.
+  const std::string texts[] = {Prose(50'000), "A" + Prose(50'000)};
+  int ours = 0;
+  int native = 0;
+  return bench::TimeRatio([&] { memos.LoadOurs(texts[ours++ % 2]); }, [&] { memos.LoadNative(texts[native++ % 2]); });
 }
 
 double MemoKey() {
