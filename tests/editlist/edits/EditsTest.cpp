@@ -1,0 +1,126 @@
+#include <tests/support/FormTest.h>
+#include <vux/controls/buttons/VUXSpeedButton.h>
+#include <vux/core/containers/VUXStringList.h>
+#include <vux/editlist/edits/VUXButtonPanel.h>
+#include <vux/editlist/edits/VUXEdit.h>
+#include <vux/editlist/edits/VUXEditAutoComplete.h>
+#include <vux/platform/runtime/FormStreams.h>
+#include <vux/platform/stock/ListBox.h>
+
+namespace vux {
+namespace {
+
+class CompletionTest : public test::TFormTest {
+ protected:
+  CompletionTest() {
+    TStrings& entries = lists->AddItem().Items();
+    for (const char* entry : {"apple", "Banana", "avocado", "Apricot", "apricot jam"}) entries.Add(entry);
+    completion->SetStringList(lists);
+    completion->SetStringListIndex(0);
+    edit.SetAutoComplete(completion);
+    edit.SetFocus();
+  }
+
+  std::vector<std::string> PopupEntries() const {
+    std::vector<std::string> entries;
+    if (TListBox* popup = completion->PopupList()) {
+      for (int index = 0; index < popup->Items().Count(); ++index) entries.push_back(popup->Items()[index]);
+    }
+    return entries;
+  }
+
+  TVUXStringList* lists = Create<TVUXStringList>(form.Get());
+  TVUXEditAutoComplete* completion = Create<TVUXEditAutoComplete>(form.Get());
+  TVUXEdit& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
+};
+
+TEST_F(CompletionTest, InlineCompletionSelectsTheAddedPart) {
+  completion->SetMode({TVUXAutoCompleteMode::amText});
+  test::TypeText("avo");
+  EXPECT_EQ(edit.Text(), "avocado");
+  EXPECT_EQ(edit.SelStart(), 4);
+  EXPECT_EQ(edit.SelLength(), 4);
+
+  // Backspace takes the typed character before the completion along, and completing starts again.
+  test::PressKey(VK_BACK);
+  EXPECT_EQ(edit.Text(), "avocado");
+  EXPECT_EQ(edit.SelStart(), 3);
+
+  // A selection with the caret at its end loses only itself.
+  edit.SetText("abcdef");
+  edit.SetCursorPos(5);
+  edit.Select({3, 2});
+  test::PressKey(VK_BACK);
+  EXPECT_EQ(edit.Text(), "abef");
+}
+
+TEST_F(CompletionTest, PopupListsEveryMatchSorted) {
+  completion->SetMode({TVUXAutoCompleteMode::amPopup});
+  test::TypeText("a");
+  EXPECT_EQ(PopupEntries(), (std::vector<std::string>{"apple", "apricot jam", "avocado"}));
+  test::TypeText("p");
+  EXPECT_EQ(PopupEntries(), (std::vector<std::string>{"apple", "apricot jam"}));
+
+  // Freeing the edit takes the popup down with it.
+  edit.Free();
+  EXPECT_EQ(completion->PopupList(), nullptr);
+}
+
+TEST_F(CompletionTest, FreeingTheCompletionWhilePoppedUp) {
+  completion->SetMode({TVUXAutoCompleteMode::amPopup});
+  test::TypeText("a");
+  ASSERT_NE(completion->PopupList(), nullptr);
+  completion->Free();
+  EXPECT_EQ(edit.AutoComplete(), nullptr);
+  test::TypeText("b");
+  EXPECT_EQ(edit.Text(), "ab");
+}
+
+TEST_F(CompletionTest, AddingUnknownEntries) {
+  completion->SetAddUnknownOn({TVUXAutoCompleteAddOn::aaControlReturn});
+  int offers = 0;
+  completion->OnAdd = [&](TObject*, TVUXBaseEdit* sender, std::string& text, bool&, TVUXAutoCompleteSource&) {
+    EXPECT_EQ(sender, &edit);
+    EXPECT_EQ(text, "cherry");
+    ++offers;
+  };
+  test::TypeText("cherry");
+  test::PressKey(VK_RETURN);
+  EXPECT_EQ(offers, 1);
+  EXPECT_EQ(lists->Items(0).Items().IndexOf("cherry"), 5);
+
+  // Without a list, or with an index outside it, nothing is stored, but the offer is made.
+  lists->Free();
+  EXPECT_EQ(completion->StringList(), nullptr);
+  edit.SetText("cherry");
+  test::PressKey(VK_RETURN);
+  EXPECT_EQ(offers, 2);
+}
+
+TEST_F(CompletionTest, TheListIndexSurvivesLoading) {
+  // The list is named in the form, and found only after the index has been read.
+  const auto fresh = CreateOwned<TVUXEditAutoComplete>();
+  ReadComponentText("object Fresh: TVUXEditAutoComplete\n  StringListIndex = 1\nend\n", *fresh);
+  EXPECT_EQ(fresh->StringListIndex(), 1);
+}
+
+using ButtonPanelTest = test::TFormTest;
+
+TEST_F(ButtonPanelTest, ReportsTheCurrentIndexAndKeepsAWidth) {
+  auto& panel = Add<TVUXButtonPanel>(Bounds(8, 8, 200, 30));
+  for (int count = 0; count < 3; ++count) panel.AddButton();
+  std::vector<int> clicked;
+  panel.OnButtonClick = [&](TObject*, TObject*, int index) { clicked.push_back(index); };
+  TVUXSpecialButton& last = panel.Buttons()[2];
+  panel.InsertButton(0);
+  TVUXSpeedButton* button = last.Button();
+  ASSERT_NE(button, nullptr);
+  test::Click(*button);
+  EXPECT_EQ(clicked, std::vector<int>{3});
+
+  panel.SetButtonWidth(0);
+  EXPECT_EQ(panel.ButtonWidth(), 20);
+}
+
+}  // namespace
+}  // namespace vux
