@@ -102,5 +102,23 @@ TEST_F(MemoLinesTest, TheLastLineWidensTheHorizontalRange) {
   EXPECT_GT(memo.HorizRange(), 0);
 }
 
+TEST_F(MemoLinesTest, WorksBeforeTheFontIsMeasured) {
+  auto& memo = Add<TVUXMemo>(Bounds(8, 8, 200, 150));
+  memo.SetText("a\tb\r\nc\td\r\nlast");
+  // Nothing here may divide by a tab width or a row height that is not known yet.
+  memo.CalcRowNr(2);
+  memo.ScrollDown(1);
+  memo.MakeCursorVisible();
+  memo.Perform(EM_LINESCROLL, 1, 1);
+  memo.Perform(EM_POSFROMCHAR, 3, 0);
+  EXPECT_EQ(memo.Text(), "a\tb\r\nc\td\r\nlast");
+
+  test::Pump();
+  EXPECT_EQ(memo.GetRowCount(), 3);
+  EXPECT_EQ(memo.Perform(EM_LINEFROMCHAR, memo.GetLength(), 0), 2);  // the caret's place at the end
+  EXPECT_EQ(memo.Perform(EM_GETLINECOUNT, 0, 0), 3);
+  EXPECT_EQ(memo.Perform(EM_LINEINDEX, 1, 0), 5);
+}
+
 }  // namespace
 }  // namespace vux
