@@ -118,6 +118,8 @@ TEST_F(MemoLinesTest, WorksBeforeTheFontIsMeasured) {
   EXPECT_EQ(memo.Perform(EM_LINEFROMCHAR, memo.GetLength(), 0), 2);  // the caret's place at the end
   EXPECT_EQ(memo.Perform(EM_GETLINECOUNT, 0, 0), 3);
   EXPECT_EQ(memo.Perform(EM_LINEINDEX, 1, 0), 5);
+  for (const UINT msg : {EM_GETHANDLE, EM_GETTHUMB, EM_GETMARGINS, EM_SETMARGINS, EM_SETTABSTOPS})
+    EXPECT_EQ(memo.Perform(msg, 0, 0), 0) << msg;
 }
 
 }  // namespace

@@ -158,6 +158,15 @@ std::optional<LRESULT> TVUXCustomMemo::AnswerRowMessage(const TMessage& message)
     case EM_SCROLLCARET:
       MakeCursorVisible();
       return 0;
+    case EM_FMTLINES:
+      // Soft line breaks are never written into the text, so the flag changes nothing.
+      return message.WParam != 0;
+    case EM_GETHANDLE:  // the text is no block of local memory
+    case EM_GETTHUMB:
+    case EM_GETMARGINS:
+    case EM_SETMARGINS:
+    case EM_SETTABSTOPS:  // the memo's own tab stops hold
+      return 0;
     default:
       return std::nullopt;
   }
