@@ -1,4 +1,5 @@
 #include <tests/support/FormTest.h>
+#include <tests/support/Timers.h>
 #include <vux/editlist/spin/VUXSpinEdit.h>
 #include <vux/platform/runtime/FormStreams.h>
 #include <vux/platform/stock/Button.h>
@@ -117,6 +118,25 @@ TEST_F(SpinEditTest, LeavingClampsTheTypedValue) {
   EXPECT_EQ(spin.Value(), 500);  // reading does not clamp
   other.SetFocus();
   EXPECT_EQ(spin.Text(), "100");
+}
+
+TEST_F(SpinEditTest, HoldingTheButtonRepeats) {
+  auto& spin = Add<TVUXSpinEdit>(Bounds(8, 8, 100, 24));
+  spin.SetInterval(100);
+  test::TManualTimers timers;
+  const int side = spin.ClientHeight();
+  test::MoveMouse(spin, TPoint(spin.ClientWidth() - side + 3, 3));
+  test::MouseDown();
+  EXPECT_EQ(spin.Value(), 1);  // one step at once
+  timers.Advance(250);
+  EXPECT_EQ(spin.Value(), 1);
+  timers.Advance(50);  // Interval + 200
+  EXPECT_EQ(spin.Value(), 2);
+  timers.Advance(100);
+  EXPECT_EQ(spin.Value(), 3);
+  test::MouseUp();
+  timers.Advance(500);
+  EXPECT_EQ(spin.Value(), 3);
 }
 
 }  // namespace
