@@ -7,6 +7,7 @@
 #include <vux/platform/stock/Image.h>
 #include <vux/platform/stock/Label.h>
 #include <vux/platform/stock/ListBox.h>
+#include <vux/platform/stock/PageControl.h>
 #include <vux/platform/windowing/Application.h>
 
 namespace vux {
@@ -120,6 +121,19 @@ TEST_F(RegionEditorTest, TheBorderStylesPaintTheOutlineOfTheSquare) {
   }
 }
 
+TEST_F(RegionEditorTest, TheDeviceVariantPaintsOutsideTheRegionInItsOwnColours) {
+  const auto owned = CreateOwned<TVUXfrmRegionFromBMPdlg>(&Application());
+  TBitmap source = Square();
+  const TRegionHandle region = owned->CreateRgnFromBitmap2(source, std::vector<TColor>{clWhite}, 1);
+  TBitmap target(10, 10, TPixelFormat::pf24bit);
+  owned->PaintRGNBorder(target.Canvas().Handle(), region.Get(), 4);
+  EXPECT_EQ(target.Canvas().Pixel(2, 2), clBlack);
+  EXPECT_EQ(target.Canvas().Pixel(6, 3), clBlack);
+  EXPECT_EQ(target.Canvas().Pixel(2, 6), clBlack);
+  EXPECT_EQ(target.Canvas().Pixel(4, 3), clLime);
+  EXPECT_EQ(target.Canvas().Pixel(5, 3), clWhite);
+}
+
 TEST_F(RegionEditorTest, PicksColoursOnceAndZoomsInsideThePicture) {
   const test::TTempFolder folder;
   TBitmap bitmap(100, 100, TPixelFormat::pf24bit);
@@ -144,6 +158,15 @@ TEST_F(RegionEditorTest, PicksColoursOnceAndZoomsInsideThePicture) {
   EXPECT_EQ(zoom.Pixel(0, 0), clRed);
   EXPECT_EQ(zoom.Pixel(3, 3), clRed);
   EXPECT_EQ(zoom.Pixel(4, 4), clWhite);
+
+  // The Delete key takes a colour off the list.
+  dialog.Show();
+  dialog.Get<TPageControl>("Pages").SetActivePageIndex(0);
+  auto& colors = dialog.Get<TListBox>("cl");
+  colors.SetItemIndex(0);
+  colors.SetFocus();
+  test::PressKey(VK_DELETE);
+  EXPECT_EQ(colors.Items().Text(), "clRed\r\n");
 }
 
 TEST_F(RegionEditorTest, BuildStoresTheRegionAndTheFaceAndOKTakesThem) {
