@@ -38,6 +38,7 @@ void FillSampleStrips(TVUXImageList& list) {
 
 void OpenImageSelection() {
   const auto list = CreateOwned<TVUXImageList>();
+  list->SetName("Lights");
   FillSampleStrips(*list);
   int list_index = 0;
   int image_index = 1;
