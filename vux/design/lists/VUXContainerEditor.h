@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vux/design/lists/VUXListEditorFrame.h>
+#include <vux/platform/windowing/Clipboard.h>
+
+namespace vux {
+
+/// The list editor frame on a working copy of a container of class `Container`.
+template <class Container>
+class TVUXContainerEditorOf : public TVUXListEditorFrame {
+ public:
+  /// The working copy, which the editor's commands change.
+  Container& Working() const { return *working_; }
+  /// Makes the working copy a copy of `list`.
+  void SetList(const Container& list) { working_->Assign(list); }
+
+ protected:
+  using TVUXListEditorFrame::TVUXListEditorFrame;
+
+  int EntryCount() const override { return working_->Count(); }
+  void DeleteEntry(int index) override { working_->Delete(index); }
+  void MoveEntry(int cur_index, int new_index) override { working_->Move(cur_index, new_index); }
+  void ClearEntries() override { working_->Clear(); }
+
+  void SetAllCompressed(bool value) override {
+    for (int index = 0; index < working_->Count(); ++index) working_->Items(index).SetCompressed(value);
+  }
+
+  void CopyEntries(std::span<const int> lines, bool cut) override {
+    const TOwned<Container> copies = CreateOwned<Container>();
+    if (cut) {
+      for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        copies->Insert(0);
+        copies->Items(0).Assign(working_->Items(*line));
+        working_->Delete(*line);
+      }
+    } else {
+      for (const int line : lines) copies->AddItem().Assign(working_->Items(line));
+    }
+    Clipboard().SetComponent(*copies);
+  }
+
+  /// Before the selected line, unless that is the last, after which they are appended.
+  std::optional<int> PasteEntries(int item_index) override {
+    if (!Clipboard().HasFormat(ComponentClipboardFormat())) return std::nullopt;
+    const TOwned<TComponent> pasted(Clipboard().GetComponent(this, nullptr));
+    auto* list = dynamic_cast<Container*>(pasted.Get());
+    if (list == nullptr || &list->ClassType() != &working_->ClassType()) return std::nullopt;
+    if (item_index < 0 || item_index >= working_->Count() - 1) {
+      working_->AddList(*list);
+      return working_->Count() - 1;
+    }
+    for (int entry = list->Count() - 1; entry >= 0; --entry) {
+      working_->Insert(item_index);
+      working_->Items(item_index).Assign(list->Items(entry));
+    }
+    return item_index;
+  }
+
+  /// The file is read whole before it replaces the working list, so a damaged one leaves the list as it was.
+  void LoadListFile(std::string_view file_name) override {
+    const TOwned<Container> loaded = CreateOwned<Container>();
+    loaded->LoadFromFile(file_name);
+    working_->Assign(*loaded);
+  }
+
+  void SaveListFile(std::string_view file_name) override { working_->SaveToFile(file_name); }
+
+ private:
+  TOwned<Container> working_ = CreateOwned<Container>();
+};
+
+}  // namespace vux

@@ -1,0 +1,84 @@
+#include <vux/design/lists/VUXWaveListEditorDlg.h>
+
+#include <vux/design/lists/VUXCPGetLists.h>
+#include <vux/design/lists/VUXWaveItemPropertiesEditorDlg.h>
+#include <vux/editlist/lists/VUXListBox.h>
+#include <vux/platform/runtime/Format.h>
+#include <vux/platform/windowing/MenuItem.h>
+#include <vux/system/shell/VUXFMDrop.h>
+
+namespace vux {
+namespace {
+
+constexpr std::string_view kLayout =
+#include <vux/design/lists/VUXWaveListEditorDlg.form.inc>
+    ;
+
+constexpr int kLineHeight = 14;
+
+}  // namespace
+
+void TVUXWaveListEditorDlg::Describe(TClassBuilder<Self>&) {}
+
+TVUXWaveListEditorDlg::TVUXWaveListEditorDlg()
+    : TVUXWaveListEditorBase(kLayout, TVUXListItemClassType::icWave, "TVUXWaveList", ".wav",
+                             "Wave files (*.wav)|*.wav") {}
+
+void TVUXWaveListEditorDlg::AfterConstruction() {
+  Base::AfterConstruction();
+  List().SetItemHeight(kLineHeight);
+  // Sounds are dropped on the whole form.
+  FileDrop().SetControl(this);
+  Bind("Play", &Self::PlayClick);
+}
+
+std::string TVUXWaveListEditorDlg::BuildString(int index) const {
+  const TVUXWaveListItem& item = Working().Items(index);
+  return Format("%d;%d;%d;%d;%s", index, item.Wave().Size(), item.Ident(), item.Compressed() ? 1 : 0,
+                item.Description().c_str());
+}
+
+void TVUXWaveListEditorDlg::SetLabels(int index, bool) { Base::SetLabels(index, true); }
+
+void TVUXWaveListEditorDlg::WriteGeneral() {
+  Base::WriteGeneral();
+  const int index = ItemIndex();
+  EnableCommand("Play", index >= 0 && index < Working().Count() && Working().Items(index).Wave().Size() != 0);
+}
+
+void TVUXWaveListEditorDlg::PlayClick(TObject*) {
+  const int index = ItemIndex();
+  if (index >= 0 && index < Working().Count()) Working().Items(index).Wave().Play();
+}
+
+void TVUXWaveListEditorDlg::AddEntry() {
+  const TOwned<TVUXWaveListItem> fresh = CreateOwned<TVUXWaveListItem>();
+  fresh->SetIdent(static_cast<std::uint16_t>(Working().Count()));
+  fresh->SetCompressed(Working().DefaultCompressed());
+  if (!VUXEditWaveItem(*fresh, Working().Count())) return;
+  Working().AddItem().Assign(*fresh);
+  SetLabels(Working().Count() - 1);
+}
+
+void TVUXWaveListEditorDlg::EditEntry(int index) {
+  if (VUXEditWaveItem(Working().Items(index), index)) SetLabels(index);
+}
+
+void TVUXWaveListEditorDlg::LoadDroppedFile(std::string_view file_name) {
+  if (!dropped_) dropped_.emplace();
+  dropped_->FreeWave();
+  dropped_->LoadFromFile(file_name);
+}
+
+void TVUXWaveListEditorDlg::AddDroppedFile() { Working().AddItem().SetWave(*dropped_); }
+
+bool VUXCPGetWaveList(TVUXWaveList& list) {
+  const TOwned<TVUXWaveListEditorDlg> editor = CreateOwned<TVUXWaveListEditorDlg>();
+  editor->SetWaves(list);
+  editor->SetLabels(-1);
+  if (!editor->Execute()) return false;
+  list.Assign(editor->Working());
+  return true;
+}
+
+}  // namespace vux
