@@ -61,9 +61,10 @@ void TVUXFrmcavi::ConvertClick(TObject*) {
   TBitmap frame;
   for (int index = 1; index <= animation.FrameCount(); ++index) {
     animation.SetStartFrame(index);
+    // The control draws the frame in answer to messages, which must come before the copy.
+    Application().ProcessMessages();
     animation.Update();
     VUXBmpFromDesktop(frame, Bounds(origin.x, origin.y, animation.FrameWidth(), animation.FrameHeight()));
-    Application().ProcessMessages();
     strip_->Add(frame);
   }
   SetModalResult(mrOk);
