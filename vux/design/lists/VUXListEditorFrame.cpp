@@ -9,6 +9,7 @@
 #include <vux/design/services/VUXEditorSettings.h>
 #include <vux/design/services/VUXEditorTexts.h>
 #include <vux/editlist/lists/VUXListBox.h>
+#include <vux/platform/graphics/Artwork.h>
 #include <vux/platform/runtime/FileNames.h>
 #include <vux/platform/runtime/Files.h>
 #include <vux/platform/runtime/Handle.h>
@@ -28,7 +29,17 @@
 namespace vux {
 namespace {
 
+#include <vux/design/lists/ListEditorGlyphs.xpm>
+
 constexpr std::array<std::string_view, 3> kCommandSuffixes = {"Btn", "Item", "Pop"};
+constexpr int kGlyphSize = 16;
+
+/// The tool buttons and their cells in the glyph strip.
+constexpr std::pair<std::string_view, int> kGlyphCells[] = {
+    {"LoadListBtn", 0}, {"StripLoadBtn", 0},   {"SaveListBtn", 1},         {"StripSaveBtn", 1}, {"CutBtn", 2},
+    {"CopyBtn", 3},     {"PasteBtn", 4},       {"SingleBtn", 5},           {"MultiBtn", 6},     {"AboutBtn", 7},
+    {"AddBtn", 8},      {"AddSeveralBtn", 9},  {"DeleteBtn", 10},          {"ClearBtn", 11},    {"UpBtn", 12},
+    {"DownBtn", 13},    {"PropertiesBtn", 14}, {"StripPropertiesBtn", 14}, {"PlayBtn", 15}};
 constexpr std::uint8_t kRecentNameLength = 48;
 constexpr std::string_view kRecentSection = "PathList";
 
@@ -76,6 +87,14 @@ void TVUXListEditorFrame::AfterConstruction() {
 }
 
 void TVUXListEditorFrame::ReadyControls() {
+  const TBitmap glyphs = LoadArtwork(kListEditorGlyphs);
+  for (const auto& [name, cell] : kGlyphCells) {
+    auto* button = dynamic_cast<TVUXSpeedButton*>(FindComponent(name));
+    if (button == nullptr) continue;
+    TBitmap glyph(TSize(kGlyphSize, kGlyphSize), TPixelFormat::pf24bit);
+    glyph.Canvas().CopyRect(glyph.Rect(), glyphs.Canvas(), Bounds(cell * kGlyphSize, 0, kGlyphSize, kGlyphSize));
+    button->SetGlyph(glyph);
+  }
   Bind("LoadList", &Self::LoadListClick);
   Bind("SaveList", &Self::SaveListClick);
   Bind("Quit", &Self::QuitClick);

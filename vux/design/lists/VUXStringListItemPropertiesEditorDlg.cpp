@@ -59,7 +59,11 @@ void TVUXfrmsiprop::Store(TVUXStringListItem& item) const {
   item.SetItems(lines);
 }
 
-void TVUXfrmsiprop::SetLabels() { Get<TLabel>("l").SetCaption(std::to_string(Editor().Lines().GetRows())); }
+void TVUXfrmsiprop::SetLabels() {
+  TStringList lines;
+  Editor().Lines().GetAsStrings(lines);
+  Get<TLabel>("l").SetCaption(std::to_string(lines.Count()));
+}
 
 void TVUXfrmsiprop::OpenClick(TObject*) {
   auto& dialog = Get<TOpenDialog>("OpenDialog");
