@@ -1,0 +1,134 @@
+#include <tests/design/lists/ListEditors.h>
+#include <tests/support/Input.h>
+#include <tests/support/Waves.h>
+#include <vux/core/containers/VUXBitmapList.h>
+#include <vux/core/containers/VUXWaveList.h>
+#include <vux/core/sound/VUXWaveComp.h>
+#include <vux/design/lists/VUXBitmapListEditorDlg.h>
+#include <vux/design/lists/VUXStringListEditorDlg.h>
+#include <vux/design/lists/VUXStringListItemPropertiesEditorDlg.h>
+#include <vux/design/lists/VUXWaveItemPropertiesEditorDlg.h>
+#include <vux/design/lists/VUXWaveListEditorDlg.h>
+#include <vux/editlist/memo/VUXMemo.h>
+#include <vux/editlist/spin/VUXSpinEdit.h>
+#include <vux/platform/stock/Label.h>
+
+namespace vux {
+namespace {
+
+using namespace test;
+
+template <class Dialog>
+Dialog& DialogOf(HWND window) {
+  return dynamic_cast<Dialog&>(*FindControl(window));
+}
+
+TEST(WaveItemDialog, DescribesTheSoundAndItsChannels) {
+  const TTempFolder folder;
+  std::string three = SilentWave();
+  three[22] = 3;  // the number of channels
+  struct TCase {
+    std::string image;
+    const char* format;
+    const char* channels;
+    const char* rate;
+  };
+  const TOwned<TVUXFrmwiprop> dialog = ShownEditor<TVUXFrmwiprop>();
+  for (const TCase& row : {TCase{"", "No Wave-File selected", "---", "---"},
+                           TCase{SilentWave(), "PCM-Wave", "Stereo", "44100 Hz"},
+                           TCase{three, "PCM-Wave", "Unknown", "44100 Hz"}}) {
+    if (row.image.empty()) {
+      dialog->Sound().Wave().FreeWave();
+    } else {
+      dialog->Sound().LoadFromFile(folder.Write("sound.wav", row.image));
+    }
+    dialog->SetLabels();
+    EXPECT_EQ(dialog->Get<TLabel>("format").Caption(), row.format);
+    EXPECT_EQ(dialog->Get<TLabel>("Channels").Caption(), row.channels);
+    EXPECT_EQ(dialog->Get<TLabel>("samplerate").Caption(), row.rate);
+  }
+}
+
+TEST(WaveListEditor, AddsAnEntryWithoutASoundThatCannotBePlayed) {
+  const TOwned<TVUXWaveListEditorDlg> editor = ShownEditor<TVUXWaveListEditorDlg>();
+  editor->Working().AddItem();
+  editor->SetLabels(-1);
+  {
+    const TModalAnswer answer([](HWND window) {
+      auto& dialog = DialogOf<TVUXFrmwiprop>(window);
+      EXPECT_EQ(dialog.Get<TVUXSpinEdit>("ed").Value(), 1);
+      dialog.SetModalResult(mrOk);
+    });
+    editor->AddClick(nullptr);
+  }
+  ASSERT_EQ(editor->Working().Count(), 2);
+  EXPECT_EQ(editor->Working().Items(1).Ident(), 1);
+  EXPECT_EQ(editor->List().Items()[1], "1;0;1;0;");
+  EXPECT_EQ(editor->List().ItemIndex(), 1);
+  EXPECT_FALSE(editor->Get<TControl>("PlayBtn").Enabled());
+
+  // Cancel leaves the entry as it was.
+  const TModalAnswer answer([](HWND window) {
+    auto& dialog = DialogOf<TVUXFrmwiprop>(window);
+    dialog.Get<TVUXSpinEdit>("ed").SetValue(77);
+    dialog.SetModalResult(mrCancel);
+  });
+  editor->PropertiesClick(nullptr);
+  EXPECT_EQ(editor->Working().Items(1).Ident(), 1);
+}
+
+TEST(StringItemDialog, CountsTheLinesAsTheyAreTyped) {
+  const TOwned<TVUXStringList> list = CreateOwned<TVUXStringList>();
+  TVUXStringListItem& item = list->AddItem();
+  for (int line = 0; line < 12; ++line) item.Items().Add("line " + std::to_string(line));
+  const TOwned<TVUXfrmsiprop> dialog = ShownEditor<TVUXfrmsiprop>();
+  dialog->Fill(item, 0);
+  EXPECT_EQ(dialog->Get<TLabel>("l").Caption(), "12");
+  dialog->Editor().SetFocus();
+  dialog->Editor().SelectAll();
+  dialog->Editor().SetSelStart(static_cast<int>(dialog->Editor().Lines().Text().size()) + 1);
+  TypeText("more");
+  Pump();
+  EXPECT_EQ(dialog->Get<TLabel>("l").Caption(), "13");
+  dialog->Store(item);
+  EXPECT_EQ(item.Items().Count(), 13);
+}
+
+TEST(StringListEditor, ReportsADroppedFileThatCannotBeAddedAndGoesOn) {
+  const TTempFolder folder;
+  const TOwned<TVUXStringListEditorDlg> editor = ShownEditor<TVUXStringListEditorDlg>();
+  TStringList files;
+  files.Add(folder.Write("a.txt", "one\r\ntwo\r\n"));
+  files.Add(folder.Write("b.TXT", "three\r\n"));
+  editor->DropFiles(files);
+  ASSERT_EQ(editor->Working().Count(), 2);
+  EXPECT_EQ(editor->Working().Items(0).Items().Count(), 2);
+  EXPECT_EQ(editor->List().Items()[1], "1;1;0;0;");
+}
+
+TEST(BitmapListEditor, AddsAnEntryWithoutAPicture) {
+  const TOwned<TVUXBitmapListEditorDlg> editor = ShownEditor<TVUXBitmapListEditorDlg>();
+  editor->Working().AddItem();
+  editor->Working().SetDefaultPixelFormat(TVUXSavePixelFormat::spf8bit);
+  editor->SetLabels(0, true);
+  {
+    const TModalAnswer answer("OK");
+    editor->AddClick(nullptr);
+  }
+  ASSERT_EQ(editor->Working().Count(), 2);
+  const TVUXBitmapListItem& added = editor->Working().Items(1);
+  EXPECT_EQ(added.Ident(), 1);
+  EXPECT_TRUE(added.Empty());
+  EXPECT_EQ(added.PixelFormat(), TVUXSavePixelFormat::spf8bit);
+  EXPECT_EQ(editor->List().Count(), 2);
+  EXPECT_EQ(editor->List().ItemIndex(), 1);
+
+  // Properties and OK without a change keep the entry.
+  const TModalAnswer answer("OK");
+  editor->PropertiesClick(nullptr);
+  EXPECT_EQ(editor->Working().Items(1).Ident(), 1);
+  EXPECT_EQ(editor->Working().Items(1).PixelFormat(), TVUXSavePixelFormat::spf8bit);
+}
+
+}  // namespace
+}  // namespace vux
