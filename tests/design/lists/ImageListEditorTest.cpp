@@ -207,3 +207,18 @@ TEST(AviConverter, CopiesEachFrameAndWithoutAClipConvertsNothing) {
 
 }  // namespace
 }  // namespace vux
+
+namespace vux {
+namespace {
+
+TEST(StripProperties, TakeTheDimensionsFromABitmap) {
+  const test::TTempFolder folder;
+  const TOwned<TVUXFrmprop> dialog = test::ShownEditor<TVUXFrmprop>();
+  const test::TModalAnswer answer = test::ChooseFile(test::WriteBitmap(folder, "size.bmp", 48, 16));
+  dialog->DimensionsClick(nullptr);
+  EXPECT_EQ(dialog->Get<TVUXSpinEdit>("ed2").Value(), 48);
+  EXPECT_EQ(dialog->Get<TVUXSpinEdit>("ed1").Value(), 16);
+}
+
+}  // namespace
+}  // namespace vux

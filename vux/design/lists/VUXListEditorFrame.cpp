@@ -65,10 +65,12 @@ void TVUXListEditorFrame::AfterConstruction() {
   Create<TVUXFormStyler>(this);
 
   ini_ = Create<TVUXIniCtrl>(this);
+  ini_->SetName("ini");
   ini_->SetTarget(TVUXIniTarget::itRegistry);
   ini_->SetRegPath(WEXOLAN_REGISTRYPATH() + '\\' + kind_key_);
 
   mru_ = Create<TVUXMRUList>(this);
+  mru_->SetName("mru");
   mru_->SetIniUse(TVUXIniUse::ioUseLink);
   mru_->SetIniLink(ini_);
   mru_->SetSection(kRecentSection);
@@ -78,6 +80,7 @@ void TVUXListEditorFrame::AfterConstruction() {
   mru_->OnClick = {this, &Self::RecentFileClick};
 
   drop_ = Create<TVUXFMDrop>(this);
+  drop_->SetName("fm");
   drop_->OnFMDragDrop = {this, &Self::DropHandler};
   drop_->SetControl(list_);
 
