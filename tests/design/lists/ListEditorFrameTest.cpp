@@ -186,3 +186,23 @@ TEST(ListEditorEntry, ChangesTheListOnlyOnOK) {
 
 }  // namespace
 }  // namespace vux
+
+namespace vux {
+namespace {
+
+TEST(ListEditorCompression, SetsEveryEntryAndKeepsTheSelection) {
+  const TOwned<TVUXStringListEditorDlg> editor = test::ShownEditor<TVUXStringListEditorDlg>();
+  test::FillStrings(editor->Working(), 3);
+  editor->SetLabels(-1);
+  editor->MultiClick(nullptr);
+  test::SelectLines(editor->List(), {0, 2});
+  editor->CheckAllClick(nullptr);
+  for (int index = 0; index < 3; ++index) EXPECT_TRUE(editor->Working().Items(index).Compressed()) << index;
+  EXPECT_EQ(editor->List().Items()[1], "1;0;0;1;e1");
+  EXPECT_EQ(editor->SelectedLines(), (std::vector<int>{0, 2}));
+  editor->UnCheckAllClick(nullptr);
+  EXPECT_FALSE(editor->Working().Items(2).Compressed());
+}
+
+}  // namespace
+}  // namespace vux

@@ -323,9 +323,13 @@ void TVUXListEditorFrame::CheckAllClick(TObject*) { SetCompressed(true); }
 void TVUXListEditorFrame::UnCheckAllClick(TObject*) { SetCompressed(false); }
 
 void TVUXListEditorFrame::SetCompressed(bool value) {
+  const std::vector<int> selected = SelectedLines();
   SetAllCompressed(value);
+  SetLabels(ItemIndex(), false);
+  if (list_->MultiSelect()) {
+    for (const int line : selected) list_->SetSelected(line, true);
+  }
   list_->Invalidate();
-  SetLabels(ItemIndex(), !list_->MultiSelect());
 }
 
 // The clipboard
