@@ -67,9 +67,7 @@ void TVUXBitmapListEditorDlg::DrawLine(TWinControl*, int index, const TRect& rec
 }
 
 void TVUXBitmapListEditorDlg::AddEntry() {
-  const TOwned<TVUXBitmapListItem> fresh = CreateOwned<TVUXBitmapListItem>();
-  fresh->SetIdent(static_cast<std::uint16_t>(Working().Count()));
-  fresh->SetCompressed(Working().DefaultCompressed());
+  const TOwned<Item> fresh = NewEntry();
   fresh->SetPixelFormat(Working().DefaultPixelFormat());
   if (!VUXEditBitmapItem(*fresh, Working().Count())) return;
   Working().AddItem().Assign(*fresh);

@@ -3,6 +3,9 @@
 #include <vux/design/lists/VUXListEditorFrame.h>
 #include <vux/platform/windowing/Clipboard.h>
 
+#include <type_traits>
+#include <utility>
+
 namespace vux {
 
 /// The list editor frame on a working copy of a container of class `Container`.
@@ -16,6 +19,16 @@ class TVUXContainerEditorOf : public TVUXListEditorFrame {
 
  protected:
   using TVUXListEditorFrame::TVUXListEditorFrame;
+  using Item = std::remove_reference_t<decltype(std::declval<Container&>().Items(0))>;
+
+  /// What the item dialog shows for an entry that is to be added: the entry count as its ident, and the list's
+  /// compression.
+  TOwned<Item> NewEntry() const {
+    TOwned<Item> entry = CreateOwned<Item>();
+    entry->SetIdent(static_cast<std::uint16_t>(working_->Count()));
+    entry->SetCompressed(working_->DefaultCompressed());
+    return entry;
+  }
 
   int EntryCount() const override { return working_->Count(); }
   void DeleteEntry(int index) override { working_->Delete(index); }

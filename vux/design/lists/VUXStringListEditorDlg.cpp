@@ -38,9 +38,7 @@ std::string TVUXStringListEditorDlg::BuildString(int index) const {
 void TVUXStringListEditorDlg::SetLabels(int index, bool) { Base::SetLabels(index, true); }
 
 void TVUXStringListEditorDlg::AddEntry() {
-  const TOwned<TVUXStringListItem> fresh = CreateOwned<TVUXStringListItem>();
-  fresh->SetIdent(static_cast<std::uint16_t>(Working().Count()));
-  fresh->SetCompressed(Working().DefaultCompressed());
+  const TOwned<Item> fresh = NewEntry();
   if (!VUXEditStringListItem(*fresh, Working().Count())) return;
   Working().AddItem().Assign(*fresh);
   SetLabels(Working().Count() - 1);

@@ -52,9 +52,7 @@ void TVUXWaveListEditorDlg::PlayClick(TObject*) {
 }
 
 void TVUXWaveListEditorDlg::AddEntry() {
-  const TOwned<TVUXWaveListItem> fresh = CreateOwned<TVUXWaveListItem>();
-  fresh->SetIdent(static_cast<std::uint16_t>(Working().Count()));
-  fresh->SetCompressed(Working().DefaultCompressed());
+  const TOwned<Item> fresh = NewEntry();
   if (!VUXEditWaveItem(*fresh, Working().Count())) return;
   Working().AddItem().Assign(*fresh);
   SetLabels(Working().Count() - 1);
