@@ -13,6 +13,9 @@
 namespace vux {
 namespace {
 
+using AviConverter = test::TListEditorTest;
+using StripProperties = test::TListEditorTest;
+
 using namespace test;
 
 TColor ImageColor(int index) { return RgbColor(40 * index, 200 - 40 * index, 90); }
@@ -33,7 +36,7 @@ std::vector<TColor> Colors(const TVUXImageListItem& strip) {
   return colors;
 }
 
-class ImageListEditor : public testing::Test {
+class ImageListEditor : public TListEditorTest {
  protected:
   bool Enabled(const char* name) const {
     TComponent* component = editor->FindComponent(name);
@@ -41,7 +44,6 @@ class ImageListEditor : public testing::Test {
     return dynamic_cast<TControl&>(*component).Enabled();
   }
 
-  TTempFolder folder;
   TOwned<TVUXImageListEditorDlg> editor = ShownEditor<TVUXImageListEditorDlg>();
 };
 
@@ -180,8 +182,7 @@ TEST_F(ImageListEditor, CutsABitmapIntoTheChosenNumberOfImages) {
   EXPECT_EQ(strip.Description(), "row.bmp");
 }
 
-TEST(AviConverter, CopiesEachFrameAndWithoutAClipConvertsNothing) {
-  const TTempFolder folder;
+TEST_F(AviConverter, CopiesEachFrameAndWithoutAClipConvertsNothing) {
   {
     const TOwned<TVUXFrmcavi> converter = ShownEditor<TVUXFrmcavi>();
     converter->ConvertClick(nullptr);
@@ -211,8 +212,7 @@ TEST(AviConverter, CopiesEachFrameAndWithoutAClipConvertsNothing) {
 namespace vux {
 namespace {
 
-TEST(StripProperties, TakeTheDimensionsFromABitmap) {
-  const test::TTempFolder folder;
+TEST_F(StripProperties, TakeTheDimensionsFromABitmap) {
   const TOwned<TVUXFrmprop> dialog = test::ShownEditor<TVUXFrmprop>();
   const test::TModalAnswer answer = test::ChooseFile(test::WriteBitmap(folder, "size.bmp", 48, 16));
   dialog->DimensionsClick(nullptr);

@@ -16,6 +16,12 @@
 namespace vux {
 namespace {
 
+using BitmapListEditor = test::TListEditorTest;
+using StringItemDialog = test::TListEditorTest;
+using StringListEditor = test::TListEditorTest;
+using WaveItemDialog = test::TListEditorTest;
+using WaveListEditor = test::TListEditorTest;
+
 using namespace test;
 
 template <class Dialog>
@@ -23,8 +29,7 @@ Dialog& DialogOf(HWND window) {
   return dynamic_cast<Dialog&>(*FindControl(window));
 }
 
-TEST(WaveItemDialog, DescribesTheSoundAndItsChannels) {
-  const TTempFolder folder;
+TEST_F(WaveItemDialog, DescribesTheSoundAndItsChannels) {
   std::string three = SilentWave();
   three[22] = 3;  // the number of channels
   struct TCase {
@@ -49,7 +54,7 @@ TEST(WaveItemDialog, DescribesTheSoundAndItsChannels) {
   }
 }
 
-TEST(WaveListEditor, AddsAnEntryWithoutASoundThatCannotBePlayed) {
+TEST_F(WaveListEditor, AddsAnEntryWithoutASoundThatCannotBePlayed) {
   const TOwned<TVUXWaveListEditorDlg> editor = ShownEditor<TVUXWaveListEditorDlg>();
   editor->Working().AddItem();
   editor->SetLabels(-1);
@@ -77,7 +82,7 @@ TEST(WaveListEditor, AddsAnEntryWithoutASoundThatCannotBePlayed) {
   EXPECT_EQ(editor->Working().Items(1).Ident(), 1);
 }
 
-TEST(StringItemDialog, CountsTheLinesAsTheyAreTyped) {
+TEST_F(StringItemDialog, CountsTheLinesAsTheyAreTyped) {
   const TOwned<TVUXStringList> list = CreateOwned<TVUXStringList>();
   TVUXStringListItem& item = list->AddItem();
   for (int line = 0; line < 12; ++line) item.Items().Add("line " + std::to_string(line));
@@ -94,8 +99,7 @@ TEST(StringItemDialog, CountsTheLinesAsTheyAreTyped) {
   EXPECT_EQ(item.Items().Count(), 13);
 }
 
-TEST(StringListEditor, ReportsADroppedFileThatCannotBeAddedAndGoesOn) {
-  const TTempFolder folder;
+TEST_F(StringListEditor, ReportsADroppedFileThatCannotBeAddedAndGoesOn) {
   const TOwned<TVUXStringListEditorDlg> editor = ShownEditor<TVUXStringListEditorDlg>();
   TStringList files;
   files.Add(folder.Write("a.txt", "one\r\ntwo\r\n"));
@@ -106,7 +110,7 @@ TEST(StringListEditor, ReportsADroppedFileThatCannotBeAddedAndGoesOn) {
   EXPECT_EQ(editor->List().Items()[1], "1;1;0;0;");
 }
 
-TEST(BitmapListEditor, AddsAnEntryWithoutAPicture) {
+TEST_F(BitmapListEditor, AddsAnEntryWithoutAPicture) {
   const TOwned<TVUXBitmapListEditorDlg> editor = ShownEditor<TVUXBitmapListEditorDlg>();
   editor->Working().AddItem();
   editor->Working().SetDefaultPixelFormat(TVUXSavePixelFormat::spf8bit);

@@ -13,9 +13,13 @@
 namespace vux {
 namespace {
 
+using ListEditorCompression = test::TListEditorTest;
+using ListEditorDrop = test::TListEditorTest;
+using ListEditorEntry = test::TListEditorTest;
+
 using namespace test;
 
-class ListEditorFrame : public testing::Test {
+class ListEditorFrame : public TListEditorTest {
  protected:
   ListEditorFrame() {
     FillStrings(editor->Working(), 5);
@@ -25,7 +29,6 @@ class ListEditorFrame : public testing::Test {
   std::vector<std::string> Entries() const { return Descriptions(editor->Working()); }
   TVUXListBox& Lines() const { return editor->List(); }
 
-  TTempFolder folder;
   TOwned<TVUXStringListEditorDlg> editor = ShownEditor<TVUXStringListEditorDlg>();
 };
 
@@ -132,8 +135,7 @@ TEST_F(ListEditorFrame, KeepsTheWorkingListWhenAListFileCannotBeRead) {
   EXPECT_EQ(Entries().size(), 3u);
 }
 
-TEST(ListEditorDrop, AddsOnlyFilesOfTheKindAndEndsAtAFileThatCannotBeRead) {
-  const TTempFolder folder;
+TEST_F(ListEditorDrop, AddsOnlyFilesOfTheKindAndEndsAtAFileThatCannotBeRead) {
   const std::string wave = folder.Path("b.wav");
   {
     const TOwned<TVUXBitmapListEditorDlg> editor = ShownEditor<TVUXBitmapListEditorDlg>();
@@ -158,7 +160,7 @@ TEST(ListEditorDrop, AddsOnlyFilesOfTheKindAndEndsAtAFileThatCannotBeRead) {
   EXPECT_EQ(editor->List().Count(), 0);
 }
 
-TEST(ListEditorEntry, ChangesTheListOnlyOnOK) {
+TEST_F(ListEditorEntry, ChangesTheListOnlyOnOK) {
   const TOwned<TVUXStringList> list = CreateOwned<TVUXStringList>();
   FillStrings(*list, 2);
   const auto remove_first = [](HWND window) {
@@ -190,7 +192,7 @@ TEST(ListEditorEntry, ChangesTheListOnlyOnOK) {
 namespace vux {
 namespace {
 
-TEST(ListEditorCompression, SetsEveryEntryAndKeepsTheSelection) {
+TEST_F(ListEditorCompression, SetsEveryEntryAndKeepsTheSelection) {
   const TOwned<TVUXStringListEditorDlg> editor = test::ShownEditor<TVUXStringListEditorDlg>();
   test::FillStrings(editor->Working(), 3);
   editor->SetLabels(-1);

@@ -18,6 +18,48 @@
 
 namespace vux::test {
 
+/// Keeps the editors' settings, which the list editors change, as they were before the test.
+class TEditorSettingsGuard {
+ public:
+  TEditorSettingsGuard() {
+    RegDeleteTreeA(HKEY_CURRENT_USER, kBackup);
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, kSettings, 0, KEY_READ, &key) != ERROR_SUCCESS) return;
+    HKEY backup = nullptr;
+    RegCreateKeyExA(HKEY_CURRENT_USER, kBackup, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &backup, nullptr);
+    saved_ = RegCopyTreeA(key, nullptr, backup) == ERROR_SUCCESS;
+    RegCloseKey(backup);
+    RegCloseKey(key);
+  }
+  TEditorSettingsGuard(const TEditorSettingsGuard&) = delete;
+  TEditorSettingsGuard& operator=(const TEditorSettingsGuard&) = delete;
+
+  ~TEditorSettingsGuard() {
+    RegDeleteTreeA(HKEY_CURRENT_USER, kSettings);
+    if (!saved_) return;
+    HKEY backup = nullptr;
+    HKEY key = nullptr;
+    RegOpenKeyExA(HKEY_CURRENT_USER, kBackup, 0, KEY_READ, &backup);
+    RegCreateKeyExA(HKEY_CURRENT_USER, kSettings, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+    RegCopyTreeA(backup, nullptr, key);
+    RegCloseKey(key);
+    RegCloseKey(backup);
+    RegDeleteTreeA(HKEY_CURRENT_USER, kBackup);
+  }
+
+ private:
+  static constexpr char kSettings[] = R"(SOFTWARE\VUX Quorvantel\Wexolan\6.X)";
+  static constexpr char kBackup[] = R"(SOFTWARE\VUX Quorvantel\Wexolan\6.X.kept-by-test)";
+  bool saved_ = false;
+};
+
+/// The base of the list editors' tests: a folder for files, and the editors' settings as they were.
+class TListEditorTest : public testing::Test {
+ protected:
+  TEditorSettingsGuard settings;
+  TTempFolder folder;
+};
+
 /// Answers the next file dialog with `file_name`.
 inline TModalAnswer ChooseFile(const std::string& file_name) {
   return TModalAnswer([file_name](HWND dialog) {
