@@ -3,7 +3,6 @@
 #include <vux/controls/buttons/VUXButton.h>
 #include <vux/core/containers/VUXImageListItem.h>
 #include <vux/core/drawing/VUXBitmaps.h>
-#include <vux/design/lists/VUXListDialogClasses.h>
 #include <vux/platform/stock/Animate.h>
 #include <vux/platform/stock/FileDialogs.h>
 #include <vux/platform/windowing/Application.h>
@@ -20,7 +19,7 @@ constexpr std::string_view kLayout =
 
 void TVUXFrmcavi::Describe(TClassBuilder<Self>&) {}
 
-TVUXFrmcavi::TVUXFrmcavi() : TVUXEditorDialog(kLayout) { RegisterListDialogClasses(); }
+TVUXFrmcavi::TVUXFrmcavi() : TVUXEditorDialog(kLayout) {}
 
 void TVUXFrmcavi::AfterConstruction() {
   Base::AfterConstruction();

@@ -4,7 +4,6 @@
 #include <vux/controls/choices/VUXCheckBox.h>
 #include <vux/controls/images/VUXNImage.h>
 #include <vux/core/containers/VUXBitmapListItem.h>
-#include <vux/design/lists/VUXListDialogClasses.h>
 #include <vux/editlist/edits/VUXEdit.h>
 #include <vux/editlist/spin/VUXSpinEdit.h>
 #include <vux/platform/runtime/Format.h>
@@ -23,7 +22,7 @@ constexpr std::string_view kLayout =
 
 void Tvuxfrmbiprop::Describe(TClassBuilder<Self>&) {}
 
-Tvuxfrmbiprop::Tvuxfrmbiprop() : TVUXEditorDialog(kLayout) { RegisterListDialogClasses(); }
+Tvuxfrmbiprop::Tvuxfrmbiprop() : TVUXEditorDialog(kLayout) {}
 
 void Tvuxfrmbiprop::AfterConstruction() {
   Base::AfterConstruction();

@@ -26,7 +26,10 @@ constexpr int kTextColumns = 5;
 void TVUXBitmapListEditorDlg::Describe(TClassBuilder<Self>&) {}
 
 TVUXBitmapListEditorDlg::TVUXBitmapListEditorDlg()
-    : TVUXBitmapListEditorBase(kLayout, TVUXListItemClassType::icBitmap, "TVUXBitmapList", ".bmp", kBitmapFilter) {}
+    : TVUXBitmapListEditorBase(kLayout, TVUXListItemClassType::icBitmap, "TVUXBitmapList", ".bmp", kBitmapFilter) {
+  // The clipboard carries the entries as components.
+  RegisterClasses<TVUXBitmapListItem>();
+}
 
 void TVUXBitmapListEditorDlg::AfterConstruction() {
   Base::AfterConstruction();

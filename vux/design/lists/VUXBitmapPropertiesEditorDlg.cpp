@@ -5,7 +5,6 @@
 #include <vux/controls/panels/VUXGroupBox.h>
 #include <vux/core/containers/VUXImageListItem.h>
 #include <vux/core/routines/VUXNumbers.h>
-#include <vux/design/lists/VUXListDialogClasses.h>
 #include <vux/editlist/edits/VUXEdit.h>
 #include <vux/editlist/spin/VUXSpinEdit.h>
 #include <vux/platform/runtime/Conversions.h>
@@ -23,7 +22,7 @@ constexpr std::string_view kLayout =
 
 void TVUXFrmprop::Describe(TClassBuilder<Self>&) {}
 
-TVUXFrmprop::TVUXFrmprop() : TVUXEditorDialog(kLayout) { RegisterListDialogClasses(); }
+TVUXFrmprop::TVUXFrmprop() : TVUXEditorDialog(kLayout) {}
 
 void TVUXFrmprop::AfterConstruction() {
   Base::AfterConstruction();

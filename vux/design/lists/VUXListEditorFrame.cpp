@@ -3,7 +3,6 @@
 #include <vux/controls/buttons/VUXSpeedButton.h>
 #include <vux/core/containers/VUXListFile.h>
 #include <vux/core/storage/VUXIniCtrl.h>
-#include <vux/design/lists/VUXListDialogClasses.h>
 #include <vux/design/services/VUXCPGet.h>
 #include <vux/design/services/VUXCPPickers.h>
 #include <vux/design/services/VUXEditorSettings.h>
@@ -54,10 +53,7 @@ TVUXListEditorFrame::TVUXListEditorFrame(std::string_view layout, TVUXListItemCl
       kind_key_(kind_key),
       extension_(extension),
       filter_(filter),
-      suffix_(VUXICGetSuffix(kind, false)) {
-  // Also the item classes, which the clipboard needs.
-  RegisterListDialogClasses();
-}
+      suffix_(VUXICGetSuffix(kind, false)) {}
 
 void TVUXListEditorFrame::AfterConstruction() {
   Base::AfterConstruction();

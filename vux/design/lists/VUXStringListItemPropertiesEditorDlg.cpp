@@ -2,7 +2,6 @@
 
 #include <vux/controls/choices/VUXCheckBox.h>
 #include <vux/core/containers/VUXStringList.h>
-#include <vux/design/lists/VUXListDialogClasses.h>
 #include <vux/editlist/edits/VUXEdit.h>
 #include <vux/editlist/memo/VUXMemo.h>
 #include <vux/editlist/spin/VUXSpinEdit.h>
@@ -24,7 +23,7 @@ enum TEditCommand { kCut, kCopy, kPaste, kDelete, kSelectAll };
 
 void TVUXfrmsiprop::Describe(TClassBuilder<Self>&) {}
 
-TVUXfrmsiprop::TVUXfrmsiprop() : TVUXEditorDialog(kLayout) { RegisterListDialogClasses(); }
+TVUXfrmsiprop::TVUXfrmsiprop() : TVUXEditorDialog(kLayout) {}
 
 void TVUXfrmsiprop::AfterConstruction() {
   Base::AfterConstruction();

@@ -4,7 +4,6 @@
 #include <vux/controls/choices/VUXCheckBox.h>
 #include <vux/core/containers/VUXWaveList.h>
 #include <vux/core/sound/VUXWaveComp.h>
-#include <vux/design/lists/VUXListDialogClasses.h>
 #include <vux/design/services/VUXCPGet.h>
 #include <vux/design/services/VUXEditorTexts.h>
 #include <vux/editlist/edits/VUXEdit.h>
@@ -35,7 +34,7 @@ std::string ChannelText(TVUXChannelMode mode) {
 
 void TVUXFrmwiprop::Describe(TClassBuilder<Self>&) {}
 
-TVUXFrmwiprop::TVUXFrmwiprop() : TVUXEditorDialog(kLayout) { RegisterListDialogClasses(); }
+TVUXFrmwiprop::TVUXFrmwiprop() : TVUXEditorDialog(kLayout) {}
 
 void TVUXFrmwiprop::AfterConstruction() {
   Base::AfterConstruction();
