@@ -136,3 +136,38 @@ TEST_F(BitmapListEditor, AddsAnEntryWithoutAPicture) {
 
 }  // namespace
 }  // namespace vux
+
+#include <vux/design/images/VUXCustomImageListSelectDlg.h>
+
+namespace vux {
+namespace {
+
+TEST_F(BitmapListEditor, AddsThePicturesChosenFromAListFile) {
+  const TOwned<TVUXBitmapList> file_list = CreateOwned<TVUXBitmapList>();
+  for (int width : {8, 12, 20}) {
+    TBitmap bitmap(TSize(width, 8), TPixelFormat::pf24bit);
+    file_list->AddItem().SetBitmap(bitmap);
+  }
+  const std::string file_name = folder.Path("pictures.bml");
+  file_list->SaveToFile(file_name);
+
+  const TOwned<TVUXBitmapListEditorDlg> editor = test::ShownEditor<TVUXBitmapListEditorDlg>();
+  editor->Working().AddItem();
+  editor->SetLabels(0, true);
+  const test::TModalAnswer file = test::ChooseFile(file_name);
+  const test::TModalAnswer pick([](HWND window) {
+    auto& dialog = dynamic_cast<TVUXCustImgListSelectDlg&>(*FindControl(window));
+    dialog.Pictures().SetSelected(0, true);
+    dialog.Pictures().SetSelected(2, true);
+    dialog.SetModalResult(mrOk);
+  });
+  editor->AddFromBMLClick(nullptr);
+  ASSERT_EQ(editor->Working().Count(), 3);
+  EXPECT_EQ(editor->Working().Items(1).Bitmap().Width(), 8);
+  EXPECT_EQ(editor->Working().Items(2).Bitmap().Width(), 20);
+  EXPECT_EQ(editor->List().Count(), 3);
+  EXPECT_EQ(editor->List().ItemIndex(), 2);
+}
+
+}  // namespace
+}  // namespace vux
