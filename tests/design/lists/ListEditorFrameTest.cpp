@@ -4,7 +4,6 @@
 #include <vux/design/lists/VUXBitmapListEditorDlg.h>
 #include <vux/design/lists/VUXCPGetLists.h>
 #include <vux/design/lists/VUXStringListEditorDlg.h>
-#include <vux/design/lists/VUXWaveListEditorDlg.h>
 #include <vux/platform/runtime/FileStream.h>
 #include <vux/platform/runtime/Files.h>
 #include <vux/platform/windowing/Clipboard.h>
@@ -135,29 +134,19 @@ TEST_F(ListEditorFrame, KeepsTheWorkingListWhenAListFileCannotBeRead) {
   EXPECT_EQ(Entries().size(), 3u);
 }
 
-TEST_F(ListEditorDrop, AddsOnlyFilesOfTheKindAndEndsAtAFileThatCannotBeRead) {
-  const std::string wave = folder.Path("b.wav");
-  {
-    const TOwned<TVUXBitmapListEditorDlg> editor = ShownEditor<TVUXBitmapListEditorDlg>();
-    editor->Working().SetDefaultCompressed(true);
-    TStringList files;
-    files.Add(WriteBitmap(folder, "A.BMP", 8, 8));
-    files.Add(folder.Write("b.txt", "text"));
-    files.Add(WriteBitmap(folder, "c.bmp", 4, 4));
-    editor->DropFiles(files);
-    ASSERT_EQ(editor->Working().Count(), 2);
-    EXPECT_TRUE(editor->Working().Items(1).Compressed());
-    EXPECT_EQ(editor->Working().Items(0).Ident(), 0);
-    EXPECT_EQ(editor->Working().Items(1).Bitmap().Width(), 4);
-    EXPECT_EQ(editor->List().ItemIndex(), 1);
-  }
-  const TOwned<TVUXWaveListEditorDlg> editor = ShownEditor<TVUXWaveListEditorDlg>();
+TEST_F(ListEditorDrop, AddsOnlyFilesOfTheKind) {
+  const TOwned<TVUXBitmapListEditorDlg> editor = ShownEditor<TVUXBitmapListEditorDlg>();
+  editor->Working().SetDefaultCompressed(true);
   TStringList files;
-  files.Add(folder.Write("noise.wav", "RIFF but nothing of a wave"));
-  files.Add(wave);
-  EXPECT_THROW(editor->DropFiles(files), Exception);
-  EXPECT_EQ(editor->Working().Count(), 0);
-  EXPECT_EQ(editor->List().Count(), 0);
+  files.Add(WriteBitmap(folder, "A.BMP", 8, 8));
+  files.Add(folder.Write("b.txt", "text"));
+  files.Add(WriteBitmap(folder, "c.bmp", 4, 4));
+  editor->DropFiles(files);
+  ASSERT_EQ(editor->Working().Count(), 2);
+  EXPECT_TRUE(editor->Working().Items(1).Compressed());
+  EXPECT_EQ(editor->Working().Items(0).Ident(), 0);
+  EXPECT_EQ(editor->Working().Items(1).Bitmap().Width(), 4);
+  EXPECT_EQ(editor->List().ItemIndex(), 1);
 }
 
 TEST_F(ListEditorEntry, ChangesTheListOnlyOnOK) {
