@@ -11,6 +11,8 @@
 #include <vux/platform/stock/ColorDialog.h>
 #include <vux/platform/stock/ComboBox.h>
 #include <vux/platform/stock/DateTimePicker.h>
+#include <vux/platform/stock/DirectoryListBox.h>
+#include <vux/platform/stock/DriveComboBox.h>
 #include <vux/platform/stock/Edit.h>
 #include <vux/platform/stock/FileDialogs.h>
 #include <vux/platform/stock/FileListBox.h>
@@ -44,6 +46,7 @@ void RegisterPlatformClasses() {
   RegisterClasses<TBevel, TImage>();
   RegisterClasses<TPageControl, TTabSheet>();
   RegisterClasses<TBevel, TImage, TAnimate, TDateTimePicker>();
+  RegisterClasses<TDriveComboBox, TDirectoryListBox>();
   RegisterClasses<TStringGrid, TFileListBox, TFindDialog, TReplaceDialog, TPrintDialog>();
   RegisterClasses<TMainMenu, TPopupMenu, TMenuItem, TActionList, TAction>();
 }
