@@ -17,6 +17,7 @@ inline constexpr char IDS_SAVE[] = "&Save";
 inline constexpr char IDS_CLEAR[] = "&Clear";
 inline constexpr char IDS_ADD[] = "&Add";
 inline constexpr char IDS_REMOVE[] = "&Remove";
+inline constexpr char IDS_PATH[] = "Path:";
 inline constexpr char IDS_PATHS[] = "Paths:";
 inline constexpr char IDS_CLEARLIST[] = "Clear &List";
 inline constexpr char IDS_PLAY[] = "&Play";

@@ -31,6 +31,10 @@ void RegisterTextSamples() {
     std::string filter = "Text files (*.txt)|*.txt|All files (*.*)|*.*";
     VUXCPGetFileFilter(filter);
   });
+  RegisterEditorSample([] {
+    TVUXWave wave;
+    VUXCPGetWave(wave);
+  });
   RegisterEditorSample([] { VUXCPGetCaption("A caption\r\nover two lines"); });
   RegisterEditorSample(
       [] { VUXCPShowAboutDlg(nullptr, std::string(design::IDS_DESCRIPTION) + "\rComponent: TVUXButton\r\r"); });
