@@ -1,4 +1,4 @@
-#include <tests/design/appearance/EditorTest.h>
+#include <tests/design/services/SettingsTest.h>
 #include <vux/controls/choices/VUXCheckGroup.h>
 #include <vux/design/services/VUXCPGet.h>
 #include <vux/design/services/VUXCPPickers.h>
@@ -13,13 +13,8 @@
 namespace vux {
 namespace {
 
-/// Starts with no editor settings stored, and leaves none behind.
-class ServicesTest : public test::TFormTest {
+class ServicesTest : public test::TEditorSettingsTest {
  protected:
-  ServicesTest() { Erase(); }
-  ~ServicesTest() override { Erase(); }
-
-  static void Erase() { RegDeleteTreeA(HKEY_CURRENT_USER, WEXOLAN_REGISTRYPATH().c_str()); }
   static std::optional<std::string> Stored(std::string_view section, std::string_view ident) {
     return TRegIniFile(WEXOLAN_REGISTRYPATH(), HKEY_CURRENT_USER, true).Find(section, ident);
   }

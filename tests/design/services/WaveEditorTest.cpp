@@ -1,4 +1,4 @@
-#include <tests/design/appearance/EditorTest.h>
+#include <tests/design/services/SettingsTest.h>
 #include <tests/support/TempFolder.h>
 #include <tests/support/Waves.h>
 #include <vux/controls/choices/VUXCheckBox.h>
@@ -15,13 +15,8 @@
 namespace vux {
 namespace {
 
-/// Starts with no editor settings stored, and leaves none behind.
-class WaveEditorTest : public test::TFormTest {
+class WaveEditorTest : public test::TEditorSettingsTest {
  protected:
-  WaveEditorTest() { Erase(); }
-  ~WaveEditorTest() override { Erase(); }
-
-  static void Erase() { RegDeleteTreeA(HKEY_CURRENT_USER, WEXOLAN_REGISTRYPATH().c_str()); }
   static std::string Stored(std::string_view ident) {
     return TRegIniFile(WEXOLAN_REGISTRYPATH(), HKEY_CURRENT_USER, true).ReadString("WavePaths", ident, "");
   }
