@@ -203,6 +203,15 @@ TEST_F(RegionEditorTest, BuildStoresTheRegionAndTheFaceAndOKTakesThem) {
   EXPECT_FALSE(dialog.Execute());
 }
 
+TEST_F(RegionEditorTest, WithoutAPictureBuildLeavesNoRegion) {
+  const auto owned = CreateOwned<TVUXfrmRegionFromBMPdlg>(&Application());
+  auto& dialog = *owned;
+  dialog.PickColor(clWhite);
+  dialog.BuildRegion();
+  EXPECT_EQ(dialog.Mask().RegionDataSize(), 0);
+  EXPECT_TRUE(dialog.Mask().BorderBmp().Empty());
+}
+
 TEST_F(RegionEditorTest, ButtonModeMakesAnUpAndADownFace) {
   const test::TTempFolder folder;
   const std::string file = folder.Path("square.bmp");

@@ -70,7 +70,9 @@ void TVUXfrmRegionFromBMPdlg::AfterConstruction() {
   Get<TButton>("Cancel").OnClick = [this](TObject*) { Close(); };
   image_->OnMouseDown = {this, &Self::ImageMouseDown};
   zoom_->OnMouseDown = {this, &Self::ZoomMouseDown};
-  image_->OnMouseMove = [this](TObject*, TShiftState, int x, int y) { ShowColorUnder(Picture().Canvas().Pixel(x, y)); };
+  image_->OnMouseMove = [this](TObject*, TShiftState, int x, int y) {
+    if (Picture().Rect().Contains({x, y})) ShowColorUnder(Picture().Canvas().Pixel(x, y));
+  };
   zoom_->OnMouseMove = [this](TObject*, TShiftState, int x, int y) {
     ShowColorUnder(zoom_->Picture().Bitmap().Canvas().Pixel(x, y));
   };
@@ -126,6 +128,8 @@ void TVUXfrmRegionFromBMPdlg::ShowColorUnder(TColor color) {
 }
 
 void TVUXfrmRegionFromBMPdlg::ImageMouseDown(TObject*, TMouseButton button, TShiftState, int x, int y) {
+  // Before a picture is loaded the image has a size of its own, but no pixels to pick.
+  if (!Picture().Rect().Contains({x, y})) return;
   if (button == TMouseButton::mbLeft) PickColor(Picture().Canvas().Pixel(x, y));
   if (button == TMouseButton::mbRight) ZoomAt(x, y);
 }
