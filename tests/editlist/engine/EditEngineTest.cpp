@@ -274,5 +274,77 @@ TEST_F(EditTest, LosingTheFocusEndsTheModifiers) {
   EXPECT_EQ(edit.SelLength(), 0);
 }
 
+TEST_F(EditTest, OverwritingUndoesAsOneChange) {
+  auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
+  edit.SetText("abc");
+  edit.SetFocus();
+  edit.SetCursorPos(1);
+  VUXApplication().SetEditMode({});
+  test::TypeText("x");
+  EXPECT_EQ(edit.Text(), "xbc");
+  edit.Undo();
+  EXPECT_EQ(edit.Text(), "abc");
+  EXPECT_EQ(edit.SelText(), "a");
+  edit.Redo();
+  EXPECT_EQ(edit.Text(), "xbc");
+
+  // A new change after undoing ends all redoing.
+  edit.Undo();
+  edit.Select({4, 0});
+  edit.SetSelText("d");
+  EXPECT_FALSE(edit.CanRedo());
+}
+
+TEST_F(EditTest, AFullEditDeletesButInsertsNothing) {
+  auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
+  edit.SetText("abcde");
+  edit.SetMaxLength(5);
+  Clipboard().SetAsText("123");
+  edit.Select({3, 2});
+  edit.PasteFromClipboard();
+  EXPECT_EQ(edit.Text(), "abe");
+  edit.Undo();
+  EXPECT_EQ(edit.Text(), "abcde");
+}
+
+TEST_F(EditTest, EventsOfChanges) {
+  auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
+  int modified = 0;
+  int changes = 0;
+  edit.OnModified = [&](TObject*) { ++modified; };
+  edit.OnChange = [&](TObject*) { ++changes; };
+  edit.Insert(1, "a");
+  edit.Insert(1, "b");
+  EXPECT_EQ(modified, 1);
+  EXPECT_EQ(changes, 2);
+  edit.SetModified(false);  // a change of Modified as well
+  edit.Insert(1, "c");
+  EXPECT_EQ(modified, 3);
+
+  edit.BeginUpdate();
+  edit.Insert(1, "d");
+  EXPECT_EQ(changes, 3);
+  edit.EndUpdate();
+
+  edit.SetCursorPos(3);
+  edit.SetText(edit.Text());  // the same text: nothing happens
+  EXPECT_EQ(edit.CursorPos(), 3);
+  EXPECT_TRUE(edit.CanUndo());
+  edit.ClearUndo();
+  EXPECT_FALSE(edit.CanUndo());
+  EXPECT_FALSE(edit.CanRedo());
+}
+
+TEST_F(EditTest, SelectedTextIntoABuffer) {
+  auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
+  edit.SelectAll();
+  EXPECT_EQ(edit.SelLength(), 0);
+  edit.SetText("0123456789");
+  edit.SelectAll();
+  char buffer[4] = {'x', 'x', 'x', 'x'};
+  EXPECT_EQ(edit.GetSelTextBuf(buffer, 4), 3);
+  EXPECT_EQ(std::string(buffer), "012");
+}
+
 }  // namespace
 }  // namespace vux
