@@ -1,6 +1,6 @@
 #include <vux/editlist/spin/VUXCustomSpinEdit.h>
 
-#include <vux/editlist/spin/VUXDiagonalSpinButton.h>
+#include <vux/editlist/spin/VUXSpinButton.h>
 #include <vux/platform/graphics/Canvas.h>
 #include <vux/platform/runtime/Conversions.h>
 #include <vux/platform/runtime/Text.h>
@@ -33,7 +33,7 @@ void TVUXCustomSpinEdit::Describe(TClassBuilder<Self>& type) {
   type.Publish("MaxValue", &Self::MaxValue, &Self::SetMaxValue).Default(100);
   type.Publish("LineSize", &Self::LineSize, &Self::SetLineSize).Default(1);
   type.Publish("PageSize", &Self::PageSize, &Self::SetPageSize).Default(10);
-  type.Publish("Interval", &Self::Interval, &Self::SetInterval).Default(TVUXDiagonalSpinButton::kDefaultInterval);
+  type.Publish("Interval", &Self::Interval, &Self::SetInterval).Default(spinedit::TVUXSpinButton::kDefaultInterval);
   type.Publish("Suffix", &Self::Suffix, &Self::SetSuffix).Default("");
   type.Publish("EditorEnabled", &Self::EditorEnabled, &Self::SetEditorEnabled).Default(true);
   type.Publish("Alignment", &Self::Alignment, &Self::SetAlignment).Default(taLeftJustify);
@@ -67,7 +67,7 @@ void TVUXCustomSpinEdit::AfterConstruction() {
   button_host_->SetParent(this);
   // Aligned, it keeps to the right edge, and its height is the client's.
   button_host_->SetAlign(TAlign::alRight);
-  button_ = Create<TVUXDiagonalSpinButton>(this);
+  button_ = Create<spinedit::TVUXSpinButton>(this);
   button_->SetParent(button_host_);
   button_->OnUpClick = {this, &Self::UpClick};
   button_->OnDownClick = {this, &Self::DownClick};

@@ -6,7 +6,9 @@
 
 namespace vux {
 
-class TVUXDiagonalSpinButton;
+namespace spinedit {
+class TVUXSpinButton;
+}  // namespace spinedit
 
 /// The system's edit as a field for a whole number, which a button, the keys and the wheel step within a range.
 class TVUXCustomSpinEdit : public TVUXLibraryControl<TCustomEdit> {
@@ -81,7 +83,7 @@ class TVUXCustomSpinEdit : public TVUXLibraryControl<TCustomEdit> {
 
   std::string suffix_;
   TWeakRef<TWinControl> button_host_;  // an EDIT window would paint over a graphic child
-  TWeakRef<TVUXDiagonalSpinButton> button_;
+  TWeakRef<spinedit::TVUXSpinButton> button_;
   int min_value_ = 0;
   int max_value_ = 100;
   int line_size_ = 1;

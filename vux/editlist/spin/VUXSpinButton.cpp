@@ -1,9 +1,9 @@
-#include <vux/editlist/spin/VUXDiagonalSpinButton.h>
+#include <vux/editlist/spin/VUXSpinButton.h>
 
 #include <vux/core/drawing/VUXGlyphAndText.h>
 #include <vux/platform/graphics/Canvas.h>
 
-namespace vux {
+namespace vux::spinedit {
 namespace {
 
 constexpr int kDefaultSize = 20;
@@ -17,14 +17,14 @@ void DrawLine(TCanvas& canvas, TColor color, std::initializer_list<TPoint> point
 
 }  // namespace
 
-void TVUXDiagonalSpinButton::Describe(TClassBuilder<Self>&) {}
+void TVUXSpinButton::Describe(TClassBuilder<Self>&) {}
 
-TVUXDiagonalSpinButton::TVUXDiagonalSpinButton() {
+TVUXSpinButton::TVUXSpinButton() {
   SetControlStyle({csCaptureMouse, csOpaque});
   SetSize(kDefaultSize, kDefaultSize);
 }
 
-void TVUXDiagonalSpinButton::Dispatch(TMessage& message) {
+void TVUXSpinButton::Dispatch(TMessage& message) {
   if (message.Msg == CM_ENABLEDCHANGED) Release();
   if (message.Msg == CM_SYSCOLORCHANGE) strip_.Clear();
   Base::Dispatch(message);
@@ -32,17 +32,17 @@ void TVUXDiagonalSpinButton::Dispatch(TMessage& message) {
 
 // The mouse
 
-TVUXDiagonalSpinButton::TState TVUXDiagonalSpinButton::StateAt(TPoint point) const {
+TVUXSpinButton::TState TVUXSpinButton::StateAt(TPoint point) const {
   if (!ClientRect().Contains(point)) return TState::kNormal;
   const double diagonal = Height() - static_cast<double>(Width()) / Height() * point.x;
   return point.y <= diagonal ? TState::kUpPressed : TState::kDownPressed;
 }
 
-void TVUXDiagonalSpinButton::ShowState(TState state) {
+void TVUXSpinButton::ShowState(TState state) {
   if (Change(state_, state)) Invalidate();
 }
 
-void TVUXDiagonalSpinButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+void TVUXSpinButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   Base::MouseDown(button, shift, x, y);
   if (button != TMouseButton::mbLeft || !Enabled()) return;
   const TLifeGuard alive(this);
@@ -56,37 +56,37 @@ void TVUXDiagonalSpinButton::MouseDown(TMouseButton button, TShiftState shift, i
   repeat_timer_->Start();
 }
 
-void TVUXDiagonalSpinButton::MouseMove(TShiftState shift, int x, int y) {
+void TVUXSpinButton::MouseMove(TShiftState shift, int x, int y) {
   Base::MouseMove(shift, x, y);
   if (pressed_part_) ShowState(StateAt({x, y}) == *pressed_part_ ? *pressed_part_ : TState::kNormal);
 }
 
-void TVUXDiagonalSpinButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+void TVUXSpinButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   Base::MouseUp(button, shift, x, y);
   if (pressed_part_) Release();
 }
 
-void TVUXDiagonalSpinButton::Release() {
+void TVUXSpinButton::Release() {
   pressed_part_.reset();
   repeat_timer_.reset();
   ShowState(Enabled() ? TState::kNormal : TState::kDisabled);
 }
 
-void TVUXDiagonalSpinButton::ClickPressedPart() {
+void TVUXSpinButton::ClickPressedPart() {
   if (state_ == TState::kUpPressed) return OnUpClick(this);
   if (state_ == TState::kDownPressed) return OnDownClick(this);
 }
 
 // Without the capture, as after a message box, the mouse goes up somewhere else.
-void TVUXDiagonalSpinButton::Repeat(TObject*) { MouseCapture() ? ClickPressedPart() : Release(); }
+void TVUXSpinButton::Repeat(TObject*) { MouseCapture() ? ClickPressedPart() : Release(); }
 
 // Painting
 
-TRect TVUXDiagonalSpinButton::CellOf(TState state) const {
+TRect TVUXSpinButton::CellOf(TState state) const {
   return Bounds(static_cast<int>(state) * Width(), 0, Width(), Height());
 }
 
-void TVUXDiagonalSpinButton::Paint() {
+void TVUXSpinButton::Paint() {
   if (ClientRect().IsEmpty()) return;
   if (const TSize size(kStateCount * Width(), Height()); strip_.Size() != size) {
     strip_.SetSize(size);
@@ -95,7 +95,7 @@ void TVUXDiagonalSpinButton::Paint() {
   Canvas().CopyRect(ClientRect(), strip_.Canvas(), CellOf(state_));
 }
 
-void TVUXDiagonalSpinButton::DrawCell(TState state) {
+void TVUXSpinButton::DrawCell(TState state) {
   TBitmap cell(Width(), Height());
   TCanvas& canvas = cell.Canvas();
   const int right = Width() - 1;
@@ -119,4 +119,4 @@ void TVUXDiagonalSpinButton::DrawCell(TState state) {
   strip_.Canvas().Draw(CellOf(state).left, 0, cell);
 }
 
-}  // namespace vux
+}  // namespace vux::spinedit

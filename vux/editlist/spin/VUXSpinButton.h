@@ -7,16 +7,18 @@
 #include <optional>
 
 namespace vux {
+/// The spin edit's own button, apart from the public spin button of the bars.
+namespace spinedit {
 
 /// The button of TVUXCustomSpinEdit: a square whose upper left half steps up and whose lower right half steps down.
 /// A half clicks when it is pressed, and repeats for as long as the mouse holds it down.
-class TVUXDiagonalSpinButton : public TGraphicControl {
-  VUX_CLASS(TVUXDiagonalSpinButton, TGraphicControl);
+class TVUXSpinButton : public TGraphicControl {
+  VUX_CLASS(TVUXSpinButton, TGraphicControl);
 
  public:
   static constexpr std::uint16_t kDefaultInterval = 100;
 
-  TVUXDiagonalSpinButton();
+  TVUXSpinButton();
 
   /// The milliseconds between repeats. The first comes 200 ms later than that.
   std::uint16_t Interval() const { return interval_; }
@@ -53,4 +55,5 @@ class TVUXDiagonalSpinButton : public TGraphicControl {
   std::uint16_t interval_ = kDefaultInterval;
 };
 
+}  // namespace spinedit
 }  // namespace vux
