@@ -138,7 +138,7 @@ TEST_F(MemoTest, RandomEditingKeepsTextUndoAndRowsRight) {
   memo.SetFocus();
   test::Pump();  // measures the font
 
-  for (const unsigned seed : {11u, 12u, 13u}) {
+  for (const unsigned seed : {11u, 12u, 13u, 14u}) {
     std::mt19937 random(seed);
     memo.SetText("");
     TReferenceText expected;
@@ -147,7 +147,7 @@ TEST_F(MemoTest, RandomEditingKeepsTextUndoAndRowsRight) {
       const int length = static_cast<int>(expected.Text().size());
       const int start = std::uniform_int_distribution(1, length + 1)(random);
       const int count = std::uniform_int_distribution(0, std::min(8, length + 1 - start))(random);
-      switch (std::uniform_int_distribution(0, 6)(random)) {
+      switch (std::uniform_int_distribution(0, 9)(random)) {
         case 0:
         case 1: {  // typing over a selection, or at the caret
           memo.Select({start, count});
@@ -180,6 +180,28 @@ TEST_F(MemoTest, RandomEditingKeepsTextUndoAndRowsRight) {
           break;
         case 6:  // only selecting
           memo.SetCursorPos(start);
+          break;
+        case 7:  // Backspace: the selection, or the character or line break before the caret
+          memo.SetCursorPos(start);
+          memo.SetSelLength(count);
+          memo.Perform(WM_KEYDOWN, VK_BACK, 0);
+          if (count > 0) {
+            expected.Replace(start, count, "");
+          } else if (start > 1) {
+            expected.Replace(start - 1, 1, "");
+          }
+          break;
+        case 8:  // Delete: the selection, or the character or line break after the caret
+          memo.SetCursorPos(start);
+          memo.SetSelLength(count);
+          memo.Perform(WM_KEYDOWN, VK_DELETE, 0);
+          if (length > 0) expected.Replace(start, std::max(count, 1), "");
+          break;
+        case 9:  // Enter
+          memo.SetCursorPos(start);
+          memo.SetSelLength(count);
+          memo.Perform(WM_KEYDOWN, VK_RETURN, 0);
+          expected.Replace(start, count, "\r\n");
           break;
       }
       ASSERT_EQ(memo.Text(), expected.Text()) << "seed " << seed << " step " << step << " start " << start << " count "
