@@ -346,5 +346,81 @@ TEST_F(EditTest, SelectedTextIntoABuffer) {
   EXPECT_EQ(std::string(buffer), "012");
 }
 
+TEST_F(EditTest, AnswersTheMessagesOfAnEditWindow) {
+  auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
+  edit.SetText("abcde");
+  edit.Perform(EM_SETSEL, 0, -1);
+  EXPECT_EQ(edit.SelLength(), 5);
+  edit.SetCursorPos(3);
+  edit.Perform(EM_SETSEL, static_cast<WPARAM>(-1), 0);
+  EXPECT_EQ(edit.SelLength(), 0);
+  EXPECT_EQ(edit.CursorPos(), 3);
+  edit.Select({2, 3});
+  DWORD start = 0;
+  DWORD end = 0;
+  edit.Perform(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 1u);
+  EXPECT_EQ(end, 4u);
+
+  char buffer[8] = {};
+  *reinterpret_cast<WORD*>(buffer) = 3;
+  EXPECT_EQ(edit.Perform(EM_GETLINE, 0, reinterpret_cast<LPARAM>(buffer)), 3);
+  EXPECT_EQ(std::string(buffer, 3), "abc");
+}
+
+TEST_F(EditTest, InsertSwitchesEveryEditUnlessCtrlOrAltIsHeld) {
+  auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
+  edit.SetText("abc");
+  edit.SetFocus();
+  edit.Select({1, 2});
+  const auto inserting = [] { return VUXApplication().EditMode().Contains(TVUXEditMode::emInsert); };
+  test::PressKey(VK_INSERT);
+  EXPECT_FALSE(inserting());
+  Clipboard().SetAsText("");
+  test::PressKey(VK_INSERT, {TShiftKey::ssCtrl});
+  EXPECT_FALSE(inserting());
+  EXPECT_EQ(Clipboard().AsText(), "ab");
+  test::PressKey(VK_INSERT, {TShiftKey::ssAlt});
+  EXPECT_FALSE(inserting());
+  test::PressKey(VK_INSERT);
+  EXPECT_TRUE(inserting());
+}
+
+TEST_F(EditTest, BackspaceAtTheStartAndOverAll) {
+  auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
+  edit.SetText("abc");
+  edit.SetFocus();
+  edit.SetCursorPos(1);
+  test::PressKey(VK_BACK);
+  EXPECT_EQ(edit.Text(), "abc");
+  EXPECT_FALSE(edit.CanUndo());
+  edit.SelectAll();
+  test::PressKey(VK_BACK);
+  EXPECT_EQ(edit.Text(), "");
+}
+
+TEST_F(EditTest, DraggingTheSelectionMovesIt) {
+  auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
+  edit.SetText("abc def");
+  edit.SetFocus();
+  edit.Select({1, 3});
+  const auto point_of = [&](int offset) {
+    POINT point{};
+    edit.Perform(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&point), offset);
+    return TPoint(point.x, edit.ClientHeight() / 2);
+  };
+  const TPoint inside = point_of(1);
+  const TPoint after_end = point_of(6) + TPoint(8, 0);
+  test::Drag(edit, inside, after_end);
+  EXPECT_EQ(edit.Text(), " defabc");
+  EXPECT_EQ(edit.CursorPos(), 5);
+
+  // Dropped inside its own selection, it stays.
+  edit.Select({5, 3});
+  test::Drag(edit, point_of(5), point_of(6));
+  EXPECT_EQ(edit.Text(), " defabc");
+  EXPECT_EQ(edit.SelLength(), 0);
+}
+
 }  // namespace
 }  // namespace vux
