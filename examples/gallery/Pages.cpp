@@ -5,6 +5,8 @@ namespace vux::gallery {
 constexpr TPageInfo kPages[] = {
     {"Stock controls", "The plain controls and dialogs of the platform", PageClass<class TStockPage>},
     {"Date and time pickers", "The platform's pickers for a date or a time of day", PageClass<class TPickersPage>},
+    {"Stock lists", "The grid, the file lists and the search and print dialogs of the platform",
+     PageClass<class TStockListsPage>},
     {"Services", "Timers, the log and system information", PageClass<class TServicesPage>},
     {"Captions and frames", "Text effects, glyph layouts and borders", PageClass<class TCaptionsPage>},
     {"Bevels and faces", "Control borders, button faces and glyph states", PageClass<class TFacesPage>},
