@@ -122,5 +122,41 @@ TEST_F(ButtonPanelTest, ReportsTheCurrentIndexAndKeepsAWidth) {
   EXPECT_EQ(panel.ButtonWidth(), 20);
 }
 
+TEST_F(ButtonPanelTest, SevenButtonsInThreeColumns) {
+  auto& panel = Add<TVUXButtonPanel>(Bounds(8, 8, 200, 30));
+  for (int count = 0; count < 7; ++count) panel.AddButton();
+  const int frame = panel.Width() - 20;  // added one by one, they stack in one column
+  panel.SetWidth(60 + frame);
+  EXPECT_EQ(panel.Width(), 60 + frame);
+  EXPECT_EQ(panel.Height(), 60 + frame);
+  TVUXSpeedButton* sixth = panel.Buttons()[6].Button();
+  ASSERT_NE(sixth, nullptr);
+  EXPECT_EQ(sixth->Left(), frame / 2);
+  EXPECT_EQ(sixth->Top(), frame / 2 + 40);
+
+  panel.SetWidth(5);  // narrower than one button: still one column
+  EXPECT_EQ(panel.Width(), 20 + frame);
+  panel.SetButtonWidth(30);
+  EXPECT_EQ(panel.Width(), 30 + frame);
+}
+
+TEST_F(CompletionTest, StepsThroughThePopupAndEscapeRestores) {
+  completion->SetMode({TVUXAutoCompleteMode::amPopup});
+  test::TypeText("ap");
+  ASSERT_EQ(PopupEntries().size(), 2u);
+  test::PressKey(VK_DOWN);
+  EXPECT_EQ(edit.Text(), "apple");
+  EXPECT_EQ(edit.SelLength(), 5);
+  test::PressKey(VK_ESCAPE);
+  EXPECT_EQ(edit.Text(), "ap");
+  EXPECT_EQ(completion->PopupList(), nullptr);
+
+  completion->SetMode({});
+  edit.SetCursorPos(3);
+  test::TypeText("r");
+  EXPECT_EQ(edit.Text(), "apr");
+  EXPECT_EQ(completion->PopupList(), nullptr);
+}
+
 }  // namespace
 }  // namespace vux

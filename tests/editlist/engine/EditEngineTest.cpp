@@ -77,6 +77,17 @@ TEST(TextScanner, WordsStayInsideTheText) {
   }
 }
 
+TEST(TextScanner, WordStopsOfTheCaret) {
+  const TScannerCase scan{"ab cd"};
+  EXPECT_EQ(scan.Scanner().NextWordStop(1), 3);
+  EXPECT_EQ(scan.Scanner().NextWordStop(3), 6);
+  EXPECT_EQ(scan.Scanner().PrevWordStop(6), 3);
+  EXPECT_EQ(scan.Scanner().WordAt(5), Range(4, 2));
+  const TScannerCase lines{"ab\r\ncd"};
+  EXPECT_EQ(lines.Scanner().ParaStart(6), 5);
+  EXPECT_EQ(lines.Scanner().ParaEnd(1), 3);
+}
+
 TEST(TextScanner, FindsInBothDirectionsWithWholeWordsAtTheEnds) {
   const TScannerCase scan{"cat scatter Cat"};
   const struct {

@@ -1,6 +1,8 @@
 #include <tests/support/FormTest.h>
+#include <tests/support/TempFolder.h>
 #include <vux/core/application/VUXApplication.h>
 #include <vux/editlist/memo/VUXMemo.h>
+#include <vux/platform/runtime/FileStream.h>
 
 namespace vux {
 namespace {
@@ -120,6 +122,27 @@ TEST_F(MemoLinesTest, WorksBeforeTheFontIsMeasured) {
   EXPECT_EQ(memo.Perform(EM_LINEINDEX, 1, 0), 5);
   for (const UINT msg : {EM_GETHANDLE, EM_GETTHUMB, EM_GETMARGINS, EM_SETMARGINS, EM_SETTABSTOPS})
     EXPECT_EQ(memo.Perform(msg, 0, 0), 0) << msg;
+}
+
+TEST_F(MemoLinesTest, FilesKeepEveryLine) {
+  auto& memo = Add<TVUXMemo>(Bounds(8, 8, 200, 150));
+  const test::TTempFolder folder;
+  const std::string name = folder.Path("lines.txt");
+  {
+    TFileStream file(name, TFileMode::fmCreate);
+    constexpr std::string_view kLines = "first\nsecond\r\nthird";
+    file.WriteBuffer(kLines.data(), kLines.size());
+  }
+  memo.LoadFromFile(name);
+  EXPECT_EQ(memo.Text(), "first\r\nsecond\r\nthird");
+  EXPECT_EQ(memo.GetLineCount(), 3);
+  EXPECT_FALSE(memo.CanUndo());
+  memo.SaveToFile(name);
+  memo.SetText("");
+  memo.LoadFromFile(name);
+  EXPECT_EQ(memo.Text(), "first\r\nsecond\r\nthird");
+  EXPECT_ANY_THROW(memo.LoadFromFile(folder.Path("missing.txt")));
+  EXPECT_EQ(memo.GetLine(2), "third");
 }
 
 }  // namespace
