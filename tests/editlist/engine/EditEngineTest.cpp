@@ -2,6 +2,7 @@
 #include <tests/support/Modal.h>
 #include <vux/core/application/VUXApplication.h>
 #include <vux/editlist/edits/VUXEdit.h>
+#include <vux/editlist/engine/VUXBoundLabel.h>
 #include <vux/editlist/engine/VUXTextScanning.h>
 #include <vux/platform/windowing/Clipboard.h>
 
@@ -431,6 +432,24 @@ TEST_F(EditTest, DraggingTheSelectionMovesIt) {
   test::Drag(edit, point_of(5), point_of(6));
   EXPECT_EQ(edit.Text(), " defabc");
   EXPECT_EQ(edit.SelLength(), 0);
+}
+
+TEST_F(EditTest, TheBoundLabelFollowsTheEdit) {
+  auto& edit = Add<TVUXEdit>(Bounds(100, 40, 120, 21));
+  edit.SetLabelPosition(TLabelPosition::lpLeft);  // without a label: not remembered
+  edit.SetHasLabel(true);
+  TVUXBoundLabel* label = edit.EditLabel();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(edit.LabelPosition(), TLabelPosition::lpAbove);
+  label->SetAutoSize(false);
+  label->SetSize(50, 13);
+  edit.SetLabelPosition(TLabelPosition::lpLeft);
+  EXPECT_EQ(label->BoundsRect().TopLeft(), TPoint(47, 44));
+  edit.SetBounds(120, 60, 120, 21);
+  EXPECT_EQ(label->BoundsRect().TopLeft(), TPoint(67, 64));
+
+  edit.SetHasLabel(false);
+  EXPECT_EQ(edit.EditLabel(), nullptr);
 }
 
 }  // namespace
