@@ -3,6 +3,7 @@
 #include <vux/design/appearance/VUXAppearanceSamples.h>
 #include <vux/design/components/VUXComponentSamples.h>
 #include <vux/design/images/VUXImageSamples.h>
+#include <vux/design/lists/VUXListEditorSamples.h>
 #include <vux/design/registration/VUXRegistration.h>
 #include <vux/design/texts/VUXTextSamples.h>
 
@@ -13,12 +14,12 @@ using namespace registration;
 
 // The designer's end forgets pages, editors and categories, so no step needs undoing here.
 constexpr TInitialization kInitializations[] = {
-    {RegisterStreamedClasses, nullptr},   {RegisterPropertyEditors, nullptr}, {RegisterStandardPage, nullptr},
-    {RegisterEditPage, nullptr},          {RegisterExtendedPage, nullptr},    {RegisterDialogPage, nullptr},
-    {RegisterSystemPage, nullptr},        {RegisterMultimediaPage, nullptr},  {RegisterFormPage, nullptr},
-    {RegisterContainerPage, nullptr},     {RegisterShellPage, nullptr},       {RegisterListPage, nullptr},
-    {RegisterAppearanceSamples, nullptr}, {RegisterImageSamples, nullptr},    {RegisterComponentSamples, nullptr},
-    {RegisterTextSamples, nullptr},
+    {RegisterStreamedClasses, nullptr},   {RegisterPropertyEditors, nullptr},   {RegisterStandardPage, nullptr},
+    {RegisterEditPage, nullptr},          {RegisterExtendedPage, nullptr},      {RegisterDialogPage, nullptr},
+    {RegisterSystemPage, nullptr},        {RegisterMultimediaPage, nullptr},    {RegisterFormPage, nullptr},
+    {RegisterContainerPage, nullptr},     {RegisterShellPage, nullptr},         {RegisterListPage, nullptr},
+    {RegisterAppearanceSamples, nullptr}, {RegisterImageSamples, nullptr},      {RegisterComponentSamples, nullptr},
+    {RegisterTextSamples, nullptr},       {RegisterListEditorSamples, nullptr},
 };
 
 }  // namespace
