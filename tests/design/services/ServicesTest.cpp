@@ -1,14 +1,21 @@
 #include <tests/design/services/SettingsTest.h>
+#include <tests/support/TempFolder.h>
 #include <vux/controls/choices/VUXCheckGroup.h>
+#include <vux/core/containers/VUXGraphicList.h>
 #include <vux/design/services/VUXCPGet.h>
 #include <vux/design/services/VUXCPPickers.h>
 #include <vux/design/services/VUXEditorSettings.h>
 #include <vux/design/services/VUXEditorTexts.h>
 #include <vux/design/services/VUXStrEditorDlg.h>
 #include <vux/design/services/WexolanAbout.h>
+#include <vux/platform/graphics/Bitmap.h>
 #include <vux/platform/runtime/RegIniFile.h>
 #include <vux/platform/stock/Label.h>
 #include <vux/platform/stock/Memo.h>
+
+#include <dlgs.h>
+
+#include <algorithm>
 
 namespace vux {
 namespace {
@@ -69,6 +76,29 @@ TEST_F(ServicesTest, CaptionPickerLimitsTheTextOnlyWhenAskedTo) {
   }
   const auto cancel = test::AnswerDialog<TVUXStrEditorDlg>([](TVUXStrEditorDlg&) { test::TypeText("new"); }, "Cancel");
   EXPECT_EQ(VUXCPGetCaption("old"), "old");
+}
+
+TEST_F(ServicesTest, GraphicListGetsAnItemForEachChosenFileAndReportsOneThatFailsToLoad) {
+  const test::TTempFolder folder;
+  TBitmap picture(8, 6, TPixelFormat::pf24bit);
+  picture.SaveToFile(folder.Path("good.bmp"));
+  folder.Write("bad.bmp", "no picture");
+  TVUXGraphicList list;
+  const test::TModalAnswer choose([&](HWND dialog) {
+    SetDlgItemTextA(dialog, cmb13, folder.Path().c_str());  // opens the folder
+    SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+    SetDlgItemTextA(dialog, cmb13, "\"good.bmp\" \"bad.bmp\"");
+    SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+  });
+  const test::TModalAnswer report("OK");
+  ASSERT_TRUE(VUXCPGetGraphicList(list));
+  ASSERT_EQ(list.Graphics().Count(), 2);
+  std::vector<int> widths;
+  for (int index = 0; index < list.Graphics().Count(); ++index) {
+    widths.push_back(list.Graphics().Items(index).Picture().Width());
+  }
+  std::ranges::sort(widths);
+  EXPECT_EQ(widths, (std::vector<int>{0, 8}));  // the item of the bad file stays, empty
 }
 
 TEST_F(ServicesTest, ListFiltersAndFoldersByKind) {

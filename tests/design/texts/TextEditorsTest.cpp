@@ -3,6 +3,8 @@
 #include <vux/controls/labels/VUXGlyphLabel.h>
 #include <vux/core/appearance/VUXDateTime.h>
 #include <vux/design/services/VUXCPGet.h>
+#include <vux/design/services/VUXEditorSettings.h>
+#include <vux/design/services/WexolanAbout.h>
 #include <vux/design/texts/VUXDateTimeEditor.h>
 #include <vux/design/texts/VUXDateTimePropertyEditor.h>
 #include <vux/design/texts/VUXFilterPropsDlg.h>
@@ -16,6 +18,7 @@
 #include <vux/platform/stock/Edit.h>
 #include <vux/platform/stock/FileDialogs.h>
 #include <vux/platform/stock/FindDialog.h>
+#include <vux/platform/stock/Label.h>
 #include <vux/platform/stock/Memo.h>
 #include <vux/platform/stock/StringGrid.h>
 
@@ -246,6 +249,18 @@ TEST_F(StringEditorTest, LoadingAsksFirstOnlyWhenThereIsText) {
     EXPECT_EQ(warning.Title(), "Warning");
   }
   EXPECT_EQ(Memo().Text(), "kept");
+}
+
+TEST_F(StringEditorTest, InfoShowsTheAboutBoxWithTheEditorsCaption) {
+  std::string text;
+  const test::TModalAnswer about([&](HWND window) {
+    if (auto* box = dynamic_cast<TWexolanAbout*>(FindControl(window))) text = box->Description().Caption();
+    PostMessageA(window, WM_CLOSE, 0, 0);
+  });
+  test::Click(editor->Get<TControl>("InfoBtn"));
+  test::Pump();
+  EXPECT_EQ(text, "Stringlist Editor");
+  RegDeleteTreeA(HKEY_CURRENT_USER, WEXOLAN_REGISTRYPATH().c_str());  // the box has stored its switches
 }
 
 TEST_F(TextEditorsTest, GetStringsHidesTheCodeButtonAndTakesTheLinesOnOK) {
