@@ -12,6 +12,7 @@
 
 namespace vux {
 
+class TComponent;
 class TStrings;
 class TVUX3DCaption;
 class TVUXBevel;

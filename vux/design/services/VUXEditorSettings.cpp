@@ -12,7 +12,11 @@ constexpr int kAllSwitches = 31;
 
 }  // namespace
 
-std::string WEXOLAN_VERSIONNAME() { return std::string(WEXOLAN_VERSION) + " (" + kIdeName + ")"; }
+std::string WEXOLAN_VERSIONNAME() {
+  std::string name = WEXOLAN_VERSION;
+  name.append(" (").append(kIdeName).append(")");
+  return name;
+}
 
 int VUXReadEditorSwitches() {
   const TRegIniFile settings(WEXOLAN_REGISTRYPATH(), HKEY_CURRENT_USER, true);

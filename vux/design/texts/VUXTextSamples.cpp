@@ -36,8 +36,11 @@ void RegisterTextSamples() {
     VUXCPGetWave(wave);
   });
   RegisterEditorSample([] { VUXCPGetCaption("A caption\r\nover two lines"); });
-  RegisterEditorSample(
-      [] { VUXCPShowAboutDlg(nullptr, std::string(design::IDS_DESCRIPTION) + "\rComponent: TVUXButton\r\r"); });
+  RegisterEditorSample([] {
+    std::string text = design::IDS_DESCRIPTION;
+    text.append("\rComponent: TVUXButton\r\r");
+    VUXCPShowAboutDlg(nullptr, text);
+  });
 }
 
 }  // namespace vux
