@@ -222,3 +222,26 @@ TEST_F(StripProperties, TakeTheDimensionsFromABitmap) {
 
 }  // namespace
 }  // namespace vux
+
+namespace vux {
+namespace {
+
+TEST_F(ImageListEditor, MovesAndCompressesStripsAndKeepsTheOneShown) {
+  TVUXImageList& list = editor->Working();
+  for (const char* name : {"a", "b", "c"}) list.AddItem().SetDescription(name);
+  editor->SetMainList(1, true);
+  editor->StripDownClick(nullptr);
+  EXPECT_EQ(test::Descriptions(list), (std::vector<std::string>{"a", "c", "b"}));
+  EXPECT_EQ(editor->StripList().ItemIndex(), 2);
+  EXPECT_EQ(editor->Current(), &list.Items(2));
+  EXPECT_FALSE(Enabled("StripDownItem"));
+
+  editor->CheckAllClick(nullptr);
+  for (int index = 0; index < 3; ++index) EXPECT_TRUE(list.Items(index).Compressed()) << index;
+  EXPECT_EQ(editor->StripList().ItemIndex(), 2);
+  EXPECT_EQ(editor->Get<TLabel>("lbl").Caption(), "b");
+  EXPECT_EQ(editor->StripList().Items()[0], "0;0;a;16x16;0;1;-1");
+}
+
+}  // namespace
+}  // namespace vux
