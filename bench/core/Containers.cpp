@@ -7,6 +7,8 @@
 
 #include <commctrl.h>
 
+#include <functional>
+
 namespace vux {
 namespace {
 
@@ -35,13 +37,34 @@ TNativeList NativeListOf(int count) {
   return list;
 }
 
+/// The pixels that a drawing leaves on a target of another colour.
+TBitmap Drawn(const std::function<void(TBitmap& target)>& draw) {
+  TBitmap target(kImageSize * 2, kImageSize * 2);
+  target.Canvas().FillRect(target.Rect(), clRed);
+  draw(target);
+  return target;
+}
+
+bool SamePixels(const TBitmap& one, const TBitmap& other) {
+  for (int y = 0; y < one.Height(); ++y) {
+    for (int x = 0; x < one.Width(); ++x) {
+      if (one.Canvas().Pixel(x, y) != other.Canvas().Pixel(x, y)) return false;
+    }
+  }
+  return true;
+}
+
 double Draw() {
   const auto strip = StripOf(1);
   const TNativeList native = NativeListOf(1);
+  const auto ours = [&](TBitmap& target) { strip->Draw(target.Canvas(), 8, 8, 0); };
+  const auto yardstick = [&](TBitmap& target) {
+    ImageList_Draw(native.Get(), 0, target.Canvas().Handle(), 8, 8, ILD_TRANSPARENT);
+  };
+  // The yardstick is far slower under Wine, so make sure that ours does all the drawing.
+  if (!SamePixels(Drawn(ours), Drawn(yardstick))) throw Exception("The two lists draw different pixels");
   TBitmap target(100, 100);
-  const HDC dc = target.Canvas().Handle();
-  return bench::TimeRatio([&] { strip->Draw(target.Canvas(), 8, 8, 0); },
-                          [&] { ImageList_Draw(native.Get(), 0, dc, 8, 8, ILD_TRANSPARENT); });
+  return bench::TimeRatio([&] { ours(target); }, [&] { yardstick(target); });
 }
 
 double Add() {
