@@ -33,6 +33,8 @@ void RegisterCoreClasses() {
   RegisterClasses<TVUXIniCtrl>();
   RegisterClasses<TVUXBitmapList, TVUXImageList, TVUXImageListConnector, TVUXGraphicList>();
   RegisterClasses<TVUXStringList, TVUXGenericList, TVUXWaveList, TVUXContainerCtrl, TVUXWaveComp>();
+  RegisterClasses<TVUXContainer, TVUXWave>();
+  RegisterClasses<TVUXBitmapListItem, TVUXImageListItem, TVUXStringListItem, TVUXGenericListItem, TVUXWaveListItem>();
   RegisterClasses<TVUXComponent, TVUXDynLIFOBuffer>();
   RegisterClasses<TVUXGradient>();
   RegisterClasses<TVUXCaption, TVUXDateTime, TVUXLED>();
