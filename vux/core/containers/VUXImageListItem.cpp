@@ -44,6 +44,7 @@ TVUXImageListItem::TVUXImageListItem(int width, int height) : size_(width, heigh
 void TVUXImageListItem::Assign(const TPersistent& source) {
   const auto* item = dynamic_cast<const TVUXImageListItem*>(&source);
   if (item == nullptr) return Base::Assign(source);
+  if (item == this) return;
   AssignStd(*item);
   strip_ = item->strip_;
   mask_ = item->mask_;
