@@ -49,6 +49,15 @@ TEST_F(FormShapeTest, APictureSizesTheFormAndAnEmptyOneDoesNot) {
   EXPECT_EQ(form->ClientRect().Size(), TSize(206, 106));
 }
 
+TEST_F(FormShapeTest, WithoutAPictureOrAFillTheFormErasesItsOwnBackground) {
+  form->SetColor(clRed);
+  shape.Region().Mask().StoreRegion(RectRegion({0, 0, 300, 200}).Get());
+  shape.Region().SetShape(rsBitmap);
+  EXPECT_EQ(test::PixelAt(test::CaptureScreen(*form), 100, 100), clRed);
+  shape.SetUseRgnBitmap(false);
+  EXPECT_EQ(test::PixelAt(test::CaptureScreen(*form), 100, 100), clRed);
+}
+
 TEST_F(FormShapeTest, TheBareClientAreaActsAsTheCaption) {
   auto& label = Add<TLabel>(Bounds(50, 50, 80, 20));
   label.SetCaption("Label");

@@ -213,7 +213,8 @@ void TVUXFormShape::WMNCHitTest(TMessage& message) {
 }
 
 void TVUXFormShape::WMEraseBkgnd(TMessage& message) {
-  if (!HasFill() && !ShowsMaskPicture() && !PassOn(message)) return;
+  const bool covers_background = HasFill() || (ShowsMaskPicture() && !region_.Mask().BorderBmp().Empty());
+  if (!covers_background && !PassOn(message)) return;
   PaintBorder(message.WParamAs<HDC>());
   message.Result = 1;
 }
