@@ -159,6 +159,22 @@ TEST(BitmapList, FetchesEmptyItemsFromItsSourceAtRunTimeOnly) {
   EXPECT_FALSE(list->IsValidItem(-1, 0));
 }
 
+TEST(BitmapList, FetchesPicturesFromALibraryAndSaysWhenThereIsNone) {
+  constexpr int kStandardButtons = 120;  // a bitmap of the common controls' library
+  const auto list = CreateOwned<TVUXBitmapList>();
+  list->Add();
+  list->Items(0).SetIdent(kStandardButtons);
+  list->SetPrefix(TVUXPathPrefix::ppSystem);
+  list->SetFileName("comctl32.dll");
+  list->SetSource(TVUXContainerSource::sdLibResource);
+  EXPECT_TRUE(list->IsValidItem(0, 0));
+
+  TBitmap bitmap;
+  EXPECT_FALSE(VUXBmpLoad(GetModuleHandleA(nullptr), kStandardButtons, bitmap));
+  EXPECT_FALSE(VUXBmpLoadFromFile("no such library.dll", kStandardButtons, bitmap));
+  EXPECT_TRUE(bitmap.Empty());
+}
+
 TEST(Connector, DrawsFromAPlatformListUntilThatIsFreed) {
   auto images = CreateOwned<TImageList>();
   images->Add(Solid(clRed, {16, 16}));
