@@ -24,7 +24,7 @@ struct TVUXVerb {
 using TVUXVerbs = std::vector<TVUXVerb>;
 
 /// When an image pick tells the designer of a change.
-VUX_ENUM(TVUXReport, rpOnSuccess, rpAlways, rpNever);
+VUX_ENUM(TVUXReport, rpOnSuccess, rpAlways);
 
 /// The three properties by which a control names its picture.
 struct TVUXImageProperties {

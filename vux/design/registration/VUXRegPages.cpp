@@ -2,26 +2,36 @@
 
 #include <vux/controls/animation/VUXAniCtrl.h>
 #include <vux/controls/animation/VUXScrollText.h>
+#include <vux/controls/bars/VUXCustomTrackBar.h>
 #include <vux/controls/bars/VUXScrollBar.h>
 #include <vux/controls/bars/VUXTrackBar.h>
 #include <vux/controls/buttons/VUX3DEffectButton.h>
+#include <vux/controls/buttons/VUXBaseGraphicButton.h>
 #include <vux/controls/buttons/VUXButton.h>
+#include <vux/controls/buttons/VUXCustomButton.h>
 #include <vux/controls/buttons/VUXDockButton.h>
 #include <vux/controls/buttons/VUXDockSpeedButton.h>
 #include <vux/controls/buttons/VUXMMButton.h>
 #include <vux/controls/buttons/VUXShapeButton.h>
 #include <vux/controls/buttons/VUXSpeedButton.h>
+#include <vux/controls/choices/VUXButtonControl.h>
 #include <vux/controls/choices/VUXCheckBox.h>
 #include <vux/controls/choices/VUXCheckGroup.h>
+#include <vux/controls/choices/VUXCustomButtonGroup.h>
 #include <vux/controls/choices/VUXRadioButton.h>
 #include <vux/controls/choices/VUXRadioGroup.h>
 #include <vux/controls/clock/VUXClock.h>
+#include <vux/controls/images/VUXCustomLImage.h>
+#include <vux/controls/images/VUXCustomNImage.h>
 #include <vux/controls/images/VUXLImage.h>
 #include <vux/controls/images/VUXNImage.h>
+#include <vux/controls/labels/VUXBaseLabel.h>
+#include <vux/controls/labels/VUXCustomLabelFill.h>
 #include <vux/controls/labels/VUXDockLabel.h>
 #include <vux/controls/labels/VUXGlyphLabel.h>
 #include <vux/controls/labels/VUXGraphicLabel.h>
 #include <vux/controls/labels/VUXInformationLabel.h>
+#include <vux/controls/labels/VUXLEDCustomLabel.h>
 #include <vux/controls/labels/VUXLEDLabel.h>
 #include <vux/controls/labels/VUXLabel.h>
 #include <vux/controls/labels/VUXLabelFill.h>
@@ -35,15 +45,18 @@
 #include <vux/controls/panels/VUXSimplePanel.h>
 #include <vux/controls/panels/VUXStaticText.h>
 #include <vux/controls/panels/VUXStatusBar.h>
+#include <vux/controls/shapes/VUXBaseShape.h>
 #include <vux/controls/shapes/VUXDrawEdge.h>
 #include <vux/controls/shapes/VUXFill.h>
 #include <vux/controls/shapes/VUXRepeatedShape.h>
 #include <vux/controls/shapes/VUXShadowFill.h>
 #include <vux/controls/shapes/VUXShapeControl.h>
 #include <vux/controls/shapes/VUXTechnicalLine.h>
+#include <vux/core/appearance/VUXLED.h>
 #include <vux/core/base/VUXCustomComponent.h>
 #include <vux/core/containers/VUXBitmapList.h>
 #include <vux/core/containers/VUXContainerCtrl.h>
+#include <vux/core/containers/VUXGraphicList.h>
 #include <vux/core/containers/VUXImageList.h>
 #include <vux/core/containers/VUXImageListConnector.h>
 #include <vux/core/containers/VUXStringList.h>
@@ -53,8 +66,11 @@
 #include <vux/core/timers/VUXHiTimer.h>
 #include <vux/core/timers/VUXTimerPool.h>
 #include <vux/design/components/VUXAssistComponentEditor.h>
+#include <vux/design/components/VUXExtendedEditors.h>
 #include <vux/design/components/VUXFormComponentEditor.h>
 #include <vux/design/components/VUXHideNonVCfrm.h>
+#include <vux/design/components/VUXStandardEditors.h>
+#include <vux/design/components/VUXSystemEditors.h>
 #include <vux/design/properties/VUXAppearanceProperties.h>
 #include <vux/design/registration/VUXPages.h>
 #include <vux/editlist/browse/VUXBrowseEdit.h>
@@ -64,8 +80,11 @@
 #include <vux/editlist/combos/VUXComboBox.h>
 #include <vux/editlist/edits/VUXButtonPanel.h>
 #include <vux/editlist/edits/VUXEdit.h>
+#include <vux/editlist/engine/VUXBaseEdit.h>
+#include <vux/editlist/lists/VUXCustomListBox.h>
 #include <vux/editlist/lists/VUXListBox.h>
 #include <vux/editlist/masked/VUXMaskEdit.h>
+#include <vux/editlist/memo/VUXCustomMemo.h>
 #include <vux/editlist/memo/VUXMemo.h>
 #include <vux/editlist/pickers/VUXColorPickers.h>
 #include <vux/editlist/pickers/VUXDriveComboBox.h>
@@ -86,17 +105,20 @@
 #include <vux/system/containers/VUXFormDisplay.h>
 #include <vux/system/containers/VUXFormTabControl.h>
 #include <vux/system/decorators/VUXBack.h>
+#include <vux/system/decorators/VUXCustomFormFill.h>
 #include <vux/system/decorators/VUXForm.h>
 #include <vux/system/decorators/VUXFormFill.h>
 #include <vux/system/decorators/VUXFormShadow.h>
 #include <vux/system/decorators/VUXFormStyler.h>
 #include <vux/system/designtime/VUXHideNonVC.h>
 #include <vux/system/dialogs/VUXAboutDlg.h>
+#include <vux/system/dialogs/VUXBaseDialog.h>
 #include <vux/system/dialogs/VUXBrowseDlg.h>
 #include <vux/system/dialogs/VUXDirDlg.h>
 #include <vux/system/dialogs/VUXMessageBoxDlg.h>
 #include <vux/system/dialogs/VUXTipDlg.h>
 #include <vux/system/dialogs/VUXWindowListDlg.h>
+#include <vux/system/hints/VUXCustomShapeHint.h>
 #include <vux/system/hints/VUXHint.h>
 #include <vux/system/hints/VUXMessageHint.h>
 #include <vux/system/hints/VUXShapeHint.h>
@@ -235,6 +257,18 @@ void RegisterStandardPage() {
                                      {TClass::Of<TVUXCheckGroup>(), kCheckGroupIcon},
                                      {TClass::Of<TVUXScrollBar>(), kScrollBarIcon}});
   GroupDescendentsWith(TVUXCustomComponent::StaticClass(), TWinControl::StaticClass());
+  RegisterComponentEditor<TVUXBaseLabel, TVUXLabelComponentEditor>();
+  RegisterComponentEditor<TVUXInformationLabel, TVUXInfoLabelComponentEditor>();
+  RegisterComponentEditor<TVUXBaseGraphicButton, TVUXBaseGraphicButtonComponentEditor>();
+  RegisterComponentEditor<TVUXCustomButton, TVUXCustomButtonComponentEditor>();
+  RegisterComponentEditor<TVUXDrawEdge, TVUXDrawEdgeComponentEditor>();
+  RegisterComponentEditor<TVUXSimplePanel, TVUXSimplePanelComponentEditor>();
+  RegisterComponentEditor<TVUXBackPanel, TVUXBackPanelComponentEditor>();
+  RegisterComponentEditor<TVUXProgress, TVUXProgressComponentEditor>();
+  RegisterComponentEditor<TVUXCustomButtonGroup, TVUXCustomButtonGroupComponentEditor>();
+  RegisterComponentEditor<TVUXGroupBox, TVUXGroupBoxComponentEditor>();
+  RegisterComponentEditor<TVUXButtonControl, TVUXButtonControlComponentEditor>();
+  RegisterComponentEditor<TVUXScrollBar, TVUXScrollBarComponentEditor>();
 }
 
 void RegisterEditPage() {
@@ -246,6 +280,8 @@ void RegisterEditPage() {
                                  {TClass::Of<TVUXColorEdit>(), kColorEditIcon},
                                  {TClass::Of<TVUXFileOpenEdit>(), kFileOpenEditIcon},
                                  {TClass::Of<TVUXFileSaveEdit>(), kFileSaveEditIcon}});
+  RegisterComponentEditor<TVUXBaseEdit, TVUXEditComponentEditor>();
+  RegisterComponentEditor<TVUXCustomMemo, TVUXMemoComponentEditor>();
 }
 
 void RegisterExtendedPage() {
@@ -267,7 +303,19 @@ void RegisterExtendedPage() {
                                      {TClass::Of<TVUXLEDLabel>(), kLEDLabelIcon}});
   RegisterComponentEditor<TVUXAssist, TVUXAssistComponentEditor>();
   RegisterComponentEditor<TVUXAssistPage, TVUXAssistComponentEditor>();
+  RegisterComponentEditor<TVUXCustomTrackBar, TVUXTrackBarComponentEditor>();
+  RegisterComponentEditor<TVUXCustomLImage, TVUXCustomLImageComponentEditor>();
+  RegisterComponentEditor<TVUXCustomNImage, TVUXNImageComponentEditor>();
+  RegisterComponentEditor<TVUXFill, TVUXFillComponentEditor>();
+  RegisterComponentEditor<TVUXPanelFill, TVUXPanelFillComponentEditor>();
+  RegisterComponentEditor<TVUXStatusBar, TVUXStatusBarComponentEditor>();
   RegisterPropertyEditor<TVUXLEDProperty>(TypeOf<TVUXLED>());
+  RegisterComponentEditor<TVUXLEDCustomLabel, TVUXLEDLabelComponentEditor>();
+  RegisterComponentEditor<TVUXClock, TVUXClockComponentEditor>();
+  RegisterComponentEditor<TVUXFormDisplay, TVUXFormDisplayComponentEditor>();
+  RegisterComponentEditor<TVUXProgressFill, TVUXProgressFillComponentEditor>();
+  RegisterComponentEditor<TVUXShadowFill, TVUXShadowFillComponentEditor>();
+  RegisterComponentEditor<TVUXTechnicalLine, TVUXTechnicalLineComponentEditor>();
 }
 
 void RegisterDialogPage() {
@@ -277,6 +325,9 @@ void RegisterDialogPage() {
                                    {TClass::Of<TVUXTipDlg>(), kTipDlgIcon},
                                    {TClass::Of<TVUXWindowListDlg>(), kWindowListDlgIcon},
                                    {TClass::Of<TVUXMessageBoxDlg>(), kMessageBoxDlgIcon}});
+  RegisterComponentEditor<TVUXMessageBoxDlg, TVUXMessageBoxComponentEditor>();
+  RegisterComponentEditor<TVUXBaseDialog, TVUXDlgEditor>();
+  RegisterComponentEditor<TVUXBrowseDlg, TVUXBrowseDlgEditor>();
 }
 
 void RegisterSystemPage() {
@@ -297,6 +348,9 @@ void RegisterSystemPage() {
                                    {TClass::Of<TVUXMouseFencer>(), kMouseFencerIcon},
                                    {TClass::Of<TVUXStopWatch>(), kStopWatchIcon}});
   RegisterComponentEditor<TVUXHideNonVC, TVUXHideNonVCEditor>();
+  RegisterComponentEditor<TVUXMousePositioner, TVUXMousePosEditor>();
+  RegisterComponentEditor<TVUXHint, TVUXHintComponentEditor>();
+  RegisterComponentEditor<TVUXCustomShapeHint, TVUXShapeHintComponentEditor>();
 }
 
 void RegisterMultimediaPage() {
@@ -311,6 +365,11 @@ void RegisterMultimediaPage() {
                                        {TClass::Of<TVUXShapeControl>(), kShapeControlIcon},
                                        {TClass::Of<TVUXRepeatedShape>(), kRepeatedShapeIcon},
                                        {TClass::Of<TVUXAniCtrl>(), kAniCtrlIcon}});
+  RegisterComponentEditor<TVUXCustomLabelFill, TVUXLabelFillComponentEditor>();
+  RegisterComponentEditor<TVUXGraphicLabel, TVUXGraphicLabelComponentEditor>();
+  RegisterComponentEditor<TVUXBaseShape, TVUXCustomShapeComponentEditor>();
+  RegisterComponentEditor<TVUXWaveComp, TVUXWaveEditor>();
+  RegisterComponentEditor<TVUXScrollText, TVUXScrollTextComponentEditor>();
 }
 
 void RegisterFormPage() {
@@ -320,6 +379,9 @@ void RegisterFormPage() {
                                  {TClass::Of<TVUXFormShadow>(), kFormShadowIcon},
                                  {TClass::Of<TVUXFormStyler>(), kFormStylerIcon}});
   RegisterComponentEditor<TVUXForm, TVUXFormComponentEditor>();
+  RegisterComponentEditor<TVUXFormStyler, TVUXFormStylerComponentEditor>();
+  RegisterComponentEditor<TVUXCustomFormFill, TVUXFormFillComponentEditor>();
+  RegisterComponentEditor<TVUXFormShadow, TVUXShadowComponentEditor>();
 }
 
 void RegisterContainerPage() {
@@ -329,6 +391,12 @@ void RegisterContainerPage() {
                                       {TClass::Of<TVUXImageListConnector>(), kImageListConnectorIcon},
                                       {TClass::Of<TVUXStringList>(), kStringListIcon},
                                       {TClass::Of<TVUXWaveList>(), kWaveListIcon}});
+  RegisterComponentEditor<TVUXContainerCtrl, TVUXContainerComponentEditor>();
+  RegisterComponentEditor<TVUXImageList, TVUXImageListEditor>();
+  RegisterComponentEditor<TVUXBitmapList, TVUXBitmapListEditor>();
+  RegisterComponentEditor<TVUXGraphicList, TVUXGraphicListEditor>();
+  RegisterComponentEditor<TVUXStringList, TVUXStringListEditor>();
+  RegisterComponentEditor<TVUXWaveList, TVUXWaveListEditor>();
 }
 
 void RegisterShellPage() { RegisterComponents(CTRL_SHELL, {{TClass::Of<TVUXStarter>(), kStarterIcon}}); }
@@ -343,6 +411,13 @@ void RegisterListPage() {
                                  {TClass::Of<TVUXFontSizeComboBox>(), kFontSizeComboBoxIcon},
                                  {TClass::Of<TVUXPrinterComboBox>(), kPrinterComboBoxIcon},
                                  {TClass::Of<TVUXDriveComboBox>(), kDriveComboBoxIcon}});
+  RegisterComponentEditor<TVUXStarter, TVUXStarterEditor>();
+  RegisterComponentEditor<TVUXColorComboBox, TVUXColorComboBoxComponentEditor>();
+  RegisterComponentEditor<TVUXFontComboBox, TVUXFontComboBoxComponentEditor>();
+  RegisterComponentEditor<TVUXImageComboBox, TVUXImageComboBoxComponentEditor>();
+  RegisterComponentEditor<TVUXImageListBox, TVUXImageListBoxComponentEditor>();
+  RegisterComponentEditor<TVUXCustomListBox, TVUXCustomListBoxComponentEditor>();
+  RegisterComponentEditor<TVUXListBox, TVUXListBoxComponentEditor>();
 }
 
 }  // namespace vux::registration

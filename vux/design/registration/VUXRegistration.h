@@ -6,6 +6,7 @@
 namespace vux::registration {
 
 void RegisterPropertyEditors();
+void RegisterTextPropertyEditors();
 void RegisterGlobalEditors();
 
 void RegisterStandardPage();

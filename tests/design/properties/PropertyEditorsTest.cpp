@@ -1,0 +1,157 @@
+#include <designer/FormDesigner.h>
+#include <gtest/gtest.h>
+#include <tests/support/Modal.h>
+#include <vux/controls/choices/VUXRadioGroup.h>
+#include <vux/controls/labels/VUXLabel.h>
+#include <vux/core/sound/VUXWaveComp.h>
+#include <vux/design/properties/VUXAppearanceProperties.h>
+#include <vux/design/registration/VUXPackage.h>
+#include <vux/design/services/VUXEditorSettings.h>
+#include <vux/design/services/VUXStrEditorDlg.h>
+#include <vux/platform/ide/EditorRegistry.h>
+#include <vux/platform/ide/IdeStartup.h>
+#include <vux/platform/runtime/RegIniFile.h>
+#include <vux/platform/stock/Edit.h>
+#include <vux/platform/stock/ListBox.h>
+#include <vux/platform/stock/Memo.h>
+#include <vux/platform/windowing/WinControl.h>
+
+#include <optional>
+
+namespace vux {
+namespace {
+
+/// Puts back the switch word of the global editors as it was, or takes it away.
+class TSwitchesScope {
+ public:
+  TSwitchesScope() : saved_(Settings().Find(kSection, kIdent)) {}
+  ~TSwitchesScope() {
+    if (saved_) {
+      Settings().WriteString(kSection, kIdent, *saved_);
+    } else {
+      Settings().DeleteKey(kSection, kIdent);
+    }
+  }
+
+ private:
+  static constexpr char kSection[] = "Global";
+  static constexpr char kIdent[] = "Main";
+  static TRegIniFile Settings() { return TRegIniFile(WEXOLAN_REGISTRYPATH()); }
+
+  std::optional<std::string> saved_;
+};
+
+class PropertyEditorsTest : public testing::Test {
+ protected:
+  void SetUp() override { designer_.Show(); }
+
+  template <class T>
+  T& Place() {
+    return static_cast<T&>(designer_.Place(TClass::Of<T>()));
+  }
+
+  std::unique_ptr<TPropertyEditor> EditorOf(TComponent& component, std::string_view property) {
+    auto editor = GetPropertyEditor(component, property, designer_);
+    EXPECT_NE(editor, nullptr) << property;
+    return editor;
+  }
+
+  const TSwitchesScope switches_;
+  std::optional<TStartup> startup_{
+      std::in_place, std::initializer_list<TInitializations>{IdeInitializations(), PackageInitializations()}};
+  designer::TFormDesigner designer_;
+};
+
+TEST_F(PropertyEditorsTest, CancelInTheStringEditorStoresNothingInAnySelectedComponent) {
+  auto& one = Place<TVUXLabel>();
+  auto& two = Place<TVUXLabel>();
+  one.SetCaption("One");
+  two.SetCaption("Two");
+  const TPropertyEditors editors = GetComponentProperties({&one, &two}, designer_);
+  const auto caption = std::ranges::find(editors, "Caption", [](const auto& editor) { return editor->GetName(); });
+  ASSERT_NE(caption, editors.end());
+  ASSERT_NE(dynamic_cast<TVUXStdCaptionProperty*>(caption->get()), nullptr);
+  const test::TModalAnswer cancel("Cancel");
+  (*caption)->Edit();
+  EXPECT_EQ(one.Caption(), "One");
+  EXPECT_EQ(two.Caption(), "Two");
+}
+
+TEST_F(PropertyEditorsTest, CancelInAnAppearanceEditorLeavesTheObjectAsItWas) {
+  auto& label = Place<TVUXLabel>();
+  label.Bevel().SetWidthOuter(3);
+  designer_.Save("cancel.form");
+  const auto bevel = EditorOf(label, "Bevel");
+  EXPECT_EQ(bevel->GetAttributes(),
+            (TPropertyAttributes{TPropertyAttribute::paSubProperties, TPropertyAttribute::paDialog,
+                                 TPropertyAttribute::paMultiSelect}));
+  const test::TModalAnswer cancel("Cancel");
+  bevel->Edit();
+  EXPECT_EQ(label.Bevel().WidthOuter(), 3);
+  EXPECT_FALSE(designer_.IsModified());
+}
+
+TEST_F(PropertyEditorsTest, EditsTheShortAndTheLongHintApart) {
+  auto& label = Place<TVUXLabel>();
+  struct TRow {
+    const char* hint;
+    const char* long_hint_typed;  // null: leave it
+    const char* stored;
+  };
+  const TRow rows[] = {
+      {"Short|Long", nullptr, "Short|Long"},
+      {"Short", nullptr, "Short"},
+      {"Short|Long", " ", "Short"},
+      {"Short", "Later", "Short|Later"},
+  };
+  for (const TRow& row : rows) {
+    label.SetHint(row.hint);
+    const test::TModalAnswer answer([&row](HWND window) {
+      auto* dialog = dynamic_cast<TVUXStrEditorDlg*>(FindControl(window));
+      ASSERT_NE(dialog, nullptr);
+      dialog->SetModalResult(mrOk);
+      EXPECT_EQ(dialog->Caption(), "Hint-Editor");
+      EXPECT_EQ(dialog->Memo().Text(), "Short");
+      EXPECT_TRUE(dialog->LongHint().Visible());
+      if (row.long_hint_typed != nullptr) dialog->LongHint().SetText(row.long_hint_typed);
+    });
+    EditorOf(label, "Hint")->Edit();
+    EXPECT_EQ(label.Hint(), row.stored) << row.hint;
+  }
+}
+
+TEST_F(PropertyEditorsTest, ShowsAnEmptyWaveAsNone) {
+  auto& sound = Place<TVUXWaveComp>();
+  EXPECT_EQ(EditorOf(sound, "Wave")->GetValue(), srNone);
+}
+
+TEST_F(PropertyEditorsTest, SwitchesTheGlobalEditorsByTheStoredWord) {
+  struct TRow {
+    int switches;
+    bool has_string_editor;
+    bool has_hint_editor;
+    bool has_strings_editor;
+  };
+  for (const TRow& row : {TRow{0, false, false, false}, TRow{8, false, false, true}, TRow{95, true, true, true}}) {
+    startup_.reset();
+    VUXWriteEditorSwitches(row.switches);
+    startup_.emplace(std::initializer_list<TInitializations>{IdeInitializations(), PackageInitializations()});
+    designer::TFormDesigner designer;
+    auto& label = static_cast<TVUXLabel&>(designer.Place(TClass::Of<TVUXLabel>()));
+    auto& group = static_cast<TVUXRadioGroup&>(designer.Place(TClass::Of<TVUXRadioGroup>()));
+    auto& plain = static_cast<TListBox&>(designer.Place(TClass::Of<TListBox>()));
+    const auto is = [&](TPersistent& object, std::string_view property, auto* type) {
+      const auto editor = GetPropertyEditor(object, property, designer);
+      return dynamic_cast<decltype(type)>(editor.get()) != nullptr;
+    };
+    EXPECT_EQ(is(label, "Name", static_cast<TVUXStringProperty*>(nullptr)), false) << row.switches;
+    EXPECT_EQ(is(group, "Hint", static_cast<TVUXHintProperty*>(nullptr)), row.has_hint_editor) << row.switches;
+    EXPECT_EQ(is(group, "Items", static_cast<TVUXStringListProperty*>(nullptr)), row.has_strings_editor);
+    EXPECT_FALSE(is(plain, "Items", static_cast<TVUXStringListProperty*>(nullptr)));
+    EXPECT_TRUE(is(label, "Font", static_cast<TVUXFontProperty*>(nullptr)));
+    EXPECT_TRUE(is(label, "Bevel", static_cast<TVUXBevelProperty*>(nullptr)));
+  }
+}
+
+}  // namespace
+}  // namespace vux
