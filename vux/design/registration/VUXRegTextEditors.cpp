@@ -15,6 +15,7 @@
 #include <vux/design/services/VUXEditorSettings.h>
 #include <vux/editlist/combos/VUXComboBox.h>
 #include <vux/editlist/lists/VUXCustomListBox.h>
+#include <vux/editlist/masked/VUXCustomMaskEdit.h>
 #include <vux/editlist/memo/VUXCustomMemo.h>
 #include <vux/editlist/memo/VUXMemoStrings.h>
 #include <vux/platform/ide/EditorRegistry.h>
@@ -25,6 +26,7 @@ void RegisterTextPropertyEditors() {
   RegisterPropertyEditor<TVUXDateTimeFormatProperty>(TypeOf<std::string>(), &TVUXInformationLabel::StaticClass(),
                                                      "DateTimeFormat");
   RegisterPropertyEditor<TVUXWaveProperty>(TypeOf<TVUXWave>());
+  RegisterPropertyEditor<TVUXMaskProperty>(TypeOf<std::string>(), &TVUXCustomMaskEdit::StaticClass(), "Mask");
   RegisterPropertyEditor<TVUXAboutVarProperty>(kAboutType);
   RegisterPropertyEditor<TVUXMemoLinesProperty>(TypeOf<TVUXMemoStrings>(), &TVUXCustomMemo::StaticClass(), "Lines");
   RegisterPropertyEditor<TVUXDateTimeProperty>(TypeOf<TVUXDateTime>());
