@@ -1,5 +1,6 @@
 #include <designer/FormDesigner.h>
 #include <gtest/gtest.h>
+#include <tests/design/DesignedForm.h>
 #include <tests/support/Input.h>
 #include <tests/support/Modal.h>
 #include <tests/support/Pump.h>
@@ -29,38 +30,7 @@ namespace {
 using designer::TFormDesigner;
 using enum TAlign;
 
-class ComponentEditorTest : public testing::Test {
- protected:
-  void SetUp() override { designer_.Show(); }
-
-  template <class T>
-  T& Place(const TRect& bounds = {}, TWinControl* parent = nullptr) {
-    return static_cast<T&>(designer_.Place(TClass::Of<T>(), bounds, parent));
-  }
-
-  std::vector<std::string> Verbs(TComponent& component) {
-    const auto editor = GetComponentEditor(component, designer_);
-    std::vector<std::string> verbs;
-    for (int index = 0, count = editor->GetVerbCount(); index < count; ++index) verbs.push_back(editor->GetVerb(index));
-    return verbs;
-  }
-
-  /// As the designer's menu runs a verb: with a fresh editor that has counted its verbs.
-  void Run(TComponent& component, std::string_view verb) {
-    const auto editor = GetComponentEditor(component, designer_);
-    for (int index = 0, count = editor->GetVerbCount(); index < count; ++index) {
-      if (editor->GetVerb(index) == verb) return editor->ExecuteVerb(index);
-    }
-    FAIL() << "no verb " << verb;
-  }
-
-  /// Saves the form, so that IsModified tells of what comes after.
-  void MarkSaved() { designer_.Save(file_name_); }
-
-  const TStartup startup_{IdeInitializations(), PackageInitializations()};
-  TFormDesigner designer_;
-  std::string file_name_ = "editors.form";
-};
+using ComponentEditorTest = test::TDesignedFormTest;
 
 /// Runs `act` on the modal form of class T when it comes up.
 template <class T>

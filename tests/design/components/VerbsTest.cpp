@@ -1,5 +1,6 @@
 #include <designer/FormDesigner.h>
 #include <gtest/gtest.h>
+#include <tests/design/DesignedForm.h>
 #include <vux/controls/bars/VUXScrollBar.h>
 #include <vux/controls/buttons/VUX3DEffectButton.h>
 #include <vux/controls/buttons/VUXMMButton.h>
@@ -30,33 +31,7 @@ namespace {
 using designer::TFormDesigner;
 using TTexts = std::vector<std::string>;
 
-class VerbsTest : public testing::Test {
- protected:
-  void SetUp() override { designer_.Show(); }
-
-  template <class T>
-  T& Place(const TRect& bounds = {}) {
-    return static_cast<T&>(designer_.Place(TClass::Of<T>(), bounds));
-  }
-
-  TTexts Verbs(TComponent& component) {
-    const auto editor = GetComponentEditor(component, designer_);
-    TTexts verbs;
-    for (int index = 0, count = editor->GetVerbCount(); index < count; ++index) verbs.push_back(editor->GetVerb(index));
-    return verbs;
-  }
-
-  void Run(TComponent& component, std::string_view verb) {
-    const auto editor = GetComponentEditor(component, designer_);
-    for (int index = 0, count = editor->GetVerbCount(); index < count; ++index) {
-      if (editor->GetVerb(index) == verb) return editor->ExecuteVerb(index);
-    }
-    FAIL() << "no verb " << verb;
-  }
-
-  const TStartup startup_{IdeInitializations(), PackageInitializations()};
-  TFormDesigner designer_;
-};
+using VerbsTest = test::TDesignedFormTest;
 
 TEST_F(VerbsTest, OffersTheVerbsOfEachKindOfComponent) {
   struct TRow {

@@ -1,5 +1,6 @@
 #include <designer/FormDesigner.h>
 #include <gtest/gtest.h>
+#include <tests/design/DesignedForm.h>
 #include <tests/support/Modal.h>
 #include <tests/support/Painting.h>
 #include <vux/controls/labels/VUXLEDLabel.h>
@@ -14,24 +15,7 @@
 namespace vux {
 namespace {
 
-class AppearancePropertiesTest : public testing::Test {
- protected:
-  void SetUp() override { designer_.Show(); }
-
-  template <class T>
-  T& Place() {
-    return static_cast<T&>(designer_.Place(TClass::Of<T>()));
-  }
-
-  std::unique_ptr<TPropertyEditor> EditorOf(TComponent& component, std::string_view property) {
-    auto editor = GetPropertyEditor(component, property, designer_);
-    EXPECT_NE(editor, nullptr) << property;
-    return editor;
-  }
-
-  const TStartup startup_{IdeInitializations(), PackageInitializations()};
-  designer::TFormDesigner designer_;
-};
+using AppearancePropertiesTest = test::TDesignedFormTest;
 
 TEST_F(AppearancePropertiesTest, EditsACopyThatOnlyOKHandsToEverySelectedComponent) {
   auto& one = Place<TVUXLabel>();

@@ -1,10 +1,13 @@
 #include <designer/FormDesigner.h>
 #include <gtest/gtest.h>
+#include <tests/design/DesignedForm.h>
 #include <tests/support/Modal.h>
 #include <vux/controls/choices/VUXRadioGroup.h>
 #include <vux/controls/labels/VUXLabel.h>
 #include <vux/core/sound/VUXWaveComp.h>
 #include <vux/design/properties/VUXAppearanceProperties.h>
+#include <vux/design/properties/VUXMediaProperties.h>
+#include <vux/design/properties/VUXTextProperties.h>
 #include <vux/design/registration/VUXPackage.h>
 #include <vux/design/services/VUXEditorSettings.h>
 #include <vux/design/services/VUXStrEditorDlg.h>
@@ -41,26 +44,7 @@ class TSwitchesScope {
   std::optional<std::string> saved_;
 };
 
-class PropertyEditorsTest : public testing::Test {
- protected:
-  void SetUp() override { designer_.Show(); }
-
-  template <class T>
-  T& Place() {
-    return static_cast<T&>(designer_.Place(TClass::Of<T>()));
-  }
-
-  std::unique_ptr<TPropertyEditor> EditorOf(TComponent& component, std::string_view property) {
-    auto editor = GetPropertyEditor(component, property, designer_);
-    EXPECT_NE(editor, nullptr) << property;
-    return editor;
-  }
-
-  const TSwitchesScope switches_;
-  std::optional<TStartup> startup_{
-      std::in_place, std::initializer_list<TInitializations>{IdeInitializations(), PackageInitializations()}};
-  designer::TFormDesigner designer_;
-};
+using PropertyEditorsTest = test::TDesignedFormTest;
 
 TEST_F(PropertyEditorsTest, CancelInTheStringEditorStoresNothingInAnySelectedComponent) {
   auto& one = Place<TVUXLabel>();
@@ -125,7 +109,8 @@ TEST_F(PropertyEditorsTest, ShowsAnEmptyWaveAsNone) {
   EXPECT_EQ(EditorOf(sound, "Wave")->GetValue(), srNone);
 }
 
-TEST_F(PropertyEditorsTest, SwitchesTheGlobalEditorsByTheStoredWord) {
+TEST(GlobalEditorsTest, SwitchesTheGlobalEditorsByTheStoredWord) {
+  const TSwitchesScope switches;
   struct TRow {
     int switches;
     bool has_string_editor;
@@ -133,9 +118,8 @@ TEST_F(PropertyEditorsTest, SwitchesTheGlobalEditorsByTheStoredWord) {
     bool has_strings_editor;
   };
   for (const TRow& row : {TRow{0, false, false, false}, TRow{8, false, false, true}, TRow{95, true, true, true}}) {
-    startup_.reset();
     VUXWriteEditorSwitches(row.switches);
-    startup_.emplace(std::initializer_list<TInitializations>{IdeInitializations(), PackageInitializations()});
+    const TStartup startup{IdeInitializations(), PackageInitializations()};
     designer::TFormDesigner designer;
     auto& label = static_cast<TVUXLabel&>(designer.Place(TClass::Of<TVUXLabel>()));
     auto& group = static_cast<TVUXRadioGroup&>(designer.Place(TClass::Of<TVUXRadioGroup>()));

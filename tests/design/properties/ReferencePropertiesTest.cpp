@@ -1,5 +1,6 @@
 #include <designer/FormDesigner.h>
 #include <gtest/gtest.h>
+#include <tests/design/DesignedForm.h>
 #include <vux/controls/images/VUXLImage.h>
 #include <vux/core/containers/VUXBitmapList.h>
 #include <vux/core/containers/VUXContainer.h>
@@ -13,13 +14,7 @@
 namespace vux {
 namespace {
 
-class ReferencePropertiesTest : public testing::Test {
- protected:
-  void SetUp() override { designer_.Show(); }
-
-  const TStartup startup_{IdeInitializations(), PackageInitializations()};
-  designer::TFormDesigner designer_;
-};
+using ReferencePropertiesTest = test::TDesignedFormTest;
 
 TEST_F(ReferencePropertiesTest, OffersTheGlobalListsBeforeTheFormsOwnAndPointsAtThem) {
   auto& image = static_cast<TVUXLImage&>(designer_.Place(TClass::Of<TVUXLImage>()));

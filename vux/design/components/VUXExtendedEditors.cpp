@@ -40,11 +40,6 @@ namespace {
 
 constexpr char kDateTimeFormat[] = "dd/mm/yy hh:mm:ss";
 
-template <class T>
-bool Is(const TComponent& component) {
-  return component.InheritsFrom(T::StaticClass());
-}
-
 /// A date-time format property, in its dialog.
 TVUXVerb FormatVerb(const TVUXVerbKinds& make, std::string_view property) {
   return {std::string(property), [make, property] {
@@ -102,7 +97,7 @@ TVUXVerbs VUXTrackBarVerbs(const TVUXVerbKinds& make) {
 }
 
 TVUXVerbs VUXLImageVerbs(const TVUXVerbKinds& make) {
-  const bool is_animation = Is<TVUXAniCtrl>(make.Component());
+  const bool is_animation = make.Is<TVUXAniCtrl>();
   TVUXVerbs verbs{
       {"ImageList",
        [make, is_animation] {
@@ -267,7 +262,7 @@ TVUXVerbs VUXImageListBoxVerbs(const TVUXVerbKinds& make) {
 
 TVUXVerbs VUXCustomListBoxVerbs(const TVUXVerbKinds& make) {
   TVUXVerbs verbs{make.Font(), make.Font3D(), make.Toggle("Transparent")};
-  if (!Is<TVUXCustomDerivedImageListBox>(make.Component())) verbs.push_back(make.Items("Items", ".Items"));
+  if (!make.Is<TVUXCustomDerivedImageListBox>()) verbs.push_back(make.Items("Items", ".Items"));
   return verbs;
 }
 
@@ -356,8 +351,8 @@ TVUXVerbs VUXShapeVerbs(const TVUXVerbKinds& make) {
   using enum TVUXShapeControlMode;
   auto& shape = static_cast<TVUXBaseShape&>(make.Component());
   const bool has_teeth = shape.Mode() == scmTeethFast || shape.Mode() == scmTeethFill;
-  const bool is_teeth_label = Is<TVUXTeethShapeLabel>(shape);
-  const bool is_shape_label = Is<TVUXShapeLabel>(shape);
+  const bool is_teeth_label = make.Is<TVUXTeethShapeLabel>();
+  const bool is_shape_label = make.Is<TVUXShapeLabel>();
   TVUXVerbs verbs{
       has_teeth ? make.Object("Teeth", VUXCPGetTeeth)
                 : make.Setting("Shape", [&shape] { shape.SetShape(VUXCPGetShape(shape.Shape())); }),

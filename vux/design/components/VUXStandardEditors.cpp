@@ -29,11 +29,6 @@ namespace {
 
 constexpr char kNoDBCaption[] = "[DB] No caption available";
 
-template <class T>
-bool Is(const TComponent& component) {
-  return component.InheritsFrom(T::StaticClass());
-}
-
 /// Runs `change` on the component as its own class, and reports it.
 template <class T>
 TVUXVerb Set(const TVUXVerbKinds& make, std::string_view text, void (*change)(T&)) {
@@ -69,20 +64,20 @@ TVUXVerb MMButtonFace(const TVUXVerbKinds& make) {
 
 TVUXVerbs VUXLabelVerbs(const TVUXVerbKinds& make) {
   const TComponent& label = make.Component();
-  const bool is_glyph_label = Is<TVUXCustomGlyphLabel>(label);
+  const bool is_glyph_label = make.Is<TVUXCustomGlyphLabel>();
   TVUXVerbs verbs{
       VUXCPIsDBControl(label) ? TVUXVerb{kNoDBCaption, [] {}} : make.Caption(),
       make.Toggle("AutoSize"),
       make.Color(),
       make.Font(),
-      Is<TVUXCustomSimpleLabel>(label) || is_glyph_label ? make.Font3D() : make.FontFx(),
+      make.Is<TVUXCustomSimpleLabel>() || is_glyph_label ? make.Font3D() : make.FontFx(),
       make.Toggle("MultiLine"),
       make.Toggle("Transparent"),
   };
   if (is_glyph_label) {
     verbs.push_back(make.ImagePick("ImageList", TVUXReport::rpAlways));
     verbs.push_back(make.Object("Alignment", VUXCPGetGlyphTextLayout));
-  } else if (Is<TVUXCustomLabel>(label)) {
+  } else if (make.Is<TVUXCustomLabel>()) {
     verbs.push_back(make.Bevel());
   }
   return verbs;
@@ -113,10 +108,9 @@ TVUXVerbs VUXInfoLabelVerbs(const TVUXVerbKinds& make) {
 }
 
 TVUXVerbs VUXGraphicButtonVerbs(const TVUXVerbKinds& make) {
-  const TComponent& button = make.Component();
   TVUXVerbs verbs;
-  if (Is<TVUXCustomMMButton>(button)) verbs.push_back(MMButtonFace(make));
-  if (Is<TVUXCustom3DButton>(button)) {
+  if (make.Is<TVUXCustomMMButton>()) verbs.push_back(MMButtonFace(make));
+  if (make.Is<TVUXCustom3DButton>()) {
     verbs.push_back({"Button-Editor", [make] {
                        VUXCPGetButtonFace3D(static_cast<TVUXCustom3DButton&>(make.Component()));
                        make.Modified();
@@ -136,7 +130,7 @@ TVUXVerbs VUXGraphicButtonVerbs(const TVUXVerbKinds& make) {
       make.FontFx(),
   };
   verbs.insert(verbs.end(), rest.begin(), rest.end());
-  if (Is<TVUXExplorerButton>(button)) verbs.push_back(make.Toggle("UnColorMain"));
+  if (make.Is<TVUXExplorerButton>()) verbs.push_back(make.Toggle("UnColorMain"));
   return verbs;
 }
 
@@ -222,7 +216,7 @@ TVUXVerbs VUXGroupBoxVerbs(const TVUXVerbKinds& make) {
 TVUXVerbs VUXButtonControlVerbs(const TVUXVerbKinds& make) {
   auto& control = static_cast<TVUXButtonControl&>(make.Component());
   return {
-      make.DefaultEvent(Is<TVUXCheckBox>(control) ? "OnChange..." : "OnClick..."),
+      make.DefaultEvent(make.Is<TVUXCheckBox>() ? "OnChange..." : "OnClick..."),
       make.Caption(),
       make.Object("Alignment", VUXCPGetGlyphTextLayout),
       make.ImagePick("ImageList", TVUXReport::rpAlways),

@@ -78,6 +78,12 @@ class TVUXVerbKinds {
 
   void Modified() const { designer_->Modified(); }
 
+  /// Whether the component is a `T` or descends from one.
+  template <class T>
+  bool Is() const {
+    return component_->InheritsFrom(T::StaticClass());
+  }
+
   /// The published sub-object or reference; raises EPropertyError if the component has none of that class.
   template <class T>
   T& SubObject(std::string_view property) const {
