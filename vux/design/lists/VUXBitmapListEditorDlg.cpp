@@ -26,7 +26,8 @@ constexpr int kTextColumns = 5;
 void TVUXBitmapListEditorDlg::Describe(TClassBuilder<Self>&) {}
 
 TVUXBitmapListEditorDlg::TVUXBitmapListEditorDlg()
-    : TVUXBitmapListEditorBase(kLayout, TVUXListItemClassType::icBitmap, "TVUXBitmapList", ".bmp", kBitmapFilter) {
+    : TVUXBitmapListEditorBase(kLayout, TVUXListItemClassType::icBitmap, "TVUXBitmapList", ".bmp", kBitmapFilter,
+                               &VUXEditBitmapItem) {
   // The clipboard carries the entries as components.
   RegisterClasses<TVUXBitmapListItem>();
 }
@@ -69,17 +70,9 @@ void TVUXBitmapListEditorDlg::DrawLine(TWinControl*, int index, const TRect& rec
   Working().DrawExt(canvas, picture, {dsfStretch, dsfKeepHeight, dsfKeepWidth}, index, 0);
 }
 
-void TVUXBitmapListEditorDlg::AddEntry() {
-  const TOwned<Item> fresh = NewEntry();
-  fresh->SetPixelFormat(Working().DefaultPixelFormat());
-  if (!VUXEditBitmapItem(*fresh, Working().Count())) return;
-  Working().AddItem().Assign(*fresh);
-  List().Items().Add("");
-  SetLabels(Working().Count() - 1, false);
-}
-
-void TVUXBitmapListEditorDlg::EditEntry(int index) {
-  if (VUXEditBitmapItem(Working().Items(index), index)) List().Invalidate();
+void TVUXBitmapListEditorDlg::PrepareNewEntry(Item& entry) const {
+  Base::PrepareNewEntry(entry);
+  entry.SetPixelFormat(Working().DefaultPixelFormat());
 }
 
 void TVUXBitmapListEditorDlg::AddFromBMLClick(TObject*) {

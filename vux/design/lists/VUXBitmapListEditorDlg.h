@@ -26,8 +26,9 @@ class TVUXBitmapListEditorDlg : public TVUXBitmapListEditorBase {
  protected:
   void AfterConstruction() override;
 
-  void AddEntry() override;
-  void EditEntry(int index) override;
+  /// Also with the list's colour depth.
+  void PrepareNewEntry(Item& entry) const override;
+
   void LoadDroppedFile(std::string_view file_name) override;
   void AddDroppedFile() override;
   void EndDrop() override { dropped_.reset(); }

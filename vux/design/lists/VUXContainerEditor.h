@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vux/design/lists/VUXListEditorFrame.h>
+#include <vux/editlist/lists/VUXListBox.h>
 #include <vux/platform/windowing/Clipboard.h>
 
 #include <type_traits>
@@ -8,26 +9,44 @@
 
 namespace vux {
 
-/// The list editor frame on a working copy of a container of class `Container`.
+/// The list editor frame on a working copy of a container of class `Container`, whose entries an item dialog edits.
 template <class Container>
 class TVUXContainerEditorOf : public TVUXListEditorFrame {
  public:
+  using Item = std::remove_reference_t<decltype(std::declval<Container&>().Items(0))>;
+  /// Shows the item dialog for the entry at `index`, and on OK gives the entry what it shows.
+  using TEditItem = bool (*)(Item& item, int index);
+
   /// The working copy, which the editor's commands change.
   Container& Working() const { return *working_; }
   /// Makes the working copy a copy of `list`.
   void SetList(const Container& list) { working_->Assign(list); }
 
  protected:
-  using TVUXListEditorFrame::TVUXListEditorFrame;
-  using Item = std::remove_reference_t<decltype(std::declval<Container&>().Items(0))>;
+  TVUXContainerEditorOf(std::string_view layout, TVUXListItemClassType kind, std::string_view kind_key,
+                        std::string_view extension, std::string_view filter, TEditItem edit_item)
+      : TVUXListEditorFrame(layout, kind, kind_key, extension, filter), edit_item_(edit_item) {}
 
   /// What the item dialog shows for an entry that is to be added: the entry count as its ident, and the list's
   /// compression.
-  TOwned<Item> NewEntry() const {
-    TOwned<Item> entry = CreateOwned<Item>();
-    entry->SetIdent(static_cast<std::uint16_t>(working_->Count()));
-    entry->SetCompressed(working_->DefaultCompressed());
-    return entry;
+  virtual void PrepareNewEntry(Item& entry) const {
+    entry.SetIdent(static_cast<std::uint16_t>(working_->Count()));
+    entry.SetCompressed(working_->DefaultCompressed());
+  }
+
+  void AddEntry() override {
+    const TOwned<Item> entry = CreateOwned<Item>();
+    PrepareNewEntry(*entry);
+    if (!edit_item_(*entry, working_->Count())) return;
+    working_->AddItem().Assign(*entry);
+    List().Items().Add("");
+    SetLabels(working_->Count() - 1, false);
+  }
+
+  void EditEntry(int index) override {
+    if (!edit_item_(working_->Items(index), index)) return;
+    SetLabels(index, false);
+    List().Invalidate();
   }
 
   int EntryCount() const override { return working_->Count(); }
@@ -81,6 +100,7 @@ class TVUXContainerEditorOf : public TVUXListEditorFrame {
 
  private:
   TOwned<Container> working_ = CreateOwned<Container>();
+  TEditItem edit_item_;
 };
 
 }  // namespace vux

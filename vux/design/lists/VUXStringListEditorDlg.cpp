@@ -22,7 +22,7 @@ void TVUXStringListEditorDlg::Describe(TClassBuilder<Self>&) {}
 
 TVUXStringListEditorDlg::TVUXStringListEditorDlg()
     : TVUXStringListEditorBase(kLayout, TVUXListItemClassType::icStringList, "TVUXStringList", ".txt",
-                               "Text files (*.txt)|*.txt") {}
+                               "Text files (*.txt)|*.txt", &VUXEditStringListItem) {}
 
 void TVUXStringListEditorDlg::AfterConstruction() {
   Base::AfterConstruction();
@@ -36,17 +36,6 @@ std::string TVUXStringListEditorDlg::BuildString(int index) const {
 }
 
 void TVUXStringListEditorDlg::SetLabels(int index, bool) { Base::SetLabels(index, true); }
-
-void TVUXStringListEditorDlg::AddEntry() {
-  const TOwned<Item> fresh = NewEntry();
-  if (!VUXEditStringListItem(*fresh, Working().Count())) return;
-  Working().AddItem().Assign(*fresh);
-  SetLabels(Working().Count() - 1);
-}
-
-void TVUXStringListEditorDlg::EditEntry(int index) {
-  if (VUXEditStringListItem(Working().Items(index), index)) SetLabels(index);
-}
 
 void TVUXStringListEditorDlg::LoadDroppedFile(std::string_view file_name) {
   if (!dropped_) dropped_.emplace();

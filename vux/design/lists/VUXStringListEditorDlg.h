@@ -28,8 +28,6 @@ class TVUXStringListEditorDlg : public TVUXStringListEditorBase {
   void AfterConstruction() override;
 
   std::string LineText(int index) const override { return BuildString(index); }
-  void AddEntry() override;
-  void EditEntry(int index) override;
   void LoadDroppedFile(std::string_view file_name) override;
   void AddDroppedFile() override;
   void EndDrop() override { dropped_.reset(); }

@@ -21,8 +21,8 @@ constexpr int kLineHeight = 14;
 void TVUXWaveListEditorDlg::Describe(TClassBuilder<Self>&) {}
 
 TVUXWaveListEditorDlg::TVUXWaveListEditorDlg()
-    : TVUXWaveListEditorBase(kLayout, TVUXListItemClassType::icWave, "TVUXWaveList", ".wav",
-                             "Wave files (*.wav)|*.wav") {}
+    : TVUXWaveListEditorBase(kLayout, TVUXListItemClassType::icWave, "TVUXWaveList", ".wav", "Wave files (*.wav)|*.wav",
+                             &VUXEditWaveItem) {}
 
 void TVUXWaveListEditorDlg::AfterConstruction() {
   Base::AfterConstruction();
@@ -49,17 +49,6 @@ void TVUXWaveListEditorDlg::WriteGeneral() {
 void TVUXWaveListEditorDlg::PlayClick(TObject*) {
   const int index = ItemIndex();
   if (index >= 0 && index < Working().Count()) Working().Items(index).Wave().Play();
-}
-
-void TVUXWaveListEditorDlg::AddEntry() {
-  const TOwned<Item> fresh = NewEntry();
-  if (!VUXEditWaveItem(*fresh, Working().Count())) return;
-  Working().AddItem().Assign(*fresh);
-  SetLabels(Working().Count() - 1);
-}
-
-void TVUXWaveListEditorDlg::EditEntry(int index) {
-  if (VUXEditWaveItem(Working().Items(index), index)) SetLabels(index);
 }
 
 void TVUXWaveListEditorDlg::LoadDroppedFile(std::string_view file_name) {

@@ -31,8 +31,6 @@ class TVUXWaveListEditorDlg : public TVUXWaveListEditorBase {
   void AfterConstruction() override;
 
   std::string LineText(int index) const override { return BuildString(index); }
-  void AddEntry() override;
-  void EditEntry(int index) override;
   void LoadDroppedFile(std::string_view file_name) override;
   void AddDroppedFile() override;
   void EndDrop() override { dropped_.reset(); }
