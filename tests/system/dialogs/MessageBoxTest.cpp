@@ -52,14 +52,32 @@ TEST_F(MessageBoxTest, TranslatesTheFlagsOfTheSystemsBox) {
 }
 
 TEST_F(MessageBoxTest, FormatsOnlyWhereAsked) {
+  constexpr std::string_view kText = "100% of C:\\%d\\%s";
+  const std::function<void()> kShowsAsItIs[] = {
+      [&] { EXPECT_EQ(box.ShowMessage(kText), mrOk); },
+      [&] { box.MessageDlg(kText, mtWarning, {mbOK}); },
+      [&] { box.MessageDlgPos(kText, mtWarning, {mbOK}, 0, 10, 10); },
+      [&] { box.MessageBox(kText, "Title", MB_OK); },
+      [&] { VUXShowMessage(kText); },
+      [&] { VUXMessageDlg(kText, mtError, {mbOK}); },
+      [&] { VUXMessageDlgPos(kText, mtError, {mbOK}, 0, 10, 10); },
+      [&] { VUXMessageBox(kText, "Title", MB_OK); },
+  };
+  for (const auto& show : kShowsAsItIs) {
+    std::string shown;
+    const auto answer = WithForm([&](TForm& dialog) { shown = All<TVUXGlyphLabel>(dialog)[0]->Caption(); });
+    show();
+    EXPECT_EQ(shown, kText);
+  }
   std::string shown;
   const auto read = [&](TForm& dialog) { shown += All<TVUXGlyphLabel>(dialog)[0]->Caption() + '|'; };
   const auto first = WithForm(read);
   const auto second = WithForm(read);
-  EXPECT_EQ(box.ShowMessage("100% of %d"), mrOk);
   box.ShowMessageFmt("%d files", 3);
-  EXPECT_EQ(shown, "100% of %d|3 files|");
+  VUXShowMessageFmt("%s of %d", "1", 2);
+  EXPECT_EQ(shown, "3 files|1 of 2|");
   EXPECT_THROW(box.ShowMessageFmt("%s", 3), EConvertError);
+  EXPECT_THROW(VUXShowMessageFmt("100%"), EConvertError);
 }
 
 TEST_F(MessageBoxTest, AppliesTitlesHintsAndTheShowAgainBox) {
