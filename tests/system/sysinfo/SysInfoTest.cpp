@@ -3,6 +3,9 @@
 #include <vux/platform/stock/PrinterNames.h>
 #include <vux/system/sysinfo/VUXSysInfo.h>
 
+#include <algorithm>
+#include <climits>
+
 namespace vux {
 namespace {
 
@@ -36,6 +39,11 @@ TEST(SysInfo, DescribesPrintersMemoryAndProcessor) {
   const auto info = CreateOwned<TVUXSysInfo>();
   EXPECT_EQ(info->AllPrinters().CommaText(), "attic,Office");
   EXPECT_GE(info->MemPhysTotal(), info->MemPhysFree());
+  // Right also beyond 4 GB, where a 32-bit count would wrap.
+  MEMORYSTATUSEX memory{};
+  memory.dwLength = sizeof memory;
+  GlobalMemoryStatusEx(&memory);
+  EXPECT_EQ(info->MemPhysTotal(), std::min<std::uint64_t>(memory.ullTotalPhys / 1024, INT_MAX));
   EXPECT_GT(info->MemVirtTotal(), 0);
   const TVUXCPUInfoObject& processor = info->ProcessorInfo();
   EXPECT_EQ(processor.IDString().size(), 12u);
