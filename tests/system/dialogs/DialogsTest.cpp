@@ -71,14 +71,20 @@ TEST_F(DialogsTest, DirectoryDialogOpensAndMakesFolders) {
   dialog.SetAllowNewDir(true);
   dialog.SetCharCase(TVUXCharCase::ccUpperCase);
   dialog.OnFolderError = [&](TObject*) { ++errors; };
-  const auto make_folder = [](TForm& shown, const std::string& name) {
-    const auto query = WithForm([&](TForm&) { TypeText(name + '\r'); });
+  std::vector<std::string> prompts;
+  const auto make_folder = [&](TForm& shown, const std::string& name) {
+    const auto query = WithForm([&](TForm& asking) {
+      for (const TLabel* label : All<TLabel>(asking)) prompts.push_back(label->Caption());
+      TypeText(name + '\r');
+    });
     ButtonOf(shown, "&New Folder").Click();
   };
   const auto answer = WithForm([&](TForm& shown) {
     TDirectoryListBox& list = *All<TDirectoryListBox>(shown)[0];
     const TRect last_line = list.ItemRect(list.Count() - 1);
     DoubleClick(list, last_line.TopLeft() + TPoint(60, 5));
+    // The entry above is selected, but the folder is still made in the one that is open, and named so.
+    Click(list, list.ItemRect(list.ItemIndex() - 1).TopLeft() + TPoint(60, 5));
     for (const char* name : {"  ", "a?b", "New"}) make_folder(shown, name);
     ButtonOf(shown, "OK").Click();
   });
@@ -87,6 +93,9 @@ TEST_F(DialogsTest, DirectoryDialogOpensAndMakesFolders) {
   EXPECT_EQ(path, AnsiUpperCase(folder.Path("Old\\New")));
   EXPECT_TRUE(DirectoryExists(path));
   EXPECT_EQ(errors, 1);
+  ASSERT_EQ(prompts.size(), 3u);
+  for (const std::string& prompt : prompts)
+    EXPECT_TRUE(prompt.starts_with("Name: (") && prompt.ends_with("\\Old)")) << prompt;
 
   dialog.SetInitialDir("Q:\\Nowhere");
   const TModalAnswer cancel("Cancel");
