@@ -6,6 +6,7 @@
 #include <vux/editlist/edits/VUXEditAutoComplete.h>
 #include <vux/platform/runtime/FormStreams.h>
 #include <vux/platform/stock/ListBox.h>
+#include <vux/platform/windowing/Clipboard.h>
 
 namespace vux {
 namespace {
@@ -156,6 +157,30 @@ TEST_F(CompletionTest, StepsThroughThePopupAndEscapeRestores) {
   test::TypeText("r");
   EXPECT_EQ(edit.Text(), "apr");
   EXPECT_EQ(completion->PopupList(), nullptr);
+}
+
+using EditTest = test::TFormTest;
+
+TEST_F(EditTest, APasswordStaysOffTheClipboard) {
+  auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
+  edit.SetPasswordChar('*');
+  edit.SetText("secret");
+  Clipboard().SetAsText("kept");
+  edit.SelectAll();
+  edit.CopyToClipboard();
+  edit.CutToClipboard();
+  EXPECT_EQ(Clipboard().AsText(), "kept");
+  EXPECT_EQ(edit.Text(), "secret");
+}
+
+TEST_F(EditTest, InnerButtonsTakeRoomFromTheText) {
+  auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
+  edit.SetText(std::string(60, 'W'));
+  const int wide = test::CountPixels(test::PaintToBitmap(edit), clBlack);
+  edit.CustomButtons().Add();
+  edit.CustomButtons().Add();
+  test::Pump();
+  EXPECT_LT(test::CountPixels(test::PaintToBitmap(edit), clBlack), wide);
 }
 
 }  // namespace
