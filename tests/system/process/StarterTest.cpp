@@ -29,6 +29,16 @@ TEST_F(StarterTest, ReportsTheEndEvenWithTheCodeForStillActive) {
   EXPECT_TRUE(test::PumpUntil([this] { return log == "before after finished "; })) << log;
 }
 
+TEST_F(StarterTest, ReportsEveryRefusalOfTheShell) {
+  test::TManualTimers timers;
+  // Refused with a code that is not among the shell's own errors, so the system's code is kept.
+  const test::TModalAnswer shell_complains(IDOK);
+  starter->Execute();
+  timers.Advance(1000);
+  EXPECT_EQ(log, "before error after ");
+  EXPECT_NE(starter->GetLastError(), 0);
+}
+
 TEST_F(StarterTest, WatchesAProcessUntilItIsTerminated) {
   test::TManualTimers timers;
   starter->SetCommand("notepad.exe");

@@ -116,9 +116,12 @@ std::optional<int> TVUXStarter::AskShell() {
   const bool started = ShellExecuteExA(&request);
   const DWORD system_error = ::GetLastError();
   process_.Reset(request.hProcess);
-  if (const auto code = static_cast<int>(reinterpret_cast<INT_PTR>(request.hInstApp)); IsShellError(code)) return code;
-  if (!started) return static_cast<int>(system_error);
-  return std::nullopt;
+  const auto code = static_cast<int>(reinterpret_cast<INT_PTR>(request.hInstApp));
+  if (IsShellError(code)) return code;
+  if (started) return std::nullopt;
+  // The shell's own message about the failure may have cleared the system's code.
+  if (system_error != ERROR_SUCCESS) return static_cast<int>(system_error);
+  return code > 0 && code <= SE_ERR_DLLNOTFOUND ? code : static_cast<int>(ERROR_GEN_FAILURE);
 }
 
 // Not by the exit code: a process may end with the very code that means "still active".
