@@ -5,6 +5,7 @@
 #include <tests/support/TempFolder.h>
 #include <vux/design/components/VUXHideNonVCfrm.h>
 #include <vux/design/registration/VUXPackage.h>
+#include <vux/design/registration/VUXPages.h>
 #include <vux/platform/graphics/Bitmap.h>
 #include <vux/platform/ide/ComponentPalette.h>
 #include <vux/platform/ide/EditorRegistry.h>
@@ -64,7 +65,7 @@ const std::set<std::string, std::less<>> kVerbsLeftOut = {"&Test...",
                                                           "Normal Info [TVUXStatusBar]",
                                                           "&New Page"};
 
-class DesignerSweepTest : public testing::Test {
+class DesignerSweepTest : public testing::TestWithParam<const char*> {
  protected:
   void ReadAll(const TPropertyEditors& editors, int depth = 0) {
     constexpr int kDepthLimit = 4;
@@ -112,12 +113,12 @@ class DesignerSweepTest : public testing::Test {
   test::TTempFolder folder_;
 };
 
-/// Every class of the palette: placed, its properties read and drawn, its editors and verbs opened and cancelled, and
-/// the form saved and opened again as it was.
-TEST_F(DesignerSweepTest, PlacesEveryPaletteClassAndOpensEachOfItsEditors) {
+/// Every class of a palette page: placed, its properties read and drawn, its editors and verbs opened and cancelled,
+/// and the form saved and opened again as it was.
+TEST_P(DesignerSweepTest, PlacesEveryClassOfThePageAndOpensEachOfItsEditors) {
   TStandingCancel cancel;
   for (const TPalettePage& page : PalettePages()) {
-    if (!page.name.starts_with("VUX ")) continue;
+    if (page.name != GetParam()) continue;
     for (const TPaletteEntry& entry : page.entries) {
       SCOPED_TRACE(entry.type.Name());
       const std::string file_name = folder_.Path() + "\\" + std::string(entry.type.Name()) + ".form";
@@ -141,6 +142,15 @@ TEST_F(DesignerSweepTest, PlacesEveryPaletteClassAndOpensEachOfItsEditors) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, DesignerSweepTest,
+                         testing::Values(CTRL_STANDARD, CTRL_EDIT, CTRL_EXTENDED, CTRL_DIALOG, CTRL_SYSTEM,
+                                         CTRL_MULTIMEDIA, CTRL_FORM, CTRL_CONTAINER, CTRL_SHELL, CTRL_LIST),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           std::string name = std::string(info.param).substr(4);
+                           std::erase(name, ' ');
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace vux
