@@ -20,6 +20,7 @@ constexpr TPageInfo kPages[] = {
     {"Diagrams", "Shapes, diagram lines, edges and fills", PageClass<class TShapesPage>},
     {"Edits", "Edits with buttons, completion, spin and browse edits, and the memo", PageClass<class TEditsPage>},
     {"Calendar", "The month calendar and its header", PageClass<class TCalendarPage>},
+    {"Lists", "List and combo boxes, pickers and the multi-column list", PageClass<class TListsPage>},
     {"Masked edits", "Masks, numbers, amounts, dates and spin edits", PageClass<class TMaskedEditsPage>},
     {"Buttons", "Push, speed, dock, picture and shape buttons", PageClass<class TButtonsPage>},
     {"Labels", "Links, bevels, glyphs, LED digits and figures", PageClass<class TLabelsPage>},

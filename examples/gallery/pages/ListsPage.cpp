@@ -1,0 +1,69 @@
+#include <examples/gallery/Page.h>
+#include <vux/core/containers/VUXBitmapList.h>
+#include <vux/editlist/EditListClasses.h>
+#include <vux/editlist/combos/VUXComboBox.h>
+#include <vux/editlist/lists/VUXListBox.h>
+#include <vux/editlist/pickers/VUXColorPickers.h>
+#include <vux/editlist/pickers/VUXDriveComboBox.h>
+#include <vux/editlist/pickers/VUXFontSizeComboBox.h>
+#include <vux/editlist/pickers/VUXImageComboBox.h>
+#include <vux/editlist/pickers/VUXImageListBox.h>
+#include <vux/editlist/pickers/VUXPrinterComboBox.h>
+#include <vux/platform/graphics/Canvas.h>
+#include <vux/platform/stock/Label.h>
+
+namespace vux::gallery {
+
+class TListsPage : public TPage {
+  VUX_CLASS(TListsPage, TPage);
+
+ public:
+  TListsPage() {
+    RegisterClasses<TLabel>();
+    RegisterEditListClasses();
+  }
+
+  void Loaded() override {
+    Base::Loaded();
+    TVUXBitmapList& pictures = *Create<TVUXBitmapList>(this);
+    for (const TColor color : {clGreen, clNavy, clMaroon, clOlive}) pictures.AddItem().SetBitmap(Picture(color));
+    Get<TVUXImageListBox>("ImageList").SetImageList(&pictures);
+    Get<TVUXImageComboBox>("ImageCombo").SetImageList(&pictures);
+    Get<TVUXImageComboBox>("ImageCombo").SetItemIndex(0);
+    Get<TVUXComboBox>("Combo").SetItemIndex(1);
+    Get<TVUXColorComboBox>("ColorCombo").SetSelectedColor(clTeal);
+    auto& fonts = Get<TVUXFontComboBox>("FontCombo");
+    if (fonts.Count() > 0) fonts.SetSelectedFont(fonts.Items()[0]);
+    Get<TVUXFontSizeComboBox>("FontSize").SetSelected(10);
+
+    auto& columns = Get<TVUXListBox>("Columns");
+    columns.OnHeaderSectionClick = [&columns](THeaderControl*, THeaderSection& section) {
+      columns.SpecialSort({section.Index()});
+    };
+    for (auto* box : std::initializer_list<TCustomListControl*>{
+             &Get<TVUXComboBox>("Combo"), &Get<TVUXColorComboBox>("ColorCombo"), &Get<TVUXFontComboBox>("FontCombo"),
+             &Get<TVUXFontSizeComboBox>("FontSize"), &Get<TVUXDriveComboBox>("Drive")}) {
+      box->OnClick = [this, box](TObject*) { Report(box->Name() + ": " + box->ItemText()); };
+    }
+    Get<TVUXColorListBox>("ColorList").OnClick = [this](TObject*) {
+      Report("ColorList: " + Get<TVUXColorListBox>("ColorList").SelectedColorName());
+    };
+  }
+
+ private:
+  /// A small picture: a filled square with a light frame.
+  static TBitmap Picture(TColor color) {
+    TBitmap bitmap(16, 16);
+    bitmap.Canvas().FillRect({0, 0, 16, 16}, clWhite);
+    bitmap.Canvas().FillRect({2, 2, 14, 14}, color);
+    return bitmap;
+  }
+
+  void Report(const std::string& text) { Get<TLabel>("Status").SetCaption(text); }
+};
+
+void TListsPage::Describe(TClassBuilder<Self>&) {}
+
+template TClass PageClass<TListsPage>();
+
+}  // namespace vux::gallery
