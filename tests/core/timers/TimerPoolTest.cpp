@@ -6,8 +6,33 @@
 #include <vux/platform/runtime/FormStreams.h>
 #include <vux/platform/windowing/Application.h>
 
+#include <cstring>
+
+// The program's import table entry, through which all its calls of SetTimer go.
+extern "C" decltype(&SetTimer) __imp_SetTimer;
+
 namespace vux {
 namespace {
+
+/// Makes every SetTimer fail while it lives.
+class TNoWindowTimers {
+ public:
+  TNoWindowTimers() { Swap(&Refuse); }
+  ~TNoWindowTimers() { Swap(saved_); }
+
+ private:
+  static UINT_PTR WINAPI Refuse(HWND, UINT_PTR, UINT, TIMERPROC) { return 0; }
+
+  // Bytewise, since the import table need not be aligned.
+  void Swap(decltype(&SetTimer) replacement) {
+    DWORD protection = 0;
+    VirtualProtect(&__imp_SetTimer, sizeof replacement, PAGE_READWRITE, &protection);
+    std::memcpy(&saved_, &__imp_SetTimer, sizeof saved_);
+    std::memcpy(&__imp_SetTimer, &replacement, sizeof replacement);
+  }
+
+  decltype(&SetTimer) saved_ = nullptr;
+};
 
 class TimerPool : public testing::Test {
  protected:
@@ -117,6 +142,17 @@ TEST_F(TimerPool, TheApplicationHandsOutTheLowestOf250Idents) {
   for (const std::uint16_t ident : {0, 0xFD00, 0xFDFB, 0xFFFF, 0xFD09, 0xFD05}) application.RemoveTimer(ident);
   EXPECT_EQ(application.TimerPool().Count(), 248);
   EXPECT_EQ(application.AddTimer(50, nullptr), 0xFD05);
+}
+
+TEST_F(TimerPool, AnApplicationTimerWithoutAWindowTimerLeavesNoItemBehind) {
+  TVUXApplication& application = VUXApplication();
+  {
+    const TNoWindowTimers refused;
+    EXPECT_THROW(application.AddTimer(50, nullptr), EOutOfResources);
+    EXPECT_THROW(application.AddTimerExt(50, 3, true, nullptr), EOutOfResources);
+  }
+  EXPECT_EQ(application.TimerPool().Count(), 0);
+  EXPECT_EQ(application.AddTimer(50, nullptr), 0xFD01);
 }
 
 TEST_F(TimerPool, APoolTimerRoundsUpAndGivesItsItemBack) {
