@@ -9,7 +9,8 @@
 namespace vux {
 namespace {
 
-/// The region of a bitmap whose pixels are white or, one in eight, black: many short runs on every row.
+/// The region of a bitmap whose pixels are white or, one in 32, black: many short runs on every row. Denser speckles
+/// would mostly measure the yardstick, whose one call merges its rectangles one by one.
 double SpeckledRegion() {
   constexpr TSize kSize{1024, 768};
   TBitmap bitmap(kSize, TPixelFormat::pf24bit);
@@ -17,7 +18,7 @@ double SpeckledRegion() {
     std::minstd_rand random(7);
     const TPixelRows<TPixel24> rows = bitmap.Rows<TPixel24>();
     for (int y = 0; y < kSize.cy; ++y) {
-      for (TPixel24& pixel : rows[y]) pixel = random() % 8 == 0 ? TPixel24{0, 0, 0} : TPixel24{255, 255, 255};
+      for (TPixel24& pixel : rows[y]) pixel = random() % 32 == 0 ? TPixel24{0, 0, 0} : TPixel24{255, 255, 255};
     }
   }
   const TPixelRows<const TPixel24> pixels = bitmap.ReadRows<TPixel24>();
