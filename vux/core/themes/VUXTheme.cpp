@@ -1,37 +1,74 @@
 #include <vux/core/themes/VUXTheme.h>
+#include <vux/platform/windowing/Application.h>
+
+#include <map>
+#include <string>
 
 namespace vux {
 namespace {
 
-HTHEME Open(HWND window, const wchar_t* class_name) {
-  if (uxtheme::OpenThemeData == nullptr) return nullptr;
-  // A window remembers only the theme that was opened for it last, and one of the system's classes closes that.
-  if (window != nullptr && uxtheme::GetWindowTheme != nullptr && uxtheme::GetWindowTheme(window) != nullptr) {
-    window = nullptr;
+struct TSharedThemes {
+  unsigned theme_changes = 0;
+  std::map<std::wstring, HTHEME, std::less<>> by_class;
+};
+
+TSharedThemes& SharedThemes() {
+  static TSharedThemes themes;
+  return themes;
+}
+
+HTHEME SharedTheme(const wchar_t* class_name) {
+  TSharedThemes& themes = SharedThemes();
+  if (themes.theme_changes != Application().ThemeChanges()) {
+    VUXForgetThemes();
+    themes.theme_changes = Application().ThemeChanges();
   }
-  return uxtheme::OpenThemeData(window, class_name);
+  if (const auto found = themes.by_class.find(std::wstring_view(class_name)); found != themes.by_class.end()) {
+    return found->second;
+  }
+  // No style may be active yet; then it is asked again next time.
+  const HTHEME theme = uxtheme::OpenThemeData(nullptr, class_name);
+  if (theme != nullptr) themes.by_class.emplace(class_name, theme);
+  return theme;
 }
 
 }  // namespace
 
-TVUXTheme::TVUXTheme(HWND window, const wchar_t* class_name) : data_(Open(window, class_name)) {}
+void VUXForgetThemes() {
+  for (const auto& [class_name, theme] : std::exchange(SharedThemes().by_class, {})) {
+    if (theme != nullptr && uxtheme::CloseThemeData != nullptr) uxtheme::CloseThemeData(theme);
+  }
+}
+
+TVUXTheme::TVUXTheme(HWND window, const wchar_t* class_name) {
+  if (uxtheme::OpenThemeData == nullptr) return;
+  // A window remembers only the theme that was opened for it last, and one of the system's classes closes that.
+  const bool has_theme = window == nullptr || (uxtheme::GetWindowTheme != nullptr && uxtheme::GetWindowTheme(window));
+  if (has_theme) {
+    data_ = SharedTheme(class_name);
+  } else {
+    opened_for_window_.Reset(uxtheme::OpenThemeData(window, class_name));
+    data_ = opened_for_window_.Get();
+  }
+}
 
 void TVUXTheme::Close(HTHEME data) {
   if (uxtheme::CloseThemeData != nullptr) uxtheme::CloseThemeData(data);
 }
 
 void TVUXTheme::DrawBackground(HDC dc, int part, int state, const TRect& rect, const TRect* clip) const {
-  if (data_) uxtheme::DrawThemeBackground(Handle(), dc, part, state, &rect, clip);
+  if (data_ != nullptr) uxtheme::DrawThemeBackground(Handle(), dc, part, state, &rect, clip);
 }
 
 TRect TVUXTheme::ContentRect(HDC dc, int part, int state, const TRect& rect) const {
   TRect content;
-  if (!data_ || FAILED(uxtheme::GetThemeBackgroundContentRect(Handle(), dc, part, state, &rect, &content))) return rect;
+  if (data_ == nullptr || FAILED(uxtheme::GetThemeBackgroundContentRect(Handle(), dc, part, state, &rect, &content)))
+    return rect;
   return content;
 }
 
 bool TVUXTheme::IsPartiallyTransparent(int part, int state) const {
-  return data_ && uxtheme::IsThemeBackgroundPartiallyTransparent(Handle(), part, state);
+  return data_ != nullptr && uxtheme::IsThemeBackgroundPartiallyTransparent(Handle(), part, state);
 }
 
 }  // namespace vux

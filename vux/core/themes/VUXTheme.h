@@ -6,18 +6,20 @@
 
 namespace vux {
 
-/// One class of the active visual style, open while the object lives. The parts and states are those of <vsstyle.h>.
+/// One class of the active visual style. The parts and states are those of <vsstyle.h>.
 ///
 ///     TVUXTheme(Handle(), L"BUTTON").DrawBackground(canvas.Handle(), BP_PUSHBUTTON, PBS_HOT, rect);
 ///
-/// Without visual styles the object is false and draws nothing.
+/// Without visual styles the object is false and draws nothing. Opening a class's theme costs as much as drawing with
+/// it, so each is opened once and shared until the desktop's style changes; only a window that has no theme yet has
+/// one opened for it, which lets a window keep a choice of its own.
 class TVUXTheme {
  public:
   /// `window` may be null.
   TVUXTheme(HWND window, const wchar_t* class_name);
 
-  explicit operator bool() const { return static_cast<bool>(data_); }
-  HTHEME Handle() const { return data_.Get(); }
+  explicit operator bool() const { return data_ != nullptr; }
+  HTHEME Handle() const { return data_; }
 
   void DrawBackground(HDC dc, int part, int state, const TRect& rect, const TRect* clip = nullptr) const;
 
@@ -29,7 +31,11 @@ class TVUXTheme {
  private:
   static void Close(HTHEME data);
 
-  THandle<HTHEME, Close> data_;
+  THandle<HTHEME, Close> opened_for_window_;
+  HTHEME data_ = nullptr;
 };
+
+/// Closes the shared themes; the next use opens them again.
+void VUXForgetThemes();
 
 }  // namespace vux

@@ -1,3 +1,4 @@
+#include <vux/core/themes/VUXTheme.h>
 #include <vux/core/themes/VUXXPStyles.h>
 
 namespace vux {
@@ -57,6 +58,7 @@ void InitializeXPStyles() {
 }
 
 void FinalizeXPStyles() {
+  VUXForgetThemes();
   BindAll(nullptr);
   if (theme_library != nullptr) FreeLibrary(theme_library);
   theme_library = nullptr;

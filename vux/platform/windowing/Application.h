@@ -117,6 +117,10 @@ class TApplication : public TComponent {
   bool UpdateMetricSettings() const { return update_metric_settings_; }
   void SetUpdateMetricSettings(bool value) { update_metric_settings_ = value; }
 
+  /// How often the desktop's visual style has changed while the application ran: whoever keeps handles of theme data
+  /// compares it.
+  unsigned ThemeChanges() const { return theme_changes_; }
+
   // Keys and actions
 
   /// Offers a key-down message that the focused form has left to OnShortCut and the main form.
@@ -225,6 +229,7 @@ class TApplication : public TComponent {
   int hint_short_pause_ = 50;
   int hint_hide_pause_ = 2500;
   int top_most_locks_ = 0;
+  unsigned theme_changes_ = 0;
   std::atomic<bool> terminated_ = false;
   bool active_ = false;
   bool has_task_bar_button_ = false;  // as far as the forms go: a program may hide the window itself

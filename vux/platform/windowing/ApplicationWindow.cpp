@@ -92,6 +92,9 @@ bool TApplication::HandleWindowMessage(TMessage& message) {
       WMSettingChange();
       return false;
     case WM_THEMECHANGED:
+      ++theme_changes_;
+      Screen().ResetFrameSizes();
+      return false;
     case WM_DISPLAYCHANGE:
       Screen().ResetFrameSizes();
       return false;
