@@ -144,6 +144,7 @@ TEST_F(DrawTextTest, MeasuringLeavesRoomForEffectAndMargin) {
   EXPECT_EQ(caption.PosX(), 0);
   EXPECT_EQ(Measure(""), Measure(" "));
   EXPECT_EQ(Measure("&"), Measure(" "));
+  EXPECT_EQ(VUXDrawTextCalc("&", &caption, {5, 7, 100, 7}, font, false, true, 0, DT_NOPREFIX), Measure(" "));
 
   caption.SetStyle(tdExtrude);
   caption.SetTracing(2);

@@ -29,8 +29,9 @@ class TMeasuringDC {
   int previous_tracing_;
 };
 
-TRect MeasureUpright(std::string_view text, const TVUX3DCaption* caption, TRect rect, const TFont& font, UINT flags) {
-  const bool shows_nothing = text.empty() || (text == "&" && (flags & DT_NOPREFIX) == 0);
+TRect MeasureUpright(std::string_view text, const TVUX3DCaption* caption, TRect rect, const TFont& font,
+                     bool show_accel_char, UINT flags) {
+  const bool shows_nothing = text.empty() || (text == "&" && show_accel_char);
   if (shows_nothing) text = " ";
   const TMeasuringDC dc(font, caption != nullptr ? caption->Tracing() : 0);
   DrawTextA(dc.Get(), text.data(), static_cast<int>(text.size()), &rect, (flags | DT_CALCRECT) & ~DT_MODIFYSTRING);
@@ -72,7 +73,7 @@ TRect VUXDrawTextCalc(std::string_view text, TVUX3DCaption* caption, const TRect
   } else {
     if (fx != nullptr) fx->SetPosXY(0, 0);
     flags |= DT_EXPANDTABS | (word_wrap ? DT_WORDBREAK : 0) | (show_accel_char ? 0 : DT_NOPREFIX);
-    measured = MeasureUpright(text, caption, rect, font, flags);
+    measured = MeasureUpright(text, caption, rect, font, show_accel_char, flags);
   }
   VUXAdjustRect(measured, 2 * (margin + 1), 2 * (margin + 1));
   return measured;
