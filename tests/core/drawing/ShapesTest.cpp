@@ -42,6 +42,9 @@ TEST(Shapes, TeethGetTheirSizeSilentlyAndNoneLeaveARectangle) {
   teeth.OnChange = nullptr;
   teeth.SetCount(0);
   EXPECT_EQ(Outline({60, 30}, stStar, false, &teeth), (TPoints{{59, 29}, {0, 29}, {0, 0}, {59, 0}}));
+  teeth.SetSetPerCount(false);
+  teeth.SetHeight(0);  // the size along the side, from which the count would come
+  EXPECT_EQ(Outline({60, 30}, stStar, false, &teeth), (TPoints{{59, 29}, {0, 29}, {0, 0}, {59, 0}}));
 }
 
 TEST(Shapes, TheShapeLiesAboveAndLeftOfItsShadow) {
