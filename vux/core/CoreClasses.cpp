@@ -8,6 +8,7 @@
 #include <vux/core/appearance/VUXFxCaption.h>
 #include <vux/core/appearance/VUXGradient.h>
 #include <vux/core/appearance/VUXLED.h>
+#include <vux/core/appearance/VUXPointList.h>
 #include <vux/core/appearance/VUXShape.h>
 #include <vux/core/appearance/VUXSmallBar.h>
 #include <vux/core/appearance/VUXTeeth.h>
@@ -40,7 +41,7 @@ void RegisterCoreClasses() {
   RegisterClasses<TVUXCaption, TVUXDateTime, TVUXLED>();
   RegisterClasses<TVUXRegionMask, TVUXRgnShadow, TVUXRegionBorder, TVUXRegion, TVUXBorderRegion, TVUXFormShape>();
   RegisterClasses<TVUXBevel, TVUXShapeFill, TVUXFillObject, TVUXAlphaObject, TVUXBitmapEffectObject>();
-  RegisterClasses<TVUXSimpleBevel, TVUXShadow, TVUXShape, TVUXTeeth, TVUXTransparent, TVUXSmallBar>();
+  RegisterClasses<TVUXSimpleBevel, TVUXShadow, TVUXShape, TVUXTeeth, TVUXTransparent, TVUXSmallBar, TVUXPointList>();
   RegisterClasses<TVUX3DCaption, TVUXFxCaption, TVUXGlyphTextLayout, TVUXButtonLayout>();
 }
 
