@@ -23,15 +23,16 @@ std::vector<std::string> ItemTexts(int count) {
   return texts;
 }
 
+/// The form stays hidden: a shown list box repaints its scroll bar at every item, which would be all that is measured.
 double Fill() {
   const auto form = CreateOwned<TForm>();
   form->SetBounds(0, 0, 400, 400);
   auto* ours = Create<TVUXCustomListBox>(form.Get());
   ours->SetParent(form.Get());
   ours->SetBounds(0, 0, 180, 300);
+  ours->HandleNeeded();
   const HWND native = CreateWindowExA(WS_EX_CLIENTEDGE, "LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 200, 0, 180,
                                       300, form->Handle(), nullptr, nullptr, nullptr);
-  form->Show();
   Application().ProcessMessages();
   const std::vector<std::string> texts = ItemTexts(kFillCount);
 
