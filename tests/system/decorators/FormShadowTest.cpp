@@ -1,0 +1,80 @@
+#include <tests/support/FormTest.h>
+#include <vux/core/application/VUXOneInstance.h>
+#include <vux/core/windows/VUXFrameMetrics.h>
+#include <vux/system/decorators/VUXFormShadow.h>
+
+#include <algorithm>
+#include <array>
+
+#include <vector>
+
+namespace vux {
+namespace {
+
+using FormShadow = test::TFormTest;
+
+/// The shadow strips that `owner` has, right one first.
+std::vector<HWND> StripsOf(HWND owner) {
+  struct Search {
+    HWND owner;
+    std::vector<HWND> strips;
+  } search{owner, {}};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM data) {
+        auto& found = *reinterpret_cast<Search*>(data);
+        std::array<char, 32> name{};
+        GetClassNameA(window, name.data(), static_cast<int>(name.size()));
+        if (std::string_view(name.data()) == "ShadowClass" && GetWindow(window, GW_OWNER) == found.owner)
+          found.strips.push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  std::ranges::sort(search.strips, {}, [](HWND strip) { return -VUXWindowRect(strip).left; });
+  return search.strips;
+}
+
+bool AllShown(const std::vector<HWND>& strips) {
+  return strips.size() == 2 && std::ranges::all_of(strips, [](HWND strip) { return IsWindowVisible(strip) != 0; });
+}
+
+TEST_F(FormShadow, TheStripsFollowTheFormAndGoWithTheComponent) {
+  auto& shadow = Add<TVUXFormShadow>();
+  shadow.Init();
+  test::Pump();
+  std::vector<HWND> strips = StripsOf(form->Handle());
+  ASSERT_EQ(strips.size(), 2u);
+  form->SetBounds(40, 50, 300, 200);
+  test::Pump();
+  EXPECT_TRUE(AllShown(strips));
+  const TRect bounds = VUXWindowRect(form->Handle());
+  EXPECT_EQ(VUXWindowRect(strips[0]), TRect(bounds.right, bounds.top + 6, bounds.right + 6, bounds.bottom));
+  EXPECT_EQ(VUXWindowRect(strips[1]), TRect(bounds.left + 6, bounds.bottom, bounds.right + 6, bounds.bottom + 6));
+
+  form->SetWindowState(TWindowState::wsMaximized);
+  test::Pump();
+  EXPECT_FALSE(IsWindowVisible(strips[0]) || IsWindowVisible(strips[1]));
+  form->SetWindowState(TWindowState::wsNormal);
+  test::Pump();
+  EXPECT_TRUE(AllShown(strips));
+
+  shadow.Shadow().SetDepth(0);
+  EXPECT_EQ(VUXWindowRect(strips[0]).Width(), 0);
+
+  shadow.Free();
+  EXPECT_FALSE(IsWindow(strips[0]) || IsWindow(strips[1]));
+  EXPECT_TRUE(StripsOf(form->Handle()).empty());
+}
+
+TEST_F(FormShadow, DisablingTakesTheStripsAwayAndEnablingBringsThemBack) {
+  auto& shadow = Add<TVUXFormShadow>();
+  shadow.Init();
+  shadow.SetEnabled(false);
+  EXPECT_TRUE(StripsOf(form->Handle()).empty());
+  shadow.SetEnabled(true);
+  EXPECT_EQ(StripsOf(form->Handle()).size(), 2u);
+  EXPECT_THROW(Add<TVUXFormShadow>(), VUXEOneInstError);
+}
+
+}  // namespace
+}  // namespace vux
