@@ -1,0 +1,93 @@
+#include <tests/support/FormTest.h>
+#include <vux/system/containers/VUXFormDisplay.h>
+#include <vux/system/containers/VUXFormTabControl.h>
+
+#include <commctrl.h>
+
+#include <vector>
+
+namespace vux {
+namespace {
+
+/// Three forms to host, named and captioned "A", "B" and "C".
+class FormHostTest : public test::TFormTest {
+ protected:
+  FormHostTest() {
+    for (const char* name : {"A", "B", "C"}) {
+      TForm& hosted = *Create<TForm>(form.Get());
+      hosted.SetName(name);
+      hosted.SetCaption(name);
+      hosted.SetBounds(0, 0, 120, 80);
+      hosted_.push_back(&hosted);
+    }
+  }
+
+  template <class Host>
+  void AddAll(Host& host) {
+    for (TForm* hosted : hosted_) host.AddForm(*hosted, false);
+  }
+
+  std::vector<TForm*> hosted_;
+};
+
+TEST_F(FormHostTest, RemovingAnEarlierFormKeepsTheDisplayOnTheShownOne) {
+  auto& display = Add<TVUXFormDisplay>(Bounds(0, 0, 300, 200));
+  display.SetSaveResources(true);
+  AddAll(display);
+  EXPECT_FALSE(hosted_[1]->HandleAllocated());
+  display.SetActiveFormIndex(2);
+  display.RemoveForm(hosted_[0], false);
+  EXPECT_EQ(display.ActiveFormIndex(), 1);
+  EXPECT_EQ(display.ActiveForm(), hosted_[2]);
+  EXPECT_TRUE(hosted_[2]->Visible());
+
+  hosted_[2]->Free();  // freed elsewhere
+  EXPECT_EQ(display.FormCount(), 1);
+  EXPECT_EQ(display.ActiveForm(), nullptr);
+  EXPECT_EQ(display.ActiveFormIndex(), -1);
+  display.SetActiveFormIndex(0);
+  EXPECT_EQ(display.ActiveForm(), hosted_[1]);
+}
+
+TEST_F(FormHostTest, TheDisplayForgetsAFreedSingleForm) {
+  auto& display = Add<TVUXFormDisplay>(Bounds(0, 0, 300, 200));
+  EXPECT_THROW(display.Execute(nullptr), Exception);
+  display.SetFormName("Missing");
+  EXPECT_EQ(display.Form(), nullptr);
+  display.SetFormName("B");
+  ASSERT_EQ(display.Form(), hosted_[1]);
+  EXPECT_EQ(hosted_[1]->Parent(), &display);
+  hosted_[1]->Free();
+  EXPECT_EQ(display.Form(), nullptr);
+  EXPECT_EQ(display.FormName(), "");
+}
+
+TEST_F(FormHostTest, TheTabControlFollowsRemovedAndFreedForms) {
+  auto& tabs = Add<TVUXFormTabControl>(Bounds(0, 0, 300, 200));
+  AddAll(tabs);
+  tabs.SetActiveFormIndex(2);
+  tabs.RemoveForm(hosted_[0], false);  // the form that takes its index is shown
+  EXPECT_EQ(tabs.Tabs().Count(), 2);
+  EXPECT_EQ(tabs.ActiveForm(), hosted_[1]);
+  EXPECT_EQ(tabs.TabIndex(), 0);
+
+  tabs.OnChanging = [](TObject*, TCustomForm*, bool& cancel) { cancel = true; };
+  RECT second{};
+  SendMessageA(tabs.Handle(), TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
+  test::Click(tabs, TPoint(second.left + 4, second.top + 4));
+  EXPECT_EQ(tabs.TabIndex(), 0);
+  EXPECT_EQ(tabs.ActiveForm(), hosted_[1]);
+  tabs.OnChanging = nullptr;
+  test::Click(tabs, TPoint(second.left + 4, second.top + 4));
+  EXPECT_EQ(tabs.ActiveForm(), hosted_[2]);
+
+  hosted_[1]->Free();
+  EXPECT_EQ(tabs.Tabs().Count(), 1);
+  EXPECT_EQ(tabs.Tabs()[0], "C");
+  EXPECT_EQ(tabs.ActiveForm(), hosted_[2]);
+  EXPECT_TRUE(tabs.SetActiveFormByName("C"));
+  EXPECT_FALSE(tabs.SetActiveFormByName("c"));
+}
+
+}  // namespace
+}  // namespace vux
