@@ -43,6 +43,17 @@ TEST_F(ClockTest, HandsMoveWithTheTicks) {
   EXPECT_NE(test::PixelAt(shown, 83, 50), clRed);
 }
 
+TEST_F(ClockTest, WiderSecondCircleRebuildsTheScale) {
+  clock.SetStyle(TVUXClockStyle::csSimple);
+  clock.SetOptions({coShowAnalog, co24Hour, coShowSecCircle});
+  // The twelve o'clock mark runs from the radius (45) to four fifths of it.
+  EXPECT_EQ(test::PixelAt(test::CaptureScreen(clock), 50, 10), clBlack);
+  clock.SecondCircle().SetWidth(10);
+  // Now the radius is 36 and the mark starts lower down, under the ring.
+  EXPECT_NE(test::PixelAt(test::CaptureScreen(clock), 50, 10), clBlack);
+  EXPECT_EQ(test::PixelAt(test::CaptureScreen(clock), 50, 18), clBlack);
+}
+
 TEST_F(ClockTest, CountdownRunsInRealTimeAndEndsInAnAlarm) {
   clock.SetOptions({coShowDigital, coEnableAlarm, coFixed});
   clock.SetRepeatAlarm(3);
