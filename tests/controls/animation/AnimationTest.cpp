@@ -85,6 +85,18 @@ TEST_F(AnimationTest, TransparentFrameReplacesTheLastOverWhatLiesBelow) {
   EXPECT_EQ(test::CountPixels(shown, clBlue), 16 * 15);
 }
 
+TEST_F(AnimationTest, FramePartlyScrolledOutShowsItsVisiblePart) {
+  auto& animation = AddAnimation();
+  for (const bool composed : {false, true}) {
+    animation.SetUseBitmap(composed);
+    animation.SetBounds(-4, -1, 16, 16);
+    animation.Move(2);
+    // The line of the frame lies in row 1 of the form, and its first four pixels are outside.
+    EXPECT_EQ(test::CountPixels(test::CaptureScreen(*form), clRed), 12) << composed;
+    animation.Move(0);
+  }
+}
+
 TEST_F(AnimationTest, TextTurnsRoundOrStopsAfterAPass) {
   test::TManualTimers timers;
   auto& text = Add<TVUXScrollText>();
