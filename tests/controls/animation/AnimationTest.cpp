@@ -4,6 +4,7 @@
 #include <vux/controls/animation/VUXScrollText.h>
 #include <vux/controls/images/VUXNImage.h>
 #include <vux/core/containers/VUXImageList.h>
+#include <vux/platform/runtime/FormStreams.h>
 
 namespace vux {
 namespace {
@@ -115,6 +116,67 @@ TEST_F(AnimationTest, TextTurnsRoundOrStopsAfterAPass) {
   timers.Tick(9);
   EXPECT_EQ(frames, 6);
   EXPECT_FALSE(text.Scroll());
+}
+
+TEST_F(AnimationTest, TransparentTextKeepsItsBackgroundInPlaceInsideAShadowBevel) {
+  auto& below = Add<TVUXNImage>(Bounds(0, 0, 60, 30));
+  below.Bitmap().SetSize(60, 30);
+  below.Bitmap().Canvas().FillRect(below.ClientRect(), clBlue);
+  below.Bitmap().Canvas().FillRect(Bounds(20, 0, 1, 30), clRed);
+  auto& text = Add<TVUXScrollText>(Bounds(0, 0, 60, 30));
+  text.Lines().Clear();
+  text.Bevel().SetStyleOuter(TVUXBevelStyle::bvShadow);
+  text.Bevel().SetWidthOuter(4);
+  text.SetTransparent(true);
+  test::Pump();
+  const TBitmap shown = test::CaptureScreen(text);
+  EXPECT_EQ(test::PixelAt(shown, 20, 10), clRed);
+  EXPECT_EQ(test::PixelAt(shown, 21, 10), clBlue);
+  // The shadow along the right and the bottom stays.
+  EXPECT_NE(test::PixelAt(shown, 58, 15), clBlue);
+  EXPECT_NE(test::PixelAt(shown, 30, 28), clBlue);
+}
+
+TEST_F(AnimationTest, TextMeasuresItselfAnewForAnotherMode) {
+  const test::TManualTimers timers;
+  auto& text = Add<TVUXScrollText>(Bounds(0, 0, 120, 20));
+  text.SetLines(TStringList{"ab", "cd", "ef"});
+  text.SetDirection(TVUXScrollDirection::sdLeftToRight);
+  // How wide the printed text is, half way through the pass.
+  const auto printed_width = [&] {
+    text.ExecuteEnh(50);
+    const TBitmap shown = test::CaptureScreen(text);
+    text.Stop();
+    int left = 120, right = 0;
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        if (test::PixelAt(shown, x, y) != clBlack) continue;
+        left = std::min(left, x);
+        right = std::max(right, x + 1);
+      }
+    }
+    return right - left;
+  };
+  test::Pump();
+  const int block = printed_width();
+  text.SetScrollMode(TVUXScrollMode::smTicker);
+  // All three lines now follow one another.
+  EXPECT_GT(printed_width(), 2 * block);
+}
+
+TEST_F(AnimationTest, TextKeepsItsSavedInterval) {
+  for (const TVUXTimerMode mode : {TVUXTimerMode::tmGlobalTimer, TVUXTimerMode::tmHiTimer}) {
+    auto& text = Add<TVUXScrollText>();
+    text.SetTimerMode(mode);
+    text.SetInterval(120);
+    const auto copy = CreateOwned<TVUXScrollText>();
+    ReadComponentText(ComponentToText(text), *copy);
+    EXPECT_EQ(copy->Interval(), 120);
+    // The application's pool counts in steps of 50 milliseconds.
+    copy->Execute();
+    EXPECT_EQ(copy->Interval(), mode == TVUXTimerMode::tmGlobalTimer ? 150 : 120) << EnumName(mode);
+    text.Free();
+  }
 }
 
 TEST_F(AnimationTest, MarksSwitchBoldAcrossLines) {
