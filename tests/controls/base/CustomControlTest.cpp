@@ -73,6 +73,8 @@ TEST_F(CustomControl, NeedsNoParentForItsBorder) {
   field->InvalidateFrame();
   EXPECT_EQ(field->BackBitmapPalette(), nullptr);
   EXPECT_FALSE(field->HandleAllocated());
+  auto& parent = Add<TField>(Bounds(0, 0, 50, 50));
+  EXPECT_EQ(Add<TField>(Bounds(0, 0, 20, 20), &parent).BackBitmapPalette(), nullptr) << "a parent without a bitmap";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vux/controls/panels/VUXScrollBox.h>
 #include <vux/controls/panels/VUXSimplePanel.h>
 #include <vux/core/containers/VUXBitmapList.h>
+#include <vux/core/containers/VUXImageList.h>
 
 namespace vux::test {
 namespace {
@@ -120,6 +121,25 @@ TEST_F(BackBitmap, EffectsApplyOnceWhetherPassedOrNot) {
       for (const int at : {2, 15}) EXPECT_EQ(PixelAt(seen, at, at), Place(panel.Left() + at, 30 + at) ^ 0xFFFFFF);
     }
   }
+}
+
+TEST_F(BackBitmap, AMaskedPictureLiesOnThePanelsColour) {
+  auto& images = Add<TVUXImageList>();
+  auto& strip = images.AddItem();
+  strip.SetWidth(10);
+  strip.SetHeight(10);
+  strip.SetMasked(true);
+  TBitmap picture(10, 10);
+  picture.Canvas().FillRect(Bounds(0, 0, 10, 10), clFuchsia);
+  picture.Canvas().FillRect(Bounds(0, 0, 5, 10), clRed);
+  strip.AddMasked(picture, clFuchsia);
+  auto& panel = Add<TVUXBackPanel>(Bounds(260, 10, 40, 40));
+  panel.SetColor(clLime);
+  panel.SetImageList(&images);
+  const TBitmap seen = CaptureScreen(panel);
+  EXPECT_EQ(PixelAt(seen, 2, 2), clRed);
+  EXPECT_EQ(PixelAt(seen, 7, 2), clLime);
+  EXPECT_EQ(PixelAt(seen, 17, 12), clLime) << "tiled";
 }
 
 TEST_F(BackBitmap, ShrinkingKeepsTheBitmapAndGrowingRebuildsIt) {
