@@ -89,6 +89,23 @@ TEST_F(StatusBar, HostedPanelsSurviveADeletionSavingAndLoading) {
   EXPECT_EQ(copy->FindComponent("Second"), nullptr);
 }
 
+TEST_F(StatusBar, ABarWithoutAParentTakesEveryChangeAndSavesAGapOfNone) {
+  const auto loose = CreateOwned<TVUXStatusBar>();
+  loose->SetOldStyle(false);
+  loose->Panels().Add().SetText("one");
+  loose->Panels()[0].SetSize(80);
+  loose->Panels()[0].SetStyle(spOwnerDraw);
+  loose->SetSizeGrip(false);
+  loose->SetControlGap(0);
+  EXPECT_FALSE(loose->HandleAllocated());
+
+  RegisterClasses<TVUXStatusBar>();
+  const auto copy = CreateOwned<TVUXStatusBar>();
+  ReadComponentText(ComponentToText(*loose), *copy);
+  EXPECT_EQ(copy->ControlGap(), 0);
+  EXPECT_EQ(copy->Panels()[0].Size(), 80);
+}
+
 TEST_F(StatusBar, WarnsTheDesignerOfTheOldStyle) {
   bar.SetDesigning(true);
   const TModalAnswer answer("OK");
