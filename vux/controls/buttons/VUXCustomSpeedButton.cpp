@@ -75,10 +75,10 @@ void TVUXCustomSpeedButton::DrawFaces(const TRect& face) {
     VUXDrawBtnFaceExt(Parent(), Canvas(), GetMouseOver(), rect, style_, state, flags, Color());
   };
 
-  // The designer shows the hot look, in which a flat button has an outline.
+  // The designer shows the hot look, in which a flat button has an outline, and the face there is a whole one.
   const TVUXButtonState state = IsDesigning() ? bsMouseOver : State();
   if (!HasComboPart()) return draw(face, state, {});
-  draw(face, state == bsDropDownOpen ? bsMouseOver : state, {bffSplit});
+  draw(face, state == bsDropDownOpen ? bsMouseOver : state, IsDesigning() ? TVUXFaceFlags{} : TVUXFaceFlags{bffSplit});
   draw(ComboRect(), state == bsDown ? bsMouseOver : state, {bffSplit, bffDropDown});
 }
 
