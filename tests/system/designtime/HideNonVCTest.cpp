@@ -1,5 +1,6 @@
 #include <tests/support/FormTest.h>
 #include <vux/core/application/VUXOneInstance.h>
+#include <vux/platform/stock/Button.h>
 #include <vux/system/application/VUXStopWatch.h>
 #include <vux/system/designtime/VUXHideNonVC.h>
 
@@ -62,10 +63,39 @@ TEST_F(HideNonVCTest, FreeingItBringsTheHiddenIconsBack) {
 
 TEST_F(HideNonVCTest, IconsWithCaptionsAreRefused) {
   SetWindowPos(icons[1], nullptr, 0, 0, defComWidth, defComWidth + 14, SWP_NOMOVE | SWP_NOZORDER);
-  EXPECT_THROW(VUXRemoveContainer(*form, second), Exception);
+  try {
+    VUXRemoveContainer(*form, second);
+    ADD_FAILURE() << "no exception";
+  } catch (const Exception& error) {
+    EXPECT_EQ(std::string(error.Message()),
+              "TVUXHideNonVC: Display of component caption in designmode is activated.\r"
+              "Please disable this option or remove TVUXHideNonVC component.");
+  }
   VUXRemoveContainer(*form, first);
   EXPECT_EQ(PlaceOf(icons[2]), TPoint(-40, 0));
   EXPECT_THROW(Add<TVUXHideNonVC>(), VUXEOneInstError);
+}
+
+TEST_F(HideNonVCTest, WithoutTagInfoHiddenIconsComeBackToTheCorner) {
+  hider.SetUseTagInfo(false);
+  first.SetTag(MAKELONG(30, 40));
+  first.SetDesignInfo(defHideX);
+  VUXRemoveContainer(*form, first);
+  hider.Free();
+  EXPECT_EQ(PlaceOf(icons[2]), TPoint(0, 0));
+  EXPECT_EQ(first.DesignInfo(), 0);
+  EXPECT_EQ(first.Tag(), MAKELONG(30, 40));
+}
+
+TEST_F(HideNonVCTest, ToldOfEachNewIconComponent) {
+  std::vector<TComponent*> told;
+  hider.OnNewComponent = [&](TObject* sender, TComponent* component) {
+    EXPECT_EQ(sender, &hider);
+    told.push_back(component);
+  };
+  auto& watch = Add<TVUXStopWatch>();
+  Add<TButton>(Bounds(8, 8, 75, 25));
+  EXPECT_EQ(told, std::vector<TComponent*>{&watch});
 }
 
 }  // namespace
