@@ -1,6 +1,7 @@
 #include <vux/system/hints/VUXHint.h>
 
 #include <vux/core/application/VUXOneInstance.h>
+#include <vux/core/base/VUXPartDefaults.h>
 #include <vux/system/hints/VUXHintWindow.h>
 
 namespace vux {
@@ -21,6 +22,12 @@ void TVUXHint::AfterConstruction() {
   Base::AfterConstruction();
   if (IsDesigning() && VUXCheckForSameClass(Owner(), &StaticClass(), true))
     throw VUXEOneInstError(ClassName(), kOnePerForm);
+}
+
+void TVUXHint::DefineProperties(TFiler& filer) {
+  Base::DefineProperties(filer);
+  // The bevel starts lowered, so that a bevel without an outer line would otherwise come back lowered.
+  VUXKeepPartDefault(filer, "Bevel.StyleOuter", bevel_.StyleOuter(), TVUXBevelStyle::bvNone);
 }
 
 void TVUXHint::SetEnabled(bool value) {

@@ -22,6 +22,7 @@ class TVUXHint : public TVUXCustomHint {
 
  protected:
   void AfterConstruction() override;
+  void DefineProperties(TFiler& filer) override;
 
  private:
   TVUXBevel bevel_;
