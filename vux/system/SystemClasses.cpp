@@ -4,15 +4,23 @@
 #include <vux/system/application/VUXApplicationCtrl.h>
 #include <vux/system/application/VUXOneInstance.h>
 #include <vux/system/application/VUXStopWatch.h>
+#include <vux/system/designtime/VUXHideNonVC.h>
 #include <vux/system/dialogs/VUXAboutDlg.h>
 #include <vux/system/dialogs/VUXBrowseDlg.h>
 #include <vux/system/dialogs/VUXDirDlg.h>
 #include <vux/system/dialogs/VUXMessageBoxDlg.h>
 #include <vux/system/dialogs/VUXTipDlg.h>
 #include <vux/system/dialogs/VUXWindowListDlg.h>
+#include <vux/system/hints/VUXHint.h>
+#include <vux/system/hints/VUXMessageHint.h>
+#include <vux/system/hints/VUXShapeHint.h>
+#include <vux/system/input/VUXGlobalHotKey.h>
+#include <vux/system/input/VUXMouseFencer.h>
+#include <vux/system/input/VUXMousePositioner.h>
 #include <vux/system/input/VUXSendKeys.h>
 #include <vux/system/process/VUXStarter.h>
 #include <vux/system/recent/VUXMRUList.h>
+#include <vux/system/shell/VUXTrayIcon.h>
 #include <vux/system/sysinfo/VUXSysInfo.h>
 
 namespace vux {
@@ -22,6 +30,8 @@ void RegisterSystemClasses() {
   RegisterClasses<TVUXApplicationCtrl, TVUXOneInstance, TVUXStopWatch, TVUXSendKeys, TVUXStarter, TVUXSysInfo>();
   RegisterClasses<TVUXAboutDlg, TVUXBrowseDlg, TVUXDirDlg, TVUXTipDlg, TVUXWindowListDlg, TVUXMessageBoxDlg>();
   RegisterClasses<TVUXMRUList>();
+  RegisterClasses<TVUXTrayIcon, TVUXGlobalHotKey, TVUXMousePositioner, TVUXMouseFencer, TVUXHideNonVC>();
+  RegisterClasses<TVUXHint, TVUXShapeHint, TVUXMessageHint>();
 }
 
 }  // namespace vux
