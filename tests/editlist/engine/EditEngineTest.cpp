@@ -248,6 +248,9 @@ TEST_F(EditTest, SearchSelectsTheMatchAndWordCommandsStayInTheText) {
   EXPECT_TRUE(edit.Search("WORD", TVUXSearchStart::stTop, false, true, sdDown));
   EXPECT_EQ(edit.SelText(), "word");
   EXPECT_EQ(edit.CountWords(), 3);
+  // No restart question for an empty text to find: none is answered here.
+  EXPECT_FALSE(edit.Search("", TVUXSearchStart::stTop, false, false, sdDown));
+  EXPECT_EQ(edit.SelText(), "word");
 
   edit.SetCursorPos(edit.GetLength() + 1);
   edit.SelectRightWord();

@@ -53,7 +53,8 @@ int TVUXBaseEdit::SearchOrigin(TVUXSearchStart start) const {
 }
 
 std::optional<TVUXTextRange> TVUXBaseEdit::SelectMatch(const TVUXSearchQuery& query, int from) {
-  if (GetLength() == 0) return std::nullopt;
+  // Nothing to find is never found, and no question is asked about it.
+  if (GetLength() == 0 || query.text.empty()) return std::nullopt;
   const TLifeGuard alive(this);
   const bool is_up = query.direction == sdUp;
   std::optional<TVUXTextRange> match = Scanner().Find(query, from);
