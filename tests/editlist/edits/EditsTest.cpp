@@ -152,6 +152,15 @@ TEST_F(CompletionTest, StepsThroughThePopupAndEscapeRestores) {
   EXPECT_EQ(edit.Text(), "ap");
   EXPECT_EQ(completion->PopupList(), nullptr);
 
+  // Enter without a chosen row only closes the popup.
+  edit.SetText("");
+  test::TypeText("ap");
+  ASSERT_NE(completion->PopupList(), nullptr);
+  test::PressKey(VK_RETURN);
+  EXPECT_EQ(completion->PopupList(), nullptr);
+  EXPECT_EQ(edit.Text(), "ap");
+  EXPECT_EQ(edit.SelLength(), 0);
+
   completion->SetMode({});
   edit.SetCursorPos(3);
   test::TypeText("r");

@@ -171,8 +171,9 @@ void TVUXEditAutoComplete::ControlWndProc(TMessage& message) {
   if (message.Msg == WM_KILLFOCUS || (is_char && message.CharCode() == VK_ESCAPE)) {
     Close(typed_text_);
   } else if (is_char && message.CharCode() == VK_RETURN) {
+    // Without a chosen row the popup just goes, and the edit keeps its text and selection.
     const int index = popup_->ItemIndex();
-    Close(index >= 0 ? popup_->Items()[index] : served_edit_->Text());
+    index >= 0 ? Close(popup_->Items()[index]) : CancelPopup();
   } else if (message.Msg == WM_KEYUP && (message.CharCode() == VK_UP || message.CharCode() == VK_DOWN)) {
     StepInPopup(message.CharCode() == VK_UP ? -1 : 1);
   }
