@@ -207,6 +207,14 @@ TEST_F(EditTest, TextThatWasThereIgnoresMaxLength) {
   edit.Select({1, 1});
   edit.SetSelText("xyz");
   EXPECT_EQ(edit.Text(), "BCDEF");
+
+  // Appending to such a text loses none of it, nor what can be undone.
+  edit.Add("xyz");
+  EXPECT_EQ(edit.Text(), "BCDEF");
+  EXPECT_TRUE(edit.CanUndo());
+  edit.SetMaxLength(7);
+  edit.Add("xyz");
+  EXPECT_EQ(edit.Text(), "BCDEFxy");
 }
 
 TEST_F(EditTest, CopyAndCutOfNothingLeaveTheClipboard) {

@@ -156,13 +156,14 @@ void TVUXBaseEdit::SetText(std::string_view value) {
 
 void TVUXBaseEdit::Add(std::string_view text) {
   if (text.empty()) return;
-  if (max_length_ > 0 && GetLength() > max_length_) return SetText(Text().append(text));
+  // A text that is longer than MaxLength already, as a form may hold, stays whole: nothing more fits.
+  const int room = max_length_ > 0 ? std::max(max_length_ - GetLength(), 0) : static_cast<int>(text.size());
 
   // The last character goes through the mill again, since it may form a pair with the first new one.
   const TVUXTextRange tail =
       model_.text.Clamp({model_.text.At(GetLength()) == '\r' ? GetLength() : GetLength() + 1, 1});
   std::string added = model_.text.Copy(tail);
-  added += max_length_ > 0 ? text.substr(0, max_length_ - GetLength()) : text;
+  added += text.substr(0, room);
   NormalizeText(added);
   StoreText(tail, added);
   StartWithNewText();
