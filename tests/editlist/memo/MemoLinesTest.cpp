@@ -124,6 +124,48 @@ TEST_F(MemoLinesTest, WorksBeforeTheFontIsMeasured) {
     EXPECT_EQ(memo.Perform(msg, 0, 0), 0) << msg;
 }
 
+TEST_F(MemoLinesTest, KeysAndScrollMessagesMoveTheViewByRows) {
+  auto& memo = Add<TVUXMemo>(Bounds(8, 8, 200, 150));
+  memo.SetWordWrap(false);
+  std::string text;
+  for (int line = 0; line < 40; ++line) text += "line" + std::to_string(line) + "\r\n";
+  text += "end";
+  memo.SetText(text);
+  memo.SetFocus();
+  test::PaintToBitmap(memo);
+  const auto first_visible = [&] { return static_cast<int>(memo.Perform(EM_GETFIRSTVISIBLELINE, 0, 0)); };
+  EXPECT_EQ(first_visible(), 0);
+
+  // Up in the first row is swallowed, not even the edit's own handling sees it.
+  memo.SetCursorPos(3);
+  test::PressKey(VK_UP);
+  EXPECT_EQ(memo.CursorPos(), 3);
+
+  memo.Perform(EM_SCROLL, SB_PAGEDOWN, 0);
+  EXPECT_EQ(first_visible(), 5);
+  memo.Perform(EM_LINESCROLL, 0, -3);
+  EXPECT_EQ(first_visible(), 2);
+  memo.Perform(EM_SCROLL, SB_LINEUP, 0);
+  EXPECT_EQ(first_visible(), 1);
+  memo.Perform(EM_SCROLL, SB_PAGEUP, 0);
+  EXPECT_EQ(first_visible(), 0);
+
+  // A page is one row less than is drawn, and the cursor keeps its column and its place in the view.
+  memo.SetCursorPos(memo.CalcRowStart(1) + 3);
+  test::PressKey(VK_NEXT);
+  const int page = first_visible();
+  EXPECT_GT(page, 1);
+  EXPECT_LT(page, memo.ClientHeight() / memo.RowHeight());
+  EXPECT_EQ(memo.CalcRowFromChar(memo.CursorPos()), page + 1);
+  EXPECT_EQ(memo.GetColumn(), 3);
+
+  // Down in the last row stays within the text.
+  memo.SetCursorPos(memo.GetLength() - 1);
+  test::PressKey(VK_DOWN);
+  EXPECT_LE(memo.CursorPos(), memo.GetLength() + 1);
+  EXPECT_EQ(memo.CalcRowFromChar(memo.CursorPos()), memo.GetRowCount() - 1);
+}
+
 TEST_F(MemoLinesTest, FilesKeepEveryLine) {
   auto& memo = Add<TVUXMemo>(Bounds(8, 8, 200, 150));
   const test::TTempFolder folder;

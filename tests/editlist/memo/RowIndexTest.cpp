@@ -56,6 +56,34 @@ TEST(RowIndex, FollowsRandomChangesAsAFullRecountWould) {
   }
 }
 
+TEST(RowIndex, WrapsAfterTheLastDelimiterOrBeforeTheCharacterThatOverflows) {
+  // Six characters of 6 pixels fit in 40; the seventh reaches the width.
+  struct Case {
+    std::string_view text;
+    bool wraps;
+    int text_width;
+    std::vector<std::string_view> rows;
+  };
+  const Case cases[] = {
+      {"ab cdefg", true, 40, {"ab ", "cdefg"}},  {"abcdefghij", true, 40, {"abcdef", "ghij"}},
+      {"abcdefghij", false, 40, {"abcdefghij"}}, {"WW", true, 40, {"W", "W"}},
+      {"ab cdefg", true, 0, {"ab cdefg"}},
+  };
+  for (const Case& c : cases) {
+    TVUXTextBuffer text;
+    TVUXRowIndex index(text);
+    TVUXRowLayout layout = NarrowLayout(c.wraps);
+    layout.widths['W'] = 50;
+    layout.text_width = c.text_width;
+    index.SetLayout(layout);
+    text.Replace({1, 0}, c.text);
+    index.Update({1, 0}, static_cast<int>(c.text.size()));
+    std::vector<std::string> rows;
+    for (int row = 0; row < index.RowCount(); ++row) rows.push_back(text.Copy(index.Row(row)));
+    EXPECT_EQ(rows, std::vector<std::string>(c.rows.begin(), c.rows.end())) << c.text << " in " << c.text_width;
+  }
+}
+
 TEST(RowIndex, LineEndsAndEmptyText) {
   TVUXTextBuffer text;
   TVUXRowIndex index(text);
