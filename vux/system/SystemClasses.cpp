@@ -4,6 +4,16 @@
 #include <vux/system/application/VUXApplicationCtrl.h>
 #include <vux/system/application/VUXOneInstance.h>
 #include <vux/system/application/VUXStopWatch.h>
+#include <vux/system/containers/VUXAssist.h>
+#include <vux/system/containers/VUXAssistPage.h>
+#include <vux/system/containers/VUXFormDisplay.h>
+#include <vux/system/containers/VUXFormTabControl.h>
+#include <vux/system/containers/VUXSplitControls.h>
+#include <vux/system/decorators/VUXBack.h>
+#include <vux/system/decorators/VUXForm.h>
+#include <vux/system/decorators/VUXFormFill.h>
+#include <vux/system/decorators/VUXFormShadow.h>
+#include <vux/system/decorators/VUXFormStyler.h>
 #include <vux/system/designtime/VUXHideNonVC.h>
 #include <vux/system/dialogs/VUXAboutDlg.h>
 #include <vux/system/dialogs/VUXBrowseDlg.h>
@@ -20,6 +30,7 @@
 #include <vux/system/input/VUXSendKeys.h>
 #include <vux/system/process/VUXStarter.h>
 #include <vux/system/recent/VUXMRUList.h>
+#include <vux/system/shell/VUXFMDrop.h>
 #include <vux/system/shell/VUXTrayIcon.h>
 #include <vux/system/sysinfo/VUXSysInfo.h>
 
@@ -32,6 +43,10 @@ void RegisterSystemClasses() {
   RegisterClasses<TVUXMRUList>();
   RegisterClasses<TVUXTrayIcon, TVUXGlobalHotKey, TVUXMousePositioner, TVUXMouseFencer, TVUXHideNonVC>();
   RegisterClasses<TVUXHint, TVUXShapeHint, TVUXMessageHint>();
+  RegisterClasses<TVUXBack, TVUXFormFill, TVUXFormStyler, TVUXForm, TVUXFormShadow, TVUXHideNonVC>();
+  RegisterClasses<TVUXAssist, TVUXAssistPage, TVUXFormDisplay, TVUXFormTabControl>();
+  RegisterClasses<TVUX2PaneSplitCtrl, TVUX3PaneSplitCtrl, TVUX4PaneSplitCtrl, TVUX4Pane3SplitCtrl>();
+  RegisterClasses<TVUXFMDrop, TVUXTrayIcon>();
 }
 
 }  // namespace vux
