@@ -3,7 +3,6 @@
 #include <vux/controls/images/VUXNImage.h>
 #include <vux/design/services/VUXCPGet.h>
 #include <vux/platform/graphics/Artwork.h>
-#include <vux/platform/windowing/Application.h>
 #include <vux/design/appearance/SamplePicture.xpm>
 
 namespace vux {
@@ -36,10 +35,7 @@ void TVUXBitmapStyleEditorDlg::SetStyle(TVUXBitmapStyle value) {
 }
 
 std::optional<TVUXBitmapStyle> VUXCPPickBitmapStyle(TVUXBitmapStyle style) {
-  const auto dialog = CreateOwned<TVUXBitmapStyleEditorDlg>(&Application());
-  dialog->SetStyle(style);
-  if (!dialog->Execute()) return std::nullopt;
-  return dialog->Style();
+  return VUXPickValue(style, &TVUXBitmapStyleEditorDlg::SetStyle, &TVUXBitmapStyleEditorDlg::Style);
 }
 
 }  // namespace vux

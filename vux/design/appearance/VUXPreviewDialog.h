@@ -1,8 +1,10 @@
 #pragma once
 
 #include <vux/design/services/VUXEditorDialog.h>
+#include <vux/platform/windowing/Application.h>
 
 #include <functional>
+#include <optional>
 
 namespace vux {
 
@@ -68,5 +70,14 @@ class TVUXPreviewDialog : public TVUXEditorDialog {
   TVUXColorComboBox* first_color_combo_ = nullptr;
   bool is_showing_values_ = false;
 };
+
+/// Shows a dialog that picks one value, owned by the application, on `value`: the chosen value, or nothing on Cancel.
+template <class Dialog, class T>
+std::optional<T> VUXPickValue(T value, void (Dialog::*set)(T), T (Dialog::*get)() const) {
+  const auto dialog = CreateOwned<Dialog>(&Application());
+  (dialog.Get()->*set)(value);
+  if (!dialog->Execute()) return std::nullopt;
+  return (dialog.Get()->*get)();
+}
 
 }  // namespace vux

@@ -3,7 +3,6 @@
 #include <vux/controls/shapes/VUXShapeControl.h>
 #include <vux/core/appearance/VUXShape.h>
 #include <vux/design/services/VUXCPGet.h>
-#include <vux/platform/windowing/Application.h>
 
 namespace vux {
 namespace {
@@ -34,10 +33,7 @@ void TVUXShapeEditorDlg::SetShape(TVUXShapeType value) {
 }
 
 std::optional<TVUXShapeType> VUXCPPickShape(TVUXShapeType shape) {
-  const auto dialog = CreateOwned<TVUXShapeEditorDlg>(&Application());
-  dialog->SetShape(shape);
-  if (!dialog->Execute()) return std::nullopt;
-  return dialog->Shape();
+  return VUXPickValue(shape, &TVUXShapeEditorDlg::SetShape, &TVUXShapeEditorDlg::Shape);
 }
 
 }  // namespace vux
