@@ -12,6 +12,7 @@
 #include <vux/platform/runtime/RegIniFile.h>
 #include <vux/platform/stock/Label.h>
 #include <vux/platform/stock/Memo.h>
+#include <vux/platform/stock/PageControl.h>
 
 #include <dlgs.h>
 
@@ -57,6 +58,22 @@ TEST_F(ServicesTest, AboutBoxShowsTheCallersTextAndStoresTheSwitchesOnEveryClose
   EXPECT_FALSE(VUXEnabledGlobalEditors().Contains(TVUXGlobalEditor::geString));
   EXPECT_TRUE(VUXEnabledGlobalEditors().Contains(TVUXGlobalEditor::geStrings));
   EXPECT_TRUE(WEXOLAN_VERSIONNAME().starts_with("Wexolan 6.0 ("));
+}
+
+TEST_F(ServicesTest, AboutBoxSwitchesUseTheBoxsOwnCheckGlyphs) {
+  constexpr TColor kCheckMark = RgbColor(0x1F, 0x3F, 0x8F);  // of the artwork, in no system glyph
+  int marks = 0;
+  const test::TModalAnswer answer([&](HWND window) {
+    auto* about = dynamic_cast<TWexolanAbout*>(FindControl(window));
+    ASSERT_NE(about, nullptr);
+    about->Get<TPageControl>("Pages").SetActivePage(&about->Get<TTabSheet>("Settings"));
+    test::Pump();
+    const TBitmap shown = test::CaptureScreen(about->EditorSwitches());
+    marks = test::CountPixels(shown, kCheckMark);
+    PostMessageA(window, WM_CLOSE, 0, 0);
+  });
+  VUXCPShowAboutDlg(nullptr, "");
+  EXPECT_GT(marks, 5 * 10);  // five ticked boxes
 }
 
 TEST_F(ServicesTest, CaptionPickerLimitsTheTextOnlyWhenAskedTo) {

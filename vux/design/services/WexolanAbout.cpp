@@ -3,6 +3,7 @@
 #include <vux/design/services/VUXCPGet.h>
 #include <vux/design/services/VUXEditorSettings.h>
 #include <vux/design/services/WexolanAbout.h>
+#include <vux/platform/graphics/Artwork.h>
 #include <vux/platform/graphics/Bitmap.h>
 #include <vux/platform/graphics/Canvas.h>
 #include <vux/platform/stock/Label.h>
@@ -10,6 +11,8 @@
 
 namespace vux {
 namespace {
+
+#include <vux/design/services/AboutCheckGlyphs.xpm>
 
 constexpr std::string_view kLayout =
 #include <vux/design/services/WexolanAbout.form.inc>
@@ -61,7 +64,10 @@ TWexolanAbout::TWexolanAbout() : TVUXEditorDialog(kLayout) {}
 
 void TWexolanAbout::AfterConstruction() {
   Base::AfterConstruction();
-  Get<TVUXBitmapList>("Pictures").AddItem().Bitmap().Assign(DrawHeader());
+  // Picture 0 is the header, picture 1 the glyphs of the settings' check boxes.
+  auto& pictures = Get<TVUXBitmapList>("Pictures");
+  pictures.AddItem().Bitmap().Assign(DrawHeader());
+  pictures.AddItem().Bitmap().Assign(LoadArtwork(kAboutCheckGlyphs));
   FormCreate();
 }
 
