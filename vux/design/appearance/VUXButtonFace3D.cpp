@@ -6,10 +6,10 @@
 #include <vux/core/drawing/VUXDrawText.h>
 #include <vux/core/drawing/VUXMeasureText.h>
 #include <vux/platform/graphics/Bitmap.h>
+#include <vux/platform/runtime/Types.h>
 #include <vux/platform/windowing/Application.h>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -221,7 +221,7 @@ class TRunProgress {
     if (progress_ == nullptr) return true;
     Application().ProcessMessages();
     if (VUX3DEffectStopFlag()) return false;
-    const int percent = static_cast<int>(std::lround(100.0 * done / std::max(total, 1)));
+    const int percent = Round(100.0 * done / std::max(total, 1));
     if (percent != shown_) progress_->SetPosition(static_cast<TVUXPercent>(shown_ = percent));
     return true;
   }
