@@ -163,11 +163,15 @@ void TCustomComboBox::ConstrainedResize(TSizeLimits& limits) {
 
 int TCustomComboBox::SystemHeight() const {
   if (HandleAllocated()) return Height();
-  return SystemComboHeight(ComboStyle(), Font().Handle(), IsOwnerDrawn() ? ItemHeight() : 0);
+  return SystemComboHeight(ComboStyle(), Font().Handle(), IsOwnerDrawn() ? FieldHeight() : 0);
+}
+
+int TCustomComboBox::HeightForField(int field_height) const {
+  return SystemComboHeight(ComboStyle(), Font().Handle(), field_height);
 }
 
 void TCustomComboBox::ApplyFieldHeight() {
-  if (IsOwnerDrawn()) Perform(CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), ItemHeight());
+  if (IsOwnerDrawn()) Perform(CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), FieldHeight());
 }
 
 void TCustomComboBox::ItemHeightChanged() {

@@ -63,6 +63,12 @@ class TCustomComboBox : public TCustomListControl {
   bool HasVariableHeights() const override { return style_ == csOwnerDrawVariable; }
   bool IsOwnerDrawn() const override { return style_ == csOwnerDrawFixed || style_ == csOwnerDrawVariable; }
 
+  /// The height of the field of an owner-drawn style, by which the system sizes the control: that of the items, unless
+  /// a descendant wants another. A descendant that changes it recreates the window.
+  virtual int FieldHeight() const { return ItemHeight(); }
+  /// The height that the system gives the control for a field of that height.
+  int HeightForField(int field_height) const;
+
   /// The window procedure of the edit part, which turns its focus, keys and mouse into the control's.
   virtual void ComboWndProc(TMessage& message);
 
