@@ -1,5 +1,6 @@
 #include <tests/support/FormTest.h>
 #include <vux/core/containers/VUXBitmapList.h>
+#include <vux/core/drawing/VUXMeasureText.h>
 #include <vux/editlist/pickers/VUXColorPickers.h>
 #include <vux/editlist/pickers/VUXDriveComboBox.h>
 #include <vux/editlist/pickers/VUXFontSizeComboBox.h>
@@ -108,6 +109,27 @@ TEST_F(PickersTest, ColourPickersFillThemselvesWhenMadeInCode) {
   list.SetOptions({coDefaultColors, coSystemColors});
   EXPECT_GT(list.Count(), 16);
   EXPECT_EQ(list.Items().IndexOf("clNone"), -1);
+}
+
+TEST_F(PickersTest, AColourComboIsAsHighAsItsStyleAsks) {
+  auto& combo = Add<TVUXColorComboBox>(Bounds(8, 8, 150, 21));
+  const auto item_height = [&](int index) { return static_cast<int>(combo.Perform(CB_GETITEMHEIGHT, index)); };
+  const int line = VUXGetFontHeight(combo.Font()) + 2;
+  EXPECT_EQ(combo.Height(), line + 9);
+  combo.HandleNeeded();
+  EXPECT_EQ(combo.Height(), line + 9);
+  EXPECT_EQ(item_height(0), line);
+
+  combo.SetDisplayStyle(TVUXColorCBStyle::csColor);
+  EXPECT_EQ(combo.Height(), 25);
+  EXPECT_EQ(item_height(0), 15);
+
+  combo.SetDisplayStyle(TVUXColorCBStyle::csText);
+  combo.Font().SetSize(combo.Font().Size() * 2);
+  const int taller = VUXGetFontHeight(combo.Font()) + 2;
+  EXPECT_GT(taller, line);
+  EXPECT_EQ(combo.Height(), taller + 9);
+  EXPECT_EQ(item_height(0), taller);
 }
 
 TEST_F(PickersTest, ColourPickersTakeWellFormedCustomColours) {

@@ -5,6 +5,8 @@
 #include <vux/core/routines/VUXCustomColors.h>
 #include <vux/core/text/VUXCodedStrings.h>
 
+#include <algorithm>
+
 namespace vux {
 
 // What the two share
@@ -157,15 +159,25 @@ TVUXCustomColorComboBox::TVUXCustomColorComboBox() {
 }
 
 void TVUXCustomColorComboBox::LookChanged() {
-  constexpr int kSwatchOnlyItemHeight = 15;
-  constexpr int kSwatchOnlyHeight = 25;
   constexpr int kTextPadding = 2;
+  const TLifeGuard alive(this);
+  SetItemHeight(VUXGetFontHeight(Font()) + kTextPadding);
+  // The field's height follows the style as well.
+  if (alive) RecreateWnd();
+  if (alive) AdjustSize();
+}
+
+void TVUXCustomColorComboBox::MeasureItem(int, int& height) {
+  constexpr int kSwatchOnlyItemHeight = 15;
+  height = DisplayStyle() == csColor ? kSwatchOnlyItemHeight : ItemHeight();
+}
+
+int TVUXCustomColorComboBox::FieldHeight() const {
+  constexpr int kSwatchOnlyHeight = 25;
   constexpr int kBorder = 9;
-  const bool is_swatch_only = DisplayStyle() == csColor;
-  const int line_height = VUXGetFontHeight(Font()) + kTextPadding;
-  SetHeight(is_swatch_only ? kSwatchOnlyHeight : line_height + kBorder);
-  SetItemHeight(is_swatch_only ? kSwatchOnlyItemHeight : line_height);
-  Invalidate();
+  const int wanted = DisplayStyle() == csColor ? kSwatchOnlyHeight : ItemHeight() + kBorder;
+  // The system adds its frame to the field.
+  return std::max(wanted - (HeightForField(ItemHeight()) - ItemHeight()), 1);
 }
 
 void TVUXCustomColorComboBox::DrawItem(int index, const TRect& rect, TOwnerDrawState state) {

@@ -115,7 +115,8 @@ class TVUXCustomColorComboBox : public TVUXColorPicker<TVUXCustomComboBox> {
   void LookChanged() override;
   void SelectionSet() override { Change(); }
   void DrawItem(int index, const TRect& rect, TOwnerDrawState state) override;
-  void MeasureItem(int, int& height) override { height = ItemHeight(); }
+  void MeasureItem(int index, int& height) override;
+  int FieldHeight() const override;
 };
 
 class TVUXColorComboBox : public TVUXCustomColorComboBox {
