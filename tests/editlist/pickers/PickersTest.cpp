@@ -275,9 +275,13 @@ class TFakeDrives : public TVUXDriveComboBox {
 
  protected:
   std::vector<TVUXDriveEntry> ListDrives() const override {
-    return {{'a', DRIVE_REMOVABLE},      {'c', DRIVE_FIXED, "SYSTEM"},
-            {'d', DRIVE_CDROM, ""},      {'z', DRIVE_REMOTE, "", "\\\\Server\\Share"},
-            {'y', DRIVE_REMOTE, "Data"}, {'q', DRIVE_UNKNOWN}};
+    return {{'a', DRIVE_REMOVABLE},
+            {'c', DRIVE_FIXED, "SYSTEM"},
+            {'d', DRIVE_CDROM, ""},
+            {'e', DRIVE_CDROM},  // without a disc, its label cannot be read
+            {'z', DRIVE_REMOTE, {}, "\\\\Server\\Share"},
+            {'y', DRIVE_REMOTE, "Data"},
+            {'q', DRIVE_UNKNOWN}};
   }
 };
 
@@ -286,7 +290,7 @@ void TFakeDrives::Describe(TClassBuilder<Self>&) {}
 TEST_F(PickersTest, ADriveComboNamesEachDrive) {
   auto& box = Add<TFakeDrives>(Bounds(8, 8, 200, 21));
   box.HandleNeeded();
-  EXPECT_EQ(Lines(box.Items()), "[a:][c: [system]][d: []][z: \\\\server\\share][y: [data]]");
+  EXPECT_EQ(Lines(box.Items()), "[a:][c: [system]][d: []][e: ][z: \\\\server\\share][y: [data]]");
   EXPECT_EQ(box.Items().Objects(0), 0);
   EXPECT_NE(box.Items().Objects(2), 0);
   box.SetDrive('C');

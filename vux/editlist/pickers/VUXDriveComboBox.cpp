@@ -21,14 +21,17 @@ char CurrentDrive() {
   return IsLetter(directory[0]) ? LowCase(directory[0]) : '\0';
 }
 
-std::string GetDriveVolumeLabel(char letter) {
+std::optional<std::string> GetDriveVolumeLabel(char letter) {
   char label[MAX_PATH + 1] = "";
   const UINT old_mode = SetErrorMode(SEM_FAILCRITICALERRORS);
   const BOOL found =
       GetVolumeInformationA(RootOf(letter).c_str(), label, sizeof label, nullptr, nullptr, nullptr, nullptr, 0);
   SetErrorMode(old_mode);
-  return found ? label : "";
+  return found ? std::optional<std::string>(label) : std::nullopt;
 }
+
+/// A drive's label in brackets; empty where it cannot be read.
+std::string LabelText(const std::optional<std::string>& label) { return label ? "[" + *label + "]" : ""; }
 
 std::optional<std::string> NetworkName(char letter) {
   const char device[] = {UpCase(letter), ':', '\0'};
@@ -48,7 +51,7 @@ std::optional<std::string> ItemFor(const TVUXDriveEntry& drive) {
     case DRIVE_FIXED:
     case DRIVE_CDROM:
     case DRIVE_RAMDISK:
-      return name + " " + AnsiLowerCase(drive.network_name.value_or("[" + drive.label + "]"));
+      return name + " " + AnsiLowerCase(drive.network_name.value_or(LabelText(drive.label)));
     default:
       return std::nullopt;
   }

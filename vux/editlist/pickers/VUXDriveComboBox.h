@@ -8,8 +8,8 @@ namespace vux {
 /// What a drive's item is made of.
 struct TVUXDriveEntry {
   char letter;
-  UINT type;  ///< a DRIVE_ value
-  std::string label{};
+  UINT type;                           ///< a DRIVE_ value
+  std::optional<std::string> label{};  ///< nothing where it cannot be read
   std::optional<std::string> network_name{};
 };
 
