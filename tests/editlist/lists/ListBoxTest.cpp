@@ -122,9 +122,15 @@ TEST_F(ListBoxTest, KeepsTheObjectOfAnItemThatMovesInASortedList) {
 
 TEST_F(ListBoxTest, MayRefuseToOpenTheEditor) {
   auto& box = AddList({"a"}, {lboAllowInsert});
-  box.OnEditShow = [](TObject*, int, bool& cancel) { cancel = true; };
+  bool had_editor = false;
+  box.OnEditShow = [&](TObject*, int, bool& cancel) {
+    had_editor = box.Editor() != nullptr;
+    cancel = true;
+  };
   test::PressKey(VK_INSERT);
+  EXPECT_TRUE(had_editor);
   EXPECT_EQ(box.Editor(), nullptr);
+  EXPECT_EQ(EditorsOf(box), 0);
   EXPECT_EQ(Lines(box), "[a]");
 }
 

@@ -63,16 +63,18 @@ void TVUXCustomListBox::EnterEditMode(bool is_new, int index) {
   const TScopedMember keep_open(this, keeps_editor_open_, true);
   HandleNeeded();
 
-  bool cancel = false;
-  OnEditShow(this, ItemIndex(), cancel);
-  if (!alive || cancel) return;
-
-  edit_index_ = is_new ? InsertEmptyItem(index) : ItemIndex();
-  ClearSelection();
+  // OnEditShow may dress the editor.
   editor_ = CreateOwned<TVUXCustomListBoxEdit>(this);
   editor_->Hide();
   editor_->SetParent(this);
   if (edit_options_.Contains(lboNo3DFrame)) editor_->SetCtl3D(false);
+  bool cancel = false;
+  OnEditShow(this, ItemIndex(), cancel);
+  if (alive && cancel) editor_.Reset();
+  if (!alive || !editor_) return;
+
+  edit_index_ = is_new ? InsertEmptyItem(index) : ItemIndex();
+  ClearSelection();
   editor_->SetWantTabs(true);
   editor_->OnExit = {this, &Self::EditorExit};
   editor_->OnKeyDown = {this, &Self::EditorKeyDown};
