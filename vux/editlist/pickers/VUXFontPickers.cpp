@@ -81,7 +81,7 @@ template <class Root>
 void TVUXFontPicker<Root>::Dispatch(TMessage& message) {
   const TLifeGuard alive(this);
   Root::Dispatch(message);
-  if (alive && message.Msg == CM_FONTCHANGE) Rebuild();
+  if (alive && message.Msg == CM_FONTCHANGE && FollowsOptions()) Rebuild();
 }
 
 template <class Root>

@@ -52,7 +52,7 @@ class TVUXFontPicker : public TVUXSelfFilling<Root> {
   void FillItems() override;
   void Dispatch(TMessage& message) override;
 
-  /// Whether the options decide which fonts are listed.
+  /// Whether the options decide which fonts are listed, and a change of the system's fonts rebuilds the list.
   virtual bool FollowsOptions() const { return true; }
   /// Tells the linked size combo box that another font is selected.
   virtual void FontSelected() { on_font_change_(this); }
