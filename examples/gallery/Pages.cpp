@@ -27,6 +27,7 @@ constexpr TPageInfo kPages[] = {
     {"Bars", "Track bars, scroll bars and spin buttons", PageClass<class TBarsPage>},
     {"Dialogs", "The message box and the ready-made dialogs", PageClass<class TDialogsPage>},
     {"System", "Recent files, processes, keys and facts about the system", PageClass<class TSystemPage>},
+    {"Forms and windows", "Form decorators, the wizard, split controls and form hosts", PageClass<class TFormsPage>},
 };
 
 std::span<const TPageInfo> Pages() { return kPages; }
