@@ -43,10 +43,10 @@ void RegisterSystemClasses() {
   RegisterClasses<TVUXMRUList>();
   RegisterClasses<TVUXTrayIcon, TVUXGlobalHotKey, TVUXMousePositioner, TVUXMouseFencer, TVUXHideNonVC>();
   RegisterClasses<TVUXHint, TVUXShapeHint, TVUXMessageHint>();
-  RegisterClasses<TVUXBack, TVUXFormFill, TVUXFormStyler, TVUXForm, TVUXFormShadow, TVUXHideNonVC>();
+  RegisterClasses<TVUXBack, TVUXFormFill, TVUXFormStyler, TVUXForm, TVUXFormShadow>();
   RegisterClasses<TVUXAssist, TVUXAssistPage, TVUXFormDisplay, TVUXFormTabControl>();
   RegisterClasses<TVUX2PaneSplitCtrl, TVUX3PaneSplitCtrl, TVUX4PaneSplitCtrl, TVUX4Pane3SplitCtrl>();
-  RegisterClasses<TVUXFMDrop, TVUXTrayIcon>();
+  RegisterClasses<TVUXFMDrop>();
 }
 
 }  // namespace vux
