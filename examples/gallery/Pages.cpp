@@ -27,7 +27,9 @@ constexpr TPageInfo kPages[] = {
     {"Bars", "Track bars, scroll bars and spin buttons", PageClass<class TBarsPage>},
     {"Dialogs", "The message box and the ready-made dialogs", PageClass<class TDialogsPage>},
     {"System", "Recent files, processes, keys and facts about the system", PageClass<class TSystemPage>},
-    {"Forms and windows", "Form decorators, the wizard, split controls and form hosts", PageClass<class TFormsPage>},
+    {"Forms and windows", "Form decorators, the wizard, form hosts and split controls", PageClass<class TFormsPage>},
+    {"Shell, mouse and hints", "File drop, the tray icon, a hot key, the mouse, hints and the hiding component",
+     PageClass<class TShellPage>},
 };
 
 std::span<const TPageInfo> Pages() { return kPages; }

@@ -38,11 +38,31 @@ void Settle() {
   }
 }
 
-TBitmap Capture(HWND window) {
-  const TRect bounds = VUXWindowRect(window);
+TBitmap Capture(const TRect& bounds) {
   TBitmap bitmap(bounds.Size(), TPixelFormat::pf24bit);
   bitmap.Canvas().CopyRect(bitmap.Rect(), TScreenCanvas(), bounds);
   return bitmap;
+}
+
+TBitmap Capture(HWND window) { return Capture(VUXWindowRect(window)); }
+
+/// The window together with the visible windows that it owns, such as the strips of a form's shadow.
+TRect WithOwnedWindows(HWND window) {
+  struct TSearch {
+    HWND owner;
+    TRect bounds;
+  } search{window, VUXWindowRect(window)};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND other, LPARAM data) {
+        auto& found = *reinterpret_cast<TSearch*>(data);
+        if (GetWindow(other, GW_OWNER) == found.owner && IsWindowVisible(other)) {
+          found.bounds = found.bounds.Union(VUXWindowRect(other));
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.bounds;
 }
 
 /// Clicks `button`, and captures and closes the modal window that this opens over `form`.
@@ -53,7 +73,7 @@ TBitmap CaptureDialog(TForm& form, TControl& button) {
     const HWND dialog = GetActiveWindow();
     if (dialog == form.Handle() || !IsWindowVisible(dialog) || !picture.Empty()) return;
     RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    picture = Capture(dialog);
+    picture = Capture(WithOwnedWindows(dialog));
     PostMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
   });
   poll.Start(kPollMs);
