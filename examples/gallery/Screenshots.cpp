@@ -46,23 +46,24 @@ TBitmap Capture(const TRect& bounds) {
 
 TBitmap Capture(HWND window) { return Capture(VUXWindowRect(window)); }
 
+struct TOwnedWindows {
+  HWND owner;
+  TRect bounds;
+};
+
+BOOL CALLBACK AddOwnedWindow(HWND window, LPARAM data) {
+  auto& found = *reinterpret_cast<TOwnedWindows*>(data);
+  if (GetWindow(window, GW_OWNER) == found.owner && IsWindowVisible(window)) {
+    found.bounds = found.bounds.Union(VUXWindowRect(window));
+  }
+  return TRUE;
+}
+
 /// The window together with the visible windows that it owns, such as the strips of a form's shadow.
 TRect WithOwnedWindows(HWND window) {
-  struct TSearch {
-    HWND owner;
-    TRect bounds;
-  } search{window, VUXWindowRect(window)};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND other, LPARAM data) {
-        auto& found = *reinterpret_cast<TSearch*>(data);
-        if (GetWindow(other, GW_OWNER) == found.owner && IsWindowVisible(other)) {
-          found.bounds = found.bounds.Union(VUXWindowRect(other));
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.bounds;
+  TOwnedWindows found{window, VUXWindowRect(window)};
+  EnumThreadWindows(GetCurrentThreadId(), AddOwnedWindow, reinterpret_cast<LPARAM>(&found));
+  return found.bounds;
 }
 
 /// Clicks `button`, and captures and closes the modal window that this opens over `form`.

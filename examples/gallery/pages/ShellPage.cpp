@@ -29,24 +29,27 @@ namespace {
 constexpr int kFrames = 8;
 constexpr int kIconSize = 16;
 
-/// A ring of dots round a blue disc, one dot lit in each frame; the corners show what lies behind the icon.
+/// A clock face on a blue square, whose hand goes round once in the frames. The icon is made opaque, since the white
+/// of a picture is what shows the background.
 TBitmap IconStrip() {
   TBitmap strip(kFrames * kIconSize, kIconSize);
   TCanvas& canvas = strip.Canvas();
-  canvas.FillRect(strip.Rect(), clFuchsia);
+  canvas.FillRect(strip.Rect(), RgbColor(32, 72, 152));
   canvas.Pen().SetStyle(TPenStyle::psClear);
+  canvas.Brush().SetColor(RgbColor(236, 244, 255));
   for (int frame = 0; frame < kFrames; ++frame) {
-    const int left = frame * kIconSize;
-    canvas.Brush().SetColor(RgbColor(40, 96, 184));
-    canvas.Ellipse(left + 1, 1, left + 15, 15);
-    for (int dot = 0; dot < kFrames; ++dot) {
-      const double angle = VUXRadians(360.0 * dot / kFrames);
-      const TPoint at(left + 6 + Round(5 * std::sin(angle)), 6 - Round(5 * std::cos(angle)));
-      canvas.Brush().SetColor(dot == frame ? RgbColor(255, 176, 48) : RgbColor(200, 220, 248));
-      canvas.Ellipse({at, TSize(4, 4)});
-    }
+    const TPoint centre(frame * kIconSize + kIconSize / 2, kIconSize / 2);
+    canvas.Ellipse(centre.x - 7, centre.y - 7, centre.x + 8, centre.y + 8);
   }
-  strip.SetTransparentColor(clFuchsia);
+  canvas.Pen().SetStyle(TPenStyle::psSolid);
+  canvas.Pen().SetColor(RgbColor(224, 96, 32));
+  canvas.Pen().SetWidth(2);
+  for (int frame = 0; frame < kFrames; ++frame) {
+    const TPoint centre(frame * kIconSize + kIconSize / 2, kIconSize / 2);
+    const double angle = VUXRadians(360.0 * frame / kFrames);
+    canvas.MoveTo(centre);
+    canvas.LineTo(centre.x + Round(6 * std::sin(angle)), centre.y - Round(6 * std::cos(angle)));
+  }
   return strip;
 }
 
@@ -78,7 +81,7 @@ class TShellPage : public TPage {
  private:
   void PrepareTrayIcon() {
     auto& frames = Get<TVUXImageList>("Frames");
-    frames.AddItem().ConvertBmpToIML(IconStrip(), kFrames, true);
+    frames.AddItem().ConvertBmpToIML(IconStrip(), kFrames, false);
     TBitmap first;
     frames.GetBitmapItem(0, 0, first);
     auto& tray = Get<TVUXTrayIcon>("Tray");
