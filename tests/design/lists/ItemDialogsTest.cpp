@@ -1,6 +1,7 @@
 #include <tests/design/lists/ListEditors.h>
 #include <tests/support/Input.h>
 #include <vux/core/containers/VUXBitmapList.h>
+#include <vux/design/lists/VUXBitmapItemPropertiesEditorDlg.h>
 #include <vux/design/lists/VUXBitmapListEditorDlg.h>
 #include <vux/design/lists/VUXStringListEditorDlg.h>
 #include <vux/design/lists/VUXStringListItemPropertiesEditorDlg.h>
@@ -51,7 +52,11 @@ TEST_F(BitmapListEditor, AddsAnEntryWithoutAPicture) {
   editor->Working().SetDefaultPixelFormat(TVUXSavePixelFormat::spf8bit);
   editor->SetLabels(0, true);
   {
-    const TModalAnswer answer("OK");
+    const TModalAnswer answer([](HWND window) {
+      auto& dialog = dynamic_cast<Tvuxfrmbiprop&>(*FindControl(window));
+      EXPECT_EQ(dialog.Get<TLabel>("dimLabel").Caption(), "");
+      dialog.SetModalResult(mrOk);
+    });
     editor->AddClick(nullptr);
   }
   ASSERT_EQ(editor->Working().Count(), 2);
@@ -62,8 +67,12 @@ TEST_F(BitmapListEditor, AddsAnEntryWithoutAPicture) {
   EXPECT_EQ(editor->List().Count(), 2);
   EXPECT_EQ(editor->List().ItemIndex(), 1);
 
-  // Properties and OK without a change keep the entry.
-  const TModalAnswer answer("OK");
+  // Properties and OK without a change keep the entry, and show the size of its empty picture.
+  const TModalAnswer answer([](HWND window) {
+    auto& dialog = dynamic_cast<Tvuxfrmbiprop&>(*FindControl(window));
+    EXPECT_EQ(dialog.Get<TLabel>("dimLabel").Caption(), "(0x0)");
+    dialog.SetModalResult(mrOk);
+  });
   editor->PropertiesClick(nullptr);
   EXPECT_EQ(editor->Working().Items(1).Ident(), 1);
   EXPECT_EQ(editor->Working().Items(1).PixelFormat(), TVUXSavePixelFormat::spf8bit);

@@ -75,14 +75,18 @@ TEST_F(WaveListEditor, AddsAnEntryWithoutASoundThatCannotBePlayed) {
 
 TEST_F(WaveListEditor, EndsADropAtAFileThatIsNoWave) {
   const TOwned<TVUXWaveListEditorDlg> editor = ShownEditor<TVUXWaveListEditorDlg>();
-  TStringList files;
-  files.Add(folder.Write("noise.wav", "RIFF but nothing of a wave"));
-  files.Add(folder.Write("sound.wav", SilentWave()));
-  EXPECT_THROW(editor->DropFiles(files), Exception);
-  EXPECT_EQ(editor->Working().Count(), 0);
-  EXPECT_EQ(editor->List().Count(), 0);
+  const std::string sound = folder.Write("sound.wav", SilentWave());
+  for (const char* image : {"RIFF but nothing of a wave", ""}) {
+    TStringList files;
+    files.Add(folder.Write("noise.wav", image));
+    files.Add(sound);
+    EXPECT_THROW(editor->DropFiles(files), Exception) << image;
+    EXPECT_EQ(editor->Working().Count(), 0) << image;
+    EXPECT_EQ(editor->List().Count(), 0) << image;
+  }
 
-  files.Delete(0);
+  TStringList files;
+  files.Add(sound);
   editor->DropFiles(files);
   ASSERT_EQ(editor->Working().Count(), 1);
   EXPECT_EQ(editor->List().Items()[0], "0;" + std::to_string(SilentWave().size()) + ";0;0;");

@@ -31,7 +31,7 @@ void Tvuxfrmbiprop::AfterConstruction() {
 
 TBitmap& Tvuxfrmbiprop::Picture() const { return Get<TVUXNImage>("img").Bitmap(); }
 
-void Tvuxfrmbiprop::Fill(const TVUXBitmapListItem& item, int index) {
+void Tvuxfrmbiprop::Fill(const TVUXBitmapListItem& item, int index, bool adding) {
   Get<TLabel>("Index").SetCaption(std::to_string(index));
   Get<TVUXSpinEdit>("ed").SetValue(item.Ident());
   Get<TVUXEdit>("desc").SetText(item.Description());
@@ -39,7 +39,7 @@ void Tvuxfrmbiprop::Fill(const TVUXBitmapListItem& item, int index) {
   Get<TComboBox>("cmb").SetItemIndex(Ord(item.PixelFormat()));
   Picture().Assign(item.Bitmap());
   Get<TVUXNImage>("img").Invalidate();
-  if (item.Empty()) {
+  if (adding) {
     Get<TLabel>("dimLabel").SetCaption("");
   } else {
     ShowSize();
@@ -70,9 +70,9 @@ void Tvuxfrmbiprop::ChangeClick(TObject*) {
   Get<TVUXNImage>("img").Invalidate();
 }
 
-bool VUXEditBitmapItem(TVUXBitmapListItem& item, int index) {
+bool VUXEditBitmapItem(TVUXBitmapListItem& item, int index, bool adding) {
   const TOwned<Tvuxfrmbiprop> dialog = CreateOwned<Tvuxfrmbiprop>();
-  dialog->Fill(item, index);
+  dialog->Fill(item, index, adding);
   if (!dialog->Execute()) return false;
   dialog->Store(item);
   return true;

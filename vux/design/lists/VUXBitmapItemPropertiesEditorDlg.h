@@ -14,8 +14,8 @@ class Tvuxfrmbiprop : public TVUXEditorDialog {
  public:
   Tvuxfrmbiprop();
 
-  /// Shows the properties of `item`, as the entry at `index`. A new entry shows no size.
-  void Fill(const TVUXBitmapListItem& item, int index);
+  /// Shows the properties of `item`, as the entry at `index`. An entry that is being added shows no size.
+  void Fill(const TVUXBitmapListItem& item, int index, bool adding = false);
   /// Gives `item` the properties as they are now.
   void Store(TVUXBitmapListItem& item) const;
 
@@ -32,7 +32,7 @@ class Tvuxfrmbiprop : public TVUXEditorDialog {
   void ShowSize();
 };
 
-/// Edits the entry at `index`; true, and the entry changed, on OK.
-bool VUXEditBitmapItem(TVUXBitmapListItem& item, int index);
+/// Edits the entry at `index`, or one that is being added there; true, and the entry changed, on OK.
+bool VUXEditBitmapItem(TVUXBitmapListItem& item, int index, bool adding);
 
 }  // namespace vux

@@ -14,8 +14,9 @@ template <class Container>
 class TVUXContainerEditorOf : public TVUXListEditorFrame {
  public:
   using Item = std::remove_reference_t<decltype(std::declval<Container&>().Items(0))>;
-  /// Shows the item dialog for the entry at `index`, and on OK gives the entry what it shows.
-  using TEditItem = bool (*)(Item& item, int index);
+  /// Shows the item dialog for the entry at `index`, or for one that is being added, and on OK gives the entry what
+  /// it shows.
+  using TEditItem = bool (*)(Item& item, int index, bool adding);
 
   /// The working copy, which the editor's commands change.
   Container& Working() const { return *working_; }
@@ -37,14 +38,14 @@ class TVUXContainerEditorOf : public TVUXListEditorFrame {
   void AddEntry() override {
     const TOwned<Item> entry = CreateOwned<Item>();
     PrepareNewEntry(*entry);
-    if (!edit_item_(*entry, working_->Count())) return;
+    if (!edit_item_(*entry, working_->Count(), true)) return;
     working_->AddItem().Assign(*entry);
     List().Items().Add("");
     SetLabels(working_->Count() - 1, false);
   }
 
   void EditEntry(int index) override {
-    if (!edit_item_(working_->Items(index), index)) return;
+    if (!edit_item_(working_->Items(index), index, false)) return;
     SetLabels(index, false);
     List().Invalidate();
   }

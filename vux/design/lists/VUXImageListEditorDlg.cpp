@@ -296,8 +296,11 @@ void TVUXImageListEditorDlg::CopyEntries(std::span<const int> lines, bool cut) {
     }
   }
   Clipboard().SetComponent(*copies);
-  if (!cut) return;
-  for (auto line = lines.rbegin(); line != lines.rend(); ++line) current_->Delete(*line);
+  if (cut) {
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) current_->Delete(*line);
+  } else {
+    SetLabels(ItemIndex(), true);
+  }
 }
 
 std::optional<int> TVUXImageListEditorDlg::PasteEntries(int item_index) {

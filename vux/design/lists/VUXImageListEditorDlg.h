@@ -62,6 +62,7 @@ class TVUXImageListEditorDlg : public TVUXListEditorFrame {
   void ClearEntries() override;
   /// Of the strips.
   void SetAllCompressed(bool value) override;
+  /// A copy shows the lines anew, at the line that had the focus; a cut leaves that to the frame.
   void CopyEntries(std::span<const int> lines, bool cut) override;
   /// At the selected image, or at the start.
   std::optional<int> PasteEntries(int item_index) override;

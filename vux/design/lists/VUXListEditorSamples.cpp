@@ -55,10 +55,10 @@ void FillStrings(TVUXStringList& list) {
 }
 
 template <class Item, class Fill>
-void EditItem(bool (*edit)(Item&, int), Fill fill) {
+void EditItem(bool (*edit)(Item&, int, bool), Fill fill) {
   const TOwned<Item> item = CreateOwned<Item>();
   fill(*item);
-  edit(*item, 0);
+  edit(*item, 0, false);
 }
 
 }  // namespace

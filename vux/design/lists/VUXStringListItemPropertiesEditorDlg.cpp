@@ -105,7 +105,7 @@ void TVUXfrmsiprop::EditMenuPopup(TObject*) {
   for (std::string_view name : {"CutItem", "CopyItem", "DeleteItem"}) Get<TMenuItem>(name).SetEnabled(selection);
 }
 
-bool VUXEditStringListItem(TVUXStringListItem& item, int index) {
+bool VUXEditStringListItem(TVUXStringListItem& item, int index, bool /*adding*/) {
   const TOwned<TVUXfrmsiprop> dialog = CreateOwned<TVUXfrmsiprop>();
   dialog->Fill(item, index);
   if (!dialog->Execute()) return false;

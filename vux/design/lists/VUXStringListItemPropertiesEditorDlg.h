@@ -33,7 +33,7 @@ class TVUXfrmsiprop : public TVUXEditorDialog {
   void AfterConstruction() override;
 };
 
-/// Edits the entry at `index`; true, and the entry changed, on OK.
-bool VUXEditStringListItem(TVUXStringListItem& item, int index);
+/// Edits the entry at `index`, or one that is being added there; true, and the entry changed, on OK.
+bool VUXEditStringListItem(TVUXStringListItem& item, int index, bool adding);
 
 }  // namespace vux

@@ -81,7 +81,7 @@ void TVUXFrmwiprop::ChangeClick(TObject*) {
   SetLabels();
 }
 
-bool VUXEditWaveItem(TVUXWaveListItem& item, int index) {
+bool VUXEditWaveItem(TVUXWaveListItem& item, int index, bool /*adding*/) {
   const TOwned<TVUXFrmwiprop> dialog = CreateOwned<TVUXFrmwiprop>();
   dialog->Fill(item, index);
   if (!dialog->Execute()) return false;

@@ -31,7 +31,7 @@ class TVUXFrmwiprop : public TVUXEditorDialog {
   void AfterConstruction() override;
 };
 
-/// Edits the entry at `index`; true, and the entry changed, on OK.
-bool VUXEditWaveItem(TVUXWaveListItem& item, int index);
+/// Edits the entry at `index`, or one that is being added there; true, and the entry changed, on OK.
+bool VUXEditWaveItem(TVUXWaveListItem& item, int index, bool adding);
 
 }  // namespace vux

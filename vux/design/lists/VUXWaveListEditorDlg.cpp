@@ -1,5 +1,6 @@
 #include <vux/design/lists/VUXWaveListEditorDlg.h>
 
+#include <vux/core/sound/VUXWaveInfo.h>
 #include <vux/design/lists/VUXCPGetLists.h>
 #include <vux/design/lists/VUXWaveItemPropertiesEditorDlg.h>
 #include <vux/editlist/lists/VUXListBox.h>
@@ -55,6 +56,8 @@ void TVUXWaveListEditorDlg::LoadDroppedFile(std::string_view file_name) {
   if (!dropped_) dropped_.emplace();
   dropped_->FreeWave();
   dropped_->LoadFromFile(file_name);
+  // An empty file reads as no sound, but is no wave either, and would only add an empty entry.
+  if (dropped_->Empty()) throw EInvalidWave(std::string(file_name) + " is not a valid wave");
 }
 
 void TVUXWaveListEditorDlg::AddDroppedFile() { Working().AddItem().SetWave(*dropped_); }
