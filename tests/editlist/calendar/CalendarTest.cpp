@@ -3,6 +3,10 @@
 #include <vux/editlist/calendar/VUXDateArithmetic.h>
 #include <vux/platform/graphics/Canvas.h>
 #include <vux/platform/runtime/FormStreams.h>
+#include <vux/platform/windowing/MenuItem.h>
+#include <vux/platform/windowing/PopupMenu.h>
+
+#include <limits>
 
 namespace vux {
 namespace {
@@ -80,9 +84,13 @@ class CalendarTest : public test::TFormTest {
 
   TPoint InDay(int day) const { return calendar.GetPaintParams().DayRect(day).TopLeft() + TPoint(3, 3); }
 
+  /// A control of the header that shows.
   TControl& Button(std::string_view caption) const {
     const auto controls = calendar.Controls();
-    return **std::ranges::find_if(controls, [&](TControl* control) { return control->Caption() == caption; });
+    const auto found = std::ranges::find_if(
+        controls, [&](TControl* control) { return control->Visible() && control->Caption() == caption; });
+    EXPECT_NE(found, controls.end()) << caption;
+    return **found;
   }
 
   TPublishedCalendar& calendar = Add<TPublishedCalendar>(Bounds(8, 8, 300, 240));
@@ -98,7 +106,10 @@ TEST_F(CalendarTest, KeysAndClicksMoveWithinTheLimits) {
   EXPECT_EQ(calendar.Date(), At("2005-2-21"));
   EXPECT_EQ(std::exchange(log, ""), "| m2 | y2005 | d21 | ");
 
+  // Neither a day that cannot be shown nor a limit that is no number is taken.
   calendar.SetYear(10'000);
+  calendar.SetDate(EncodeDate(9999, 12, 31) + 1);
+  calendar.SetMinDate(std::numeric_limits<double>::quiet_NaN());
   calendar.SetDate(At("2004-1-5"));
   test::Click(calendar, InDay(2));
   test::Click(calendar, InDay(3));
@@ -120,6 +131,27 @@ TEST_F(CalendarTest, TheHeaderShowsItsElementsInOrderAndSteps) {
 
   calendar.Header().SetElements({});
   for (const TControl* control : calendar.Controls()) EXPECT_FALSE(control->Visible());
+}
+
+TEST_F(CalendarTest, TheYearMenuListsTheYearsAroundTheCurrentOne) {
+  calendar.Header().SetElements({heYearCombo});
+  TPopupMenu* found = nullptr;
+  for (const TWeakRef<TComponent>& component : calendar.Components()) {
+    if (auto* menu = dynamic_cast<TPopupMenu*>(component.Get())) found = menu;
+  }
+  ASSERT_NE(found, nullptr);
+  TPopupMenu& menu = *found;
+  std::string listed;
+  menu.OnPopup = [&](TObject*) {
+    listed = menu.Items().Items(0)->Caption() + ".." + menu.Items().Items(menu.Items().Count() - 1)->Caption();
+    for (const DWORD flags : {0ul, static_cast<DWORD>(KEYEVENTF_KEYUP)}) keybd_event(VK_ESCAPE, 0, flags, 0);
+  };
+  for (const auto& [date, years] :
+       {std::pair{"1902-6-1", "1899..1909"}, {"2003-6-1", "1998..2008"}, {"9997-6-1", "9992..9999"}}) {
+    calendar.SetDate(At(date));
+    test::Click(Button(std::to_string(calendar.Year())));
+    EXPECT_EQ(listed, years);
+  }
 }
 
 TEST_F(CalendarTest, SpecialDatesArePaintedHintedAndKept) {

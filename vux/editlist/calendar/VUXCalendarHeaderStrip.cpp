@@ -144,6 +144,7 @@ void TVUXCalendarHeaderStrip::LayoutHeaderElements(const TRect& area) {
 
 void TVUXCalendarHeaderStrip::DoOnBtnClick(TObject* sender) {
   constexpr int kFirstListedYear = 1899;
+  constexpr int kLastYear = 9999;
   if (sender == &month_down_) return calendar_.StepMonth(-1);
   if (sender == &month_up_) return calendar_.StepMonth(1);
   if (sender == &year_down_) return calendar_.SetYear(calendar_.Year() - 1);
@@ -155,8 +156,9 @@ void TVUXCalendarHeaderStrip::DoOnBtnClick(TObject* sender) {
   }
   const int delta = calendar_.Header().YearListDelta();
   const int first = std::max(calendar_.Year() - delta, kFirstListedYear);
+  // A later year could not be chosen.
   ShowMenu(
-      year_combo_, first, first + 2 * delta, [](int year) { return std::to_string(year); },
+      year_combo_, first, std::min(first + 2 * delta, kLastYear), [](int year) { return std::to_string(year); },
       &TVUXCustomCalendar::SetYear);
 }
 

@@ -2,6 +2,7 @@
 #include <vux/platform/windowing/HintWindow.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vux {
 
@@ -10,6 +11,9 @@ namespace {
 constexpr int kAlarmInterval = 60'000;
 constexpr int kDaysPerWeek = TVUXCalendarGrid::kDaysPerWeek;
 constexpr int kDecember = 12;
+
+/// Whether a value falls on a day of the years 1 to 9999, the only ones that a calendar can show.
+bool IsShowableDay(TDateTime value) { return value > EncodeDate(1, 1, 1) - 1 && value < EncodeDate(9999, 12, 31) + 1; }
 
 void UseStandardBevel(TVUXBevel& bevel, TVUXBorderStyle style) {
   bevel.SetMode(TVUXBevelMode::bmStandard);
@@ -137,7 +141,7 @@ void TVUXCustomCalendar::Select(const TDateParts& date) {
 }
 
 void TVUXCustomCalendar::SetDate(TDateTime value) {
-  if (!checkDate(value)) return;
+  if (!IsShowableDay(value) || !checkDate(value)) return;
   Select(DecodeDate(value));
   const TLifeGuard alive(this);
   OnYearChange(this, Year());
@@ -177,12 +181,14 @@ void TVUXCustomCalendar::StepMonth(int direction) {
   if (alive) OnMonthChange(this, date.Month);
 }
 
+// A limit that is no number would refuse every date.
+
 void TVUXCustomCalendar::SetMinDate(TDateTime value) {
-  if (max_date_ == 0 || value <= max_date_) min_date_ = value;
+  if (!std::isnan(value) && (max_date_ == 0 || value <= max_date_)) min_date_ = value;
 }
 
 void TVUXCustomCalendar::SetMaxDate(TDateTime value) {
-  if (value == 0 || min_date_ == 0 || value >= min_date_) max_date_ = value;
+  if (!std::isnan(value) && (value == 0 || min_date_ == 0 || value >= min_date_)) max_date_ = value;
 }
 
 void TVUXCustomCalendar::SetUseCurrentDate(bool value) {

@@ -36,7 +36,7 @@ class TVUXCustomCalendar : public TVUXCustomPanelFill {
   // The date. One that the limits do not allow is ignored, and a day is cut to its month's last.
 
   TDateTime Date() const { return EncodeDate(date_.Year, date_.Month, date_.Day); }
-  /// Raises all three change events.
+  /// Raises all three change events. A value outside the years 1 to 9999 is ignored.
   void SetDate(TDateTime value);
 
   int Day() const { return date_.Day; }
