@@ -1,5 +1,6 @@
 #include <tests/support/FormTest.h>
 #include <vux/editlist/lists/VUXCustomListBox.h>
+#include <vux/platform/stock/Edit.h>
 
 namespace vux {
 namespace {
@@ -46,6 +47,33 @@ TEST(ListBoxBorder, TakesOneThemeStateInTheOrderOfPrecedence) {
       {true, false, false, 1},
   };
   for (const auto& row : rows) EXPECT_EQ(VUXListBoxBorderState(row.enabled, row.hot, row.focused), row.state);
+}
+
+TEST_F(ListBoxTest, PaintsTheSelectionOnlyWhereItShows) {
+  auto& other = Add<TEdit>(Bounds(200, 8, 80, 21));
+  auto& box = AddList({"a", "b"});
+  int drawn = 0;
+  box.SetSelectedColor(clRed);
+  box.SetDisabledColor(clLime);
+  box.SetItemIndex(0);
+  const auto shows = [&](TColor color) { return test::CountPixels(test::CaptureScreen(box), color) > 0; };
+  EXPECT_TRUE(shows(clRed));
+  box.SetHideSelection(true);
+  other.SetFocus();
+  EXPECT_FALSE(shows(clRed));
+  box.SetFocus();
+  EXPECT_TRUE(shows(clRed));
+  box.SetEnabled(false);
+  EXPECT_FALSE(shows(clRed));
+  EXPECT_TRUE(shows(clLime));
+
+  // An empty list has no item to draw, only the focus frame.
+  box.SetEnabled(true);
+  box.OnDrawItem = [&](TWinControl*, int, const TRect&, TOwnerDrawState) { ++drawn; };
+  box.Items().Clear();
+  box.SetFocus();
+  EXPECT_FALSE(shows(clRed));
+  EXPECT_EQ(drawn, 0);
 }
 
 TEST_F(ListBoxTest, InsertsAndDropsANewItem) {
