@@ -1,4 +1,6 @@
 #include <tests/support/FormTest.h>
+#include <vux/controls/panels/VUXBackPanel.h>
+#include <vux/core/containers/VUXBitmapList.h>
 #include <vux/editlist/lists/VUXCustomListBox.h>
 #include <vux/platform/stock/Edit.h>
 
@@ -74,6 +76,33 @@ TEST_F(ListBoxTest, PaintsTheSelectionOnlyWhereItShows) {
   box.SetFocus();
   EXPECT_FALSE(shows(clRed));
   EXPECT_EQ(drawn, 0);
+}
+
+TEST_F(ListBoxTest, ShowsTheBackgroundOfItsParentThroughItsItems) {
+  constexpr TColor kWallpaper = clTeal;
+  TBitmap picture(300, 300, TPixelFormat::pf24bit);
+  picture.Canvas().FillRect(picture.Rect(), kWallpaper);
+  auto& pictures = Add<TVUXBitmapList>();
+  pictures.AddItem().SetBitmap(picture);
+  auto& panel = Add<TVUXBackPanel>(Bounds(180, 8, 200, 200));
+  panel.SetImageList(&pictures);
+  auto& box = Add<TVUXCustomListBox>(Bounds(10, 10, 150, 150), &panel);
+  box.SetTransparent(true);
+  const auto see_through = [&](int y) {
+    return test::PixelAt(test::CaptureScreen(TRect(box.ClientToScreen({30, y}), TSize(1, 1))), 0, 0) == kWallpaper;
+  };
+  EXPECT_TRUE(see_through(5));
+  box.SetFocus();
+  EXPECT_TRUE(see_through(5));
+  box.Items().Add("a");
+  box.Items().Add("b");
+  EXPECT_TRUE(see_through(box.ItemRect(1).top + 1));
+  EXPECT_TRUE(see_through(box.ItemRect(1).bottom + 10));
+  box.SetItemIndex(1);
+  EXPECT_FALSE(see_through(box.ItemRect(1).top + 1));
+  // An empty list that has the focus, once it has had items.
+  box.Items().Clear();
+  EXPECT_TRUE(see_through(5));
 }
 
 TEST_F(ListBoxTest, InsertsAndDropsANewItem) {

@@ -7,6 +7,7 @@
 #include <vux/core/drawing/VUXDrawText.h>
 #include <vux/core/drawing/VUXFrames.h>
 #include <vux/core/themes/VUXTheme.h>
+#include <vux/platform/graphics/GdiHandles.h>
 
 namespace vux {
 namespace {
@@ -137,7 +138,16 @@ void TVUXCustomListBox::WMPaint(TMessage& message) {
   const TLifeGuard alive(this);
   if (transparent_) Perform(LB_GETTOPINDEX);
   Base::Dispatch(message);
-  if (alive && flat_ && message.WParam == 0) DrawBorder();
+  if (!alive) return;
+  // The system clears the place of an empty list's focus frame itself, in the window's colour.
+  if (Count() == 0 && IsSeeThrough()) {
+    if (message.WParam != 0) {
+      RestoreBackground(message.WParamAs<HDC>(), ClientRect());
+    } else {
+      RestoreBackground(TClientDC(WindowHandle()).Get(), ClientRect());
+    }
+  }
+  if (flat_ && message.WParam == 0) DrawBorder();
 }
 
 // The border
