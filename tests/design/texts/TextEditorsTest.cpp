@@ -20,6 +20,7 @@
 #include <vux/platform/stock/FindDialog.h>
 #include <vux/platform/stock/Label.h>
 #include <vux/platform/stock/Memo.h>
+#include <vux/platform/stock/PrinterNames.h>
 #include <vux/platform/stock/StringGrid.h>
 
 #include <dlgs.h>
@@ -148,8 +149,9 @@ TEST_F(TextEditorsTest, FilterEditorShowsPairsAndDropsRowsWithABlankCell) {
   std::string many;
   for (int pair = 0; pair < 120; ++pair) many += "n|m|";
   many.pop_back();
-  const auto answer = test::AnswerDialog<TVUXFilterPropsDlg>(
-      [](TVUXFilterPropsDlg& editor) { EXPECT_GE(editor.FilterGrid().RowCount(), 121); });
+  const auto answer = test::AnswerDialog<TVUXFilterPropsDlg>([](TVUXFilterPropsDlg& editor) {
+    EXPECT_EQ(editor.FilterGrid().RowCount(), 130);
+  });  // ten more each time the rows run out
   ASSERT_TRUE(VUXCPGetFileFilter(many));
   EXPECT_EQ(VUXSplitFilter(many).size(), 120U);
 }
@@ -248,6 +250,16 @@ TEST_F(StringEditorTest, LoadingAsksFirstOnlyWhenThereIsText) {
     test::Pump();
     EXPECT_EQ(warning.Title(), "Warning");
   }
+  EXPECT_EQ(Memo().Text(), "kept");
+}
+
+TEST_F(StringEditorTest, PrintingWithoutAPrinterSaysSoAndKeepsTheText) {
+  const TPrinterNamesOverride no_printers({});
+  Memo().SetText("kept");
+  const test::TModalAnswer notice("OK");
+  test::Click(editor->Get<TControl>("PrintBtn"));
+  test::Pump();
+  EXPECT_NE(notice.Text().find("There is no default printer currently selected"), std::string::npos) << notice.Text();
   EXPECT_EQ(Memo().Text(), "kept");
 }
 

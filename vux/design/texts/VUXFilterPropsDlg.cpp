@@ -56,10 +56,10 @@ void TVUXFilterPropsDlg::DoShow() {
   TStringGrid& grid = FilterGrid();
   int row = 1;
   for (const auto& [name, masks] : VUXSplitFilter(filter_)) {
-    if (row >= grid.RowCount()) grid.SetRowCount(grid.RowCount() + kRowGrowth);
     grid.SetCells(0, row, name);
     grid.SetCells(1, row, masks);
-    ++row;
+    // There is always a free row after the last pair.
+    if (++row >= grid.RowCount()) grid.SetRowCount(grid.RowCount() + kRowGrowth);
   }
   Base::DoShow();
 }
