@@ -2,6 +2,7 @@
 
 #include <vux/core/application/VUXApplication.h>
 #include <vux/core/containers/VUXContainer.h>
+#include <vux/core/drawing/VUXMeasureText.h>
 #include <vux/core/sysinfo/VUXSystemVersion.h>
 #include <vux/core/themes/VUXXPStyles.h>
 #include <vux/core/themes/VUXXPThemeManager.h>
@@ -17,6 +18,7 @@ void FreeForms() { Application().DestroyComponents(); }
 // A step may use those above it. They are undone from the bottom up, so FreeForms stays last.
 constexpr TInitialization kInitializations[] = {
     {InitializeSystemVersion, nullptr},
+    {InitializeTextMeasuring, FinalizeTextMeasuring},
     {InitializeXPStyles, FinalizeXPStyles},
     {InitializeGlobalContainer, FinalizeGlobalContainer},
     {InitializeXPThemeManager, FinalizeXPThemeManager},

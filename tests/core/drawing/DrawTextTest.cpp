@@ -152,6 +152,29 @@ TEST_F(DrawTextTest, MeasuringLeavesRoomForEffectAndMargin) {
   EXPECT_EQ(VUXGet3DTextWidth("Hello", &caption, font), text.cx + 5 * 2);
 }
 
+// Measures are remembered between paints: each must still follow every change of the font and of the room.
+TEST_F(DrawTextTest, MeasuresFollowTheFontAndTheRoom) {
+  const auto extra = [&] { return Measure("Hello").Width() - TScreenCanvas(font).TextExtent("Hello").cx; };
+  const int expected = extra();
+  const int width = Measure("Hello").Width();
+  font.SetHeight(-40);
+  EXPECT_EQ(extra(), expected);
+  EXPECT_GT(Measure("Hello").Width(), width);
+  font.SetStyle(TFontStyles{TFontStyle::fsBold});
+  EXPECT_EQ(extra(), expected);
+  font.SetName("Courier New");
+  EXPECT_EQ(extra(), expected);
+  font.SetHandle(TFontHandle(CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial")));
+  EXPECT_EQ(extra(), expected);
+
+  const auto wrapped = [&](int room) {
+    return VUXDrawTextCalc("one two three four", &caption, {0, 0, room, 0}, font, true, true, 0, 0).Height();
+  };
+  const int one_line = wrapped(400);
+  EXPECT_GT(wrapped(40), one_line);
+  EXPECT_EQ(wrapped(400), one_line);
+}
+
 TEST_F(DrawTextTest, ATurnedTextLiesInTheBoxThatWasMeasured) {
   ASSERT_TRUE(VUXIsTrueTypeFont(font));
   caption.SetStyle(tdShadow);

@@ -35,7 +35,7 @@ void TVUXScrollBarThumb::CreateGripBmp(bool vertical) {
   const TRect whole(0, 0, Width(), Height());
   canvas.FillRect(whole, Color());
   if (bar_.UseXP()) {
-    TVUXTheme(WindowHandle(), L"SCROLLBAR").DrawBackground(canvas.Handle(), ThumbPart(vertical), SCRBS_HOT, whole);
+    TVUXTheme(*this, L"SCROLLBAR").DrawBackground(canvas.Handle(), ThumbPart(vertical), SCRBS_HOT, whole);
   } else {
     for (int at = 1; at <= kLastRidge; at += 2) {
       canvas.FillRect(vertical ? TRect(1, at, Width() - 1, at + 1) : TRect(at, 1, at + 1, Height() - 1), clGray);

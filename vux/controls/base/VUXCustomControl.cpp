@@ -245,7 +245,7 @@ TVUXThemeElement TVUXCustomControl::GetXPBevelParams() const {
 void TVUXCustomControl::BevelXP(TCanvas& canvas, const TRect& rect) {
   if (!HandleAllocated()) return;
   const TVUXThemeElement border = GetXPBevelParams();
-  TVUXTheme(WindowHandle(), border.class_name).DrawBackground(canvas.Handle(), border.part, border.state, rect);
+  TVUXTheme(*this, border.class_name).DrawBackground(canvas.Handle(), border.part, border.state, rect);
 }
 
 void TVUXCustomControl::InvalidateFrame() {

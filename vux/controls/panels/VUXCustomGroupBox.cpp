@@ -208,7 +208,7 @@ void TVUXCustomGroupBox::DrawGroupFrame(TRect frame) {
     Bevel().PaintBevel(Canvas(), frame, true);
   } else if (UseXP()) {
     const int state = Enabled() ? GBS_NORMAL : GBS_DISABLED;
-    TVUXTheme(WindowHandle(), L"BUTTON").DrawBackground(Canvas().Handle(), BP_GROUPBOX, state, frame);
+    TVUXTheme(*this, L"BUTTON").DrawBackground(Canvas().Handle(), BP_GROUPBOX, state, frame);
   } else {
     VUXDrawStdFrame(Canvas(), frame, TVUXBorderStyle::lsFrameInset);
   }

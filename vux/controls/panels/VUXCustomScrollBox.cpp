@@ -144,7 +144,7 @@ TVUXThemeElement TVUXCustomScrollBox::GetXPBevelParams() const {
 
 TRect TVUXCustomScrollBox::BevelXP(TCanvas& canvas, const TRect& rect) {
   const TVUXThemeElement border = GetXPBevelParams();
-  const TVUXTheme theme(WindowHandle(), border.class_name);
+  const TVUXTheme theme(*this, border.class_name);
   const HDC dc = canvas.Handle();
   const TSavedClip clip(dc, {TPoint(), BoundsRect().Size()});
   ExcludeClipRect(dc, 1, 1, Width() - 1, Height() - 1);

@@ -263,7 +263,7 @@ void TVUXStatusBar::DrawSizeGrip() {
   const TRect client = ClientRect();
   if (!UseXP()) return DrawClassicGrip(Canvas(), client.BottomRight(), Color(), BevelExt() != 0);
   const TRect grip(client.right - kThemedGripWidth, client.top, client.right, client.bottom - 1);
-  TVUXTheme(WindowHandle(), L"STATUS").DrawBackground(Canvas().Handle(), SP_GRIPPER, 1, grip);
+  TVUXTheme(*this, L"STATUS").DrawBackground(Canvas().Handle(), SP_GRIPPER, 1, grip);
 }
 
 }  // namespace vux

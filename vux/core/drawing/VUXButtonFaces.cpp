@@ -211,8 +211,9 @@ bool VUXDrawBtnFaceExt(const TWinControl* control, TCanvas& canvas, bool mouse_o
   // The theme's push button leaves a margin of one pixel.
   const TRect face = style == ubsWinXP ? rect.Inflated(1, 1) : rect;
   const TThemePart part = ThemePartOf(style, flags);
-  TVUXTheme(control != nullptr ? control->WindowHandle() : nullptr, part.class_name)
-      .DrawBackground(canvas.Handle(), part.id, ThemeStateOf(style, state, flags, mouse_over), face, &face);
+  const TVUXTheme theme =
+      control != nullptr ? TVUXTheme(*control, part.class_name) : TVUXTheme(nullptr, part.class_name);
+  theme.DrawBackground(canvas.Handle(), part.id, ThemeStateOf(style, state, flags, mouse_over), face, nullptr);
   rect = Inset(face, kContentInset);
   if (flags.Contains(bffFocused)) {
     canvas.Brush().SetStyle(TBrushStyle::bsSolid);

@@ -2,20 +2,94 @@
 #include <vux/core/drawing/VUXMeasureText.h>
 #include <vux/core/routines/VUXGeometry.h>
 #include <vux/platform/graphics/Canvas.h>
+#include <vux/platform/graphics/GdiHandles.h>
+#include <vux/platform/windowing/Application.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <optional>
+#include <string>
 
 namespace vux {
 namespace {
 
-/// A screen DC that holds a font and a letter spacing.
+/// The DC in which all text is measured, and the latest upright measures. A memory DC has the screen's measures but,
+/// unlike a screen DC, costs nothing to fetch; and a caption that repaints is measured again each time, at a cost
+/// close to that of drawing it. Both belong to the thread that paints.
+class TMeasuring {
+ public:
+  HDC DC() {
+    if (!dc_) dc_.emplace();
+    return dc_->Get();
+  }
+
+  /// What DrawText finds for DT_CALCRECT with the font selected and the spacing set, where known.
+  std::optional<TRect> Find(std::string_view text, const LOGFONTA& font, int tracing, UINT flags, const TRect& rect) {
+    if (font_changes_ != Application().FontChanges()) Forget();
+    for (const TEntry& entry : entries_) {
+      if (entry.flags == flags && entry.tracing == tracing && entry.rect == rect && entry.text == text &&
+          std::memcmp(&entry.font, &font, sizeof font) == 0) {
+        return entry.measured;
+      }
+    }
+    return std::nullopt;
+  }
+
+  void Add(std::string_view text, const LOGFONTA& font, int tracing, UINT flags, const TRect& rect,
+           const TRect& measured) {
+    TEntry& entry = entries_[next_];
+    next_ = (next_ + 1) % entries_.size();
+    entry.text.assign(text);
+    entry.font = font;
+    entry.tracing = tracing;
+    entry.flags = flags;
+    entry.rect = rect;
+    entry.measured = measured;
+  }
+
+  void Free() {
+    dc_.reset();
+    Forget();
+  }
+
+ private:
+  struct TEntry {
+    std::string text;
+    LOGFONTA font{};
+    int tracing = 0;
+    UINT flags = 0;  // never 0 once used, for DT_CALCRECT is among them
+    TRect rect;
+    TRect measured;
+  };
+
+  void Forget() {
+    entries_ = {};
+    font_changes_ = Application().FontChanges();
+  }
+
+  std::optional<TMemoryDC> dc_;
+  // Enough for the captions of a form that repaints, few enough to search one by one.
+  std::array<TEntry, 32> entries_{};
+  std::size_t next_ = 0;
+  unsigned font_changes_ = 0;
+};
+
+TMeasuring& Measuring() {
+  static TMeasuring measuring;
+  return measuring;
+}
+
+/// The measuring DC with a font and a letter spacing.
 class TMeasuringDC {
  public:
   explicit TMeasuringDC(const TFont& font, int tracing = 0)
-      : font_(screen_.Get(), font.Handle()), previous_tracing_(SetTextCharacterExtra(Get(), tracing)) {}
+      : font_(Measuring().DC(), font.Handle()), previous_tracing_(SetTextCharacterExtra(Get(), tracing)) {}
+  TMeasuringDC(const TMeasuringDC&) = delete;
+  TMeasuringDC& operator=(const TMeasuringDC&) = delete;
   ~TMeasuringDC() { SetTextCharacterExtra(Get(), previous_tracing_); }
 
-  HDC Get() const { return screen_.Get(); }
+  HDC Get() const { return font_.Get(); }
 
   TSize Extent(std::string_view text) const {
     TSize size;
@@ -24,7 +98,6 @@ class TMeasuringDC {
   }
 
  private:
-  TScreenDC screen_;
   TSelection font_;
   int previous_tracing_;
 };
@@ -33,8 +106,18 @@ TRect MeasureUpright(std::string_view text, const TVUX3DCaption* caption, TRect 
                      bool show_accel_char, UINT flags) {
   const bool shows_nothing = text.empty() || (text == "&" && show_accel_char);
   if (shows_nothing) text = " ";
-  const TMeasuringDC dc(font, caption != nullptr ? caption->Tracing() : 0);
-  DrawTextA(dc.Get(), text.data(), static_cast<int>(text.size()), &rect, (flags | DT_CALCRECT) & ~DT_MODIFYSTRING);
+  const int tracing = caption != nullptr ? caption->Tracing() : 0;
+  flags = (flags | DT_CALCRECT) & ~DT_MODIFYSTRING;
+  font.Handle();  // so that the description is that of the font itself, whatever made it
+  const LOGFONTA description = font.LogFont();
+  if (const std::optional<TRect> known = Measuring().Find(text, description, tracing, flags, rect)) {
+    rect = *known;
+  } else {
+    const TRect asked = rect;
+    const TMeasuringDC dc(font, tracing);
+    DrawTextA(dc.Get(), text.data(), static_cast<int>(text.size()), &rect, flags);
+    Measuring().Add(text, description, tracing, flags, asked, rect);
+  }
   if (caption != nullptr) VUXAdjustRect(rect, caption->EffectExtent(), caption->EffectExtent());
   return rect;
 }
@@ -113,5 +196,9 @@ int VUXGetFontHeight(const TFont& font) { return TMeasuringDC(font).Extent("W").
 bool VUXIsTrueTypeFont(const TFont& font) { return HoldsTrueTypeFont(TMeasuringDC(font).Get()); }
 
 bool VUXIsTrueTypeFontCheck(TCanvas& canvas) { return HoldsTrueTypeFont(canvas.Handle()); }
+
+void InitializeTextMeasuring() { Measuring().DC(); }
+
+void FinalizeTextMeasuring() { Measuring().Free(); }
 
 }  // namespace vux

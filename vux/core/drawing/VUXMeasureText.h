@@ -48,4 +48,8 @@ bool VUXIsTrueTypeFont(const TFont& font);
 /// Asks about the font that is selected in the canvas.
 bool VUXIsTrueTypeFontCheck(TCanvas& canvas);
 
+/// Make and free the DC in which text is measured, and the measures that it remembers; steps of the core's startup.
+void InitializeTextMeasuring();
+void FinalizeTextMeasuring();
+
 }  // namespace vux

@@ -1,5 +1,6 @@
 #include <vux/core/themes/VUXTheme.h>
 #include <vux/platform/windowing/Application.h>
+#include <vux/platform/windowing/WinControl.h>
 
 #include <map>
 #include <string>
@@ -41,10 +42,17 @@ void VUXForgetThemes() {
 }
 
 TVUXTheme::TVUXTheme(HWND window, const wchar_t* class_name) {
+  Open(window, window != nullptr && uxtheme::GetWindowTheme != nullptr && uxtheme::GetWindowTheme(window), class_name);
+}
+
+TVUXTheme::TVUXTheme(const TWinControl& control, const wchar_t* class_name) {
+  Open(control.WindowHandle(), control.HasWindowTheme(), class_name);
+}
+
+void TVUXTheme::Open(HWND window, bool window_has_theme, const wchar_t* class_name) {
   if (uxtheme::OpenThemeData == nullptr) return;
   // A window remembers only the theme that was opened for it last, and one of the system's classes closes that.
-  const bool has_theme = window == nullptr || (uxtheme::GetWindowTheme != nullptr && uxtheme::GetWindowTheme(window));
-  if (has_theme) {
+  if (window == nullptr || window_has_theme) {
     data_ = SharedTheme(class_name);
   } else {
     opened_for_window_.Reset(uxtheme::OpenThemeData(window, class_name));

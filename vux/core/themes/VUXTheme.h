@@ -6,9 +6,11 @@
 
 namespace vux {
 
+class TWinControl;
+
 /// One class of the active visual style. The parts and states are those of <vsstyle.h>.
 ///
-///     TVUXTheme(Handle(), L"BUTTON").DrawBackground(canvas.Handle(), BP_PUSHBUTTON, PBS_HOT, rect);
+///     TVUXTheme(*this, L"BUTTON").DrawBackground(canvas.Handle(), BP_PUSHBUTTON, PBS_HOT, rect);
 ///
 /// Without visual styles the object is false and draws nothing. Opening a class's theme costs as much as drawing with
 /// it, so each is opened once and shared until the desktop's style changes; only a window that has no theme yet has
@@ -17,6 +19,8 @@ class TVUXTheme {
  public:
   /// `window` may be null.
   TVUXTheme(HWND window, const wchar_t* class_name);
+  /// For the control's window, if it has one; the control remembers whether the window has a theme.
+  TVUXTheme(const TWinControl& control, const wchar_t* class_name);
 
   explicit operator bool() const { return data_ != nullptr; }
   HTHEME Handle() const { return data_; }
@@ -29,6 +33,7 @@ class TVUXTheme {
   bool IsPartiallyTransparent(int part, int state) const;
 
  private:
+  void Open(HWND window, bool window_has_theme, const wchar_t* class_name);
   static void Close(HTHEME data);
 
   THandle<HTHEME, Close> opened_for_window_;

@@ -60,7 +60,7 @@ void TVUXBaseEdit::ModifyInnerRect(TRect& rect) {
     return;
   }
   const TVUXThemeElement frame = TVUXCustomControl::GetXPBevelParams();
-  rect = TVUXTheme(WindowHandle(), frame.class_name).ContentRect(TScreenDC().Get(), frame.part, frame.state, rect);
+  rect = TVUXTheme(*this, frame.class_name).ContentRect(TScreenDC().Get(), frame.part, frame.state, rect);
 }
 
 int TVUXBaseEdit::RowHeight(std::string_view text) {

@@ -186,7 +186,7 @@ int VUXListBoxBorderState(bool enabled, bool hot, bool focused) {
 void TVUXCustomListBox::DrawThemedBorder(HDC dc, const TRect& whole) {
   const int state = VUXListBoxBorderState(Enabled(), is_mouse_in_control_, Focused());
   ExcludeInside(dc, whole, 1);
-  TVUXTheme(WindowHandle(), L"EDIT").DrawBackground(dc, EP_EDITTEXT, state, whole);
+  TVUXTheme(*this, L"EDIT").DrawBackground(dc, EP_EDITTEXT, state, whole);
 }
 
 }  // namespace vux

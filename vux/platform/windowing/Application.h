@@ -120,6 +120,9 @@ class TApplication : public TComponent {
   /// How often the desktop's visual style has changed while the application ran: whoever keeps handles of theme data
   /// compares it.
   unsigned ThemeChanges() const { return theme_changes_; }
+  /// How often fonts have been installed or removed while the application ran: whoever keeps measures of text
+  /// compares it.
+  unsigned FontChanges() const { return font_changes_; }
 
   // Keys and actions
 
@@ -230,6 +233,7 @@ class TApplication : public TComponent {
   int hint_hide_pause_ = 2500;
   int top_most_locks_ = 0;
   unsigned theme_changes_ = 0;
+  unsigned font_changes_ = 0;
   std::atomic<bool> terminated_ = false;
   bool active_ = false;
   bool has_task_bar_button_ = false;  // as far as the forms go: a program may hide the window itself

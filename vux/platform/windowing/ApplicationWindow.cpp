@@ -99,6 +99,7 @@ bool TApplication::HandleWindowMessage(TMessage& message) {
       Screen().ResetFrameSizes();
       return false;
     case WM_FONTCHANGE:
+      ++font_changes_;
       Screen().ResetFonts();
       return false;
     case CM_ACTIVATE:

@@ -53,6 +53,10 @@ class TWinControl : public TControl {
   /// Replaces an existing window, so that `CreateParams` is asked again. The focus is kept.
   void RecreateWnd();
 
+  /// Whether a visual-style theme has been opened for the window. Asking the system takes a trip to the window server,
+  /// so a yes is kept until the window's theme changes (WM_THEMECHANGED) or the window goes.
+  bool HasWindowTheme() const;
+
   /// A foreign window that holds this control in place of a parent.
   HWND ParentWindow() const { return parent_window_; }
   void SetParentWindow(HWND value);
@@ -342,6 +346,7 @@ class TWinControl : public TControl {
   HWND handle_ = nullptr;
   HWND parent_window_ = nullptr;
   WNDPROC default_proc_ = nullptr;
+  mutable bool has_window_theme_ = false;
   std::vector<TControl*> controls_;
   std::size_t graphic_count_ = 0;
   std::vector<TWinControl*> tab_list_;

@@ -183,6 +183,11 @@ void TWinControl::CNCtlColor(TMessage& message) {
   message.Result = ToLParam(brush_.Handle());
 }
 
+bool TWinControl::HasWindowTheme() const {
+  if (!has_window_theme_ && handle_ != nullptr) has_window_theme_ = GetWindowTheme(handle_) != nullptr;
+  return has_window_theme_;
+}
+
 // Painting elsewhere
 
 void TWinControl::PaintTo(TCanvas& canvas, int x, int y) { PaintTo(canvas.Handle(), x, y); }

@@ -109,7 +109,10 @@ void TWinControl::MainWndProc(TMessage& message) noexcept {
   try {
     if (message.Msg == WM_DESTROY && !IsDestroying()) text_ = ReadText();
     TrackMouse(handle_, message);
+    // The system's class closes its theme and may open another; whoever asks meanwhile is told anew.
+    if (message.Msg == WM_THEMECHANGED) has_window_theme_ = false;
     if (self) WindowProc(message);
+    if (self && message.Msg == WM_THEMECHANGED) has_window_theme_ = false;
   } catch (...) {
     // A window that stayed invalid would be painted again, and fail again, behind the error message.
     if (self && message.Msg == WM_PAINT && handle_ != nullptr) ValidateRect(handle_, nullptr);
@@ -119,6 +122,7 @@ void TWinControl::MainWndProc(TMessage& message) noexcept {
 
 void TWinControl::AdoptWindow(HWND window) {
   handle_ = window;
+  has_window_theme_ = false;
   SetWindowLongPtrA(window, ControlSlot(window), ToLParam(this));
   // WM_MEASUREITEM names a control by its identifier alone.
   if (IsChildWindow(window) && GetWindowLongPtrA(window, GWLP_ID) == 0)
@@ -129,6 +133,7 @@ void TWinControl::ForgetWindow() {
   TControlCanvas::FreeHandles(*this);
   if (IsWindow(handle_)) SetWindowLongPtrA(handle_, ControlSlot(handle_), 0);
   handle_ = nullptr;
+  has_window_theme_ = false;
   showing_ = false;
 }
 
