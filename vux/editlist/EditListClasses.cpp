@@ -34,7 +34,6 @@ void RegisterEditListClasses() {
   RegisterClasses<TVUXEdit, TVUXButtonPanel, TVUXEditAutoComplete, TVUXMemo>();
   RegisterClasses<TVUXSpinEdit>();
   RegisterClasses<TVUXBrowseEdit, TVUXColorEdit, TVUXFileOpenEdit, TVUXFileSaveEdit>();
-  RegisterClasses<TVUXMaskEdit, TVUXExtSpinEdit>();
 }
 
 }  // namespace vux
