@@ -100,7 +100,7 @@ class TEditsPage : public TPage {
         "Rows wrap at the last delimiter that fits, and every row is ruled. Select with the mouse or with Shift "
         "and the arrow keys; Ctrl+Z undoes and Ctrl+Y redoes.\r\n"
         "\r\n"
-        "Drag a selection to move it, or hold Ctrl to copy it.");
+        "Drag a selection to move it elsewhere; Ctrl+Z twice puts it back.");
     memo.OnCurrentRowChanged = [this, &memo](TObject*) {
       Say("Memo: row " + IntToStr(memo.GetRowNr()) + " of " + IntToStr(memo.GetRowCount()));
     };
