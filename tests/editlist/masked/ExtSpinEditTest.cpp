@@ -1,5 +1,6 @@
 #include <tests/support/FormTest.h>
 #include <vux/editlist/spin/VUXExtSpinEdit.h>
+#include <vux/platform/runtime/FormStreams.h>
 #include <vux/platform/runtime/FormatSettings.h>
 
 namespace vux {
@@ -107,9 +108,22 @@ TEST_F(ExtSpinEditTest, FloatsStepTheFractionAfterTheSeparator) {
   EXPECT_EQ(spin->Text(), "7.25 m");
 }
 
+TEST_F(ExtSpinEditTest, ValueSurvivesSavingOutsideTheFirstRange) {
+  spin->SetMaxValue(500);
+  spin->SetMinValue(200);
+  spin->SetValue(300);
+  ReadComponentText(ComponentToText(*spin), *other);
+  EXPECT_EQ(other->Value(), 300);
+  EXPECT_EQ(other->Text(), "300");
+}
+
 TEST_F(ExtSpinEditTest, EditorCanBeTurnedOff) {
   spin->SetEditorEnabled(false);
   test::TypeText("7");
+  EXPECT_EQ(spin->Text(), "0");
+  // Unlike the spin edit on the system's edit, this one refuses every change but a step, Delete too.
+  spin->SetCursorPos(1);
+  Press(VK_DELETE);
   EXPECT_EQ(spin->Text(), "0");
   Press(VK_UP);
   EXPECT_EQ(spin->Text(), "1");

@@ -73,6 +73,18 @@ TEST_F(SpinEditTest, EqualBoundsDoNotClamp) {
   EXPECT_EQ(spin.Value(), 7);
 }
 
+TEST_F(SpinEditTest, ValueSurvivesSavingOutsideTheFirstRange) {
+  auto& spin = Add<TVUXSpinEdit>(Bounds(8, 8, 100, 24));
+  spin.SetMaxValue(500);
+  spin.SetMinValue(200);
+  spin.SetValue(300);
+  spin.SetSuffix(" px");
+  auto& copy = Add<TVUXSpinEdit>(Bounds(8, 40, 100, 24));
+  ReadComponentText(ComponentToText(spin), copy);
+  EXPECT_EQ(copy.Value(), 300);
+  EXPECT_EQ(copy.Text(), "300 px");
+}
+
 TEST_F(SpinEditTest, KeysAndTheButton) {
   auto& spin = Add<TVUXSpinEdit>(Bounds(8, 8, 100, 24));
   auto& ok = Add<TButton>(Bounds(8, 60, 75, 25));
@@ -95,6 +107,11 @@ TEST_F(SpinEditTest, KeysAndTheButton) {
   EXPECT_EQ(spin.Text(), "42");
   test::PressKey(VK_UP);
   EXPECT_EQ(spin.Value(), 43);
+  // Delete is no character, and so still works.
+  SendMessageA(spin.WindowHandle(), EM_SETSEL, 0, 0);
+  test::PressKey(VK_DELETE);
+  EXPECT_EQ(spin.Text(), "3");
+  spin.SetValue(43);
 
   // The button: the upper left half steps up, the lower right half down.
   const int side = spin.ClientHeight();
