@@ -437,6 +437,13 @@ TEST_F(EditTest, DraggingTheSelectionMovesIt) {
   test::Drag(edit, inside, after_end);
   EXPECT_EQ(edit.Text(), " defabc");
   EXPECT_EQ(edit.CursorPos(), 5);
+  // A move is two changes.
+  edit.Undo();
+  EXPECT_EQ(edit.Text(), " def");
+  edit.Undo();
+  EXPECT_EQ(edit.Text(), "abc def");
+  edit.Redo();
+  edit.Redo();
 
   // Dropped inside its own selection, it stays.
   edit.Select({5, 3});
