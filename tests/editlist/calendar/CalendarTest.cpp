@@ -3,6 +3,7 @@
 #include <vux/editlist/calendar/VUXDateArithmetic.h>
 #include <vux/platform/graphics/Canvas.h>
 #include <vux/platform/runtime/FormStreams.h>
+#include <vux/platform/windowing/HintWindow.h>
 #include <vux/platform/windowing/MenuItem.h>
 #include <vux/platform/windowing/PopupMenu.h>
 
@@ -152,6 +153,28 @@ TEST_F(CalendarTest, TheYearMenuListsTheYearsAroundTheCurrentOne) {
     test::Click(Button(std::to_string(calendar.Year())));
     EXPECT_EQ(listed, years);
   }
+}
+
+TEST_F(CalendarTest, HintsTheDayUnderTheMouse) {
+  THintWindow* hint = nullptr;
+  for (const TWeakRef<TComponent>& component : calendar.Components()) {
+    if (auto* window = dynamic_cast<THintWindow*>(component.Get())) hint = window;
+  }
+  ASSERT_NE(hint, nullptr);
+  calendar.SpecialDates().Add().SetCaption("Work");
+  calendar.AddSpecialDate(0, At("2004-1-10"), "Review");
+  const auto hint_at = [&](int day) {
+    test::MoveMouse(calendar, InDay(day));
+    return hint->IsHintShown() ? hint->Caption() : "";
+  };
+  EXPECT_EQ(hint_at(10), "Work:\r\n\r\nReview");
+  EXPECT_EQ(hint_at(11), "");
+  calendar.SetShowDateHints(true);
+  EXPECT_EQ(hint_at(12), "Mon, 12.1.");
+  calendar.SetShowSpecialDateHints(false);
+  EXPECT_EQ(hint_at(10), "Sat, 10.1.");
+  test::MoveMouseAway();
+  EXPECT_TRUE(test::PumpUntil([&] { return !hint->IsHintShown(); }));
 }
 
 TEST_F(CalendarTest, SpecialDatesArePaintedHintedAndKept) {
