@@ -107,10 +107,11 @@ const TEditorCase kCases[] = {
      Make<TVUXSmallBar>(),
      Through(VUXCPGetSmallBar),
      [](TForm& dialog) {
-       TypeNumber(dialog, "BarCount", "7");
+       TypeNumber(dialog, "BarCount", "300");  // more than the bar can count
+       EXPECT_EQ(dialog.Get<TControl>("BarCount").Text(), "255");
        Toggle(dialog, "AutoSize");
      },
-     {"AutoSize=False", "BarCount=7"}},
+     {"AutoSize=False", "BarCount=255"}},
     {"Transparent",
      Make<TVUXTransparent>(),
      Through(VUXCPGetTransparent),

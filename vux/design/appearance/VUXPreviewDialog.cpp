@@ -10,6 +10,8 @@
 #include <vux/platform/stock/ComboBox.h>
 #include <vux/platform/stock/Edit.h>
 
+#include <algorithm>
+
 namespace vux {
 namespace {
 
@@ -28,6 +30,13 @@ std::int64_t OrdinalOf(const TPropInfo& info, const TObject& object) {
 /// Nothing, or a sign alone, is a number that the user has only begun to type. Asking the edit for its value then would
 /// make it put its minimum in the place of the text.
 bool IsTypingNumber(std::string_view text) { return text.empty() || text == "-" || text == "+"; }
+
+/// A number that the property's C++ type cannot hold is taken as the nearest one that it can, as a spin edit takes the
+/// nearest one of its range when the user leaves it; the user may still be typing it.
+std::int64_t Holdable(const TPropInfo& info, std::int64_t value) {
+  if (info.type->kind != TTypeKind::tkInteger || info.native_type == nullptr) return value;
+  return std::clamp(value, info.native_type->min, info.native_type->max);
+}
 
 /// A numeric edit publishes its number as Value.
 const TPropInfo* NumberOf(const TCustomEdit& edit) {
@@ -95,8 +104,8 @@ void TVUXPreviewDialog::Bind(std::string_view control, TObject& object, std::str
   } else if (auto* edit = dynamic_cast<TCustomEdit*>(&component); edit != nullptr && NumberOf(*edit) != nullptr) {
     loaders_.push_back(
         [=, this, &info, &object, name = std::string(control)] { SetNumber(name, OrdinalOf(info, object)); });
-    edit->OnChange = Editing([=, this, name = std::string(control)] {
-      if (!IsTypingNumber(edit->Text())) store(Number(name));
+    edit->OnChange = Editing([=, this, &info, name = std::string(control)] {
+      if (!IsTypingNumber(edit->Text())) store(Holdable(info, Number(name)));
     });
   } else if (edit != nullptr) {
     loaders_.push_back([=, &info, &object] {
