@@ -150,12 +150,16 @@ TEST_F(CompoundEditorTest, The3DMasksTakeTheGeneratorsTransparentColour) {
     });
     test::Click(dialog.Get<TControl>("PictureButton"));
     dialog.Get<TVUXColorComboBox>("LightColor").SetSelectedColor(clYellow);
+    auto& width = dialog.Get<TCustomEdit>("BevelWidth");
+    width.SetFocus();
+    width.SelectAll();
+    test::TypeText("9");  // beyond the widest bevel
     test::Click(dialog.Get<TControl>("Execute"));
   });
   ASSERT_TRUE(VUXCPGetButtonFace3D(button));
   const TBitmap up = button.Cells().GetCell(0);
   const TBitmap up_mask = button.Cells().GetCell(3);
-  ASSERT_EQ(up.Size(), TSize(10, 8));
+  ASSERT_EQ(up.Size(), TSize(16, 14));
   EXPECT_EQ(up.Canvas().Pixel(0, 0), clYellow) << "the light ring at the corner is face";
   EXPECT_EQ(up_mask.Canvas().Pixel(0, 0), clBlack);
 }

@@ -52,7 +52,7 @@ void TVUX3DEffectEditorDlg::AfterConstruction() {
     };
   }
   auto& width = Get<TVUXSpinEdit>("BevelWidth");
-  width.OnChange = [this, &width](TObject*) { width_ = width.Value(); };
+  width.OnChange = [this, &width](TObject*) { SetBevelWidth(width.Value()); };
   Get<TVUXComboBox>("Shown").OnChange = [this](TObject*) { ShowPicture(); };
   Get<TControl>("PictureButton").OnClick = [this](TObject*) { LoadPicture(); };
   Get<TControl>("CaptionButton").OnClick = [this](TObject*) { DrawCaption(); };
