@@ -3,6 +3,7 @@
 #include <vux/editlist/spin/VUXSpinEdit.h>
 #include <vux/platform/runtime/FormStreams.h>
 #include <vux/platform/stock/Button.h>
+#include <vux/platform/windowing/Clipboard.h>
 
 #include <climits>
 
@@ -107,11 +108,18 @@ TEST_F(SpinEditTest, KeysAndTheButton) {
   EXPECT_EQ(spin.Text(), "42");
   test::PressKey(VK_UP);
   EXPECT_EQ(spin.Value(), 43);
-  // Delete is no character, and so still works.
+  // Delete is no character, and so still works; cutting and pasting by keys do not.
   SendMessageA(spin.WindowHandle(), EM_SETSEL, 0, 0);
   test::PressKey(VK_DELETE);
   EXPECT_EQ(spin.Text(), "3");
   spin.SetValue(43);
+  Clipboard().SetAsText("9");
+  spin.SelectAll();
+  test::PressKey(VK_INSERT, {TShiftKey::ssShift});
+  test::PressKey(VK_DELETE, {TShiftKey::ssShift});
+  test::PressKey('V', {TShiftKey::ssCtrl});
+  EXPECT_EQ(spin.Text(), "43");
+  EXPECT_EQ(Clipboard().AsText(), "9");
 
   // The button: the upper left half steps up, the lower right half down.
   const int side = spin.ClientHeight();

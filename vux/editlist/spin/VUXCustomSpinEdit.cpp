@@ -183,6 +183,18 @@ void TVUXCustomSpinEdit::KeyDown(WORD& key, TShiftState shift) {
     StepBy(key == VK_PRIOR ? page_size_ : -std::int64_t{page_size_});
   }
   if (alive) Base::KeyDown(key, shift);
+  if (alive) SendClipboardKey(key, shift);
+}
+
+// The window pastes on Shift+Insert and cuts on Shift+Delete without the messages that Dispatch weighs, so these
+// keys take the way of the messages.
+void TVUXCustomSpinEdit::SendClipboardKey(WORD& key, TShiftState shift) {
+  if (!shift.Contains(TShiftKey::ssShift)) return;
+  const bool pastes = key == VK_INSERT;
+  const bool cuts = key == VK_DELETE && !shift.Contains(TShiftKey::ssCtrl) && SelLength() != 0;
+  if (!pastes && !cuts) return;
+  key = 0;
+  Perform(pastes ? WM_PASTE : WM_CUT);
 }
 
 bool TVUXCustomSpinEdit::IsValidChar(char key) const {

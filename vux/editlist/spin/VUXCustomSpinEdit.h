@@ -77,6 +77,7 @@ class TVUXCustomSpinEdit : public TVUXLibraryControl<TCustomEdit> {
   int GetValue();
   int CheckValue(int value) const;
   void StepBy(std::int64_t delta);
+  void SendClipboardKey(WORD& key, TShiftState shift);
   void KeepInRange();
   void FitButton();
   void SetEditRect();
