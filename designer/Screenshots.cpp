@@ -123,12 +123,13 @@ void SaveScreenshots(TMainWindow& window, const std::string& folder, const std::
   Settle();
   Capture(window.BoundsRect(), folder + "\\designer" + suffix);
 
+  // The samples come first: they fill their dialogs, and each dialog is taken the first time it comes up.
   const TDialogCamera camera(folder + "\\editor-", suffix);
+  for (const TEditorSample& sample : EditorSamples()) sample();
   TEditorTour tour;
   for (const TPalettePage& page : PalettePages()) {
     for (const TPaletteEntry& entry : page.entries) tour.Visit(entry.type);
   }
-  for (const TEditorSample& sample : EditorSamples()) sample();
 }
 
 }  // namespace vux::designer
