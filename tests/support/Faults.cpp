@@ -5,6 +5,7 @@
 
 #include <malloc.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <thread>
@@ -14,6 +15,7 @@ namespace {
 
 /// Generous, because a machine that is busy compiling slows Wine down manyfold.
 constexpr DWORD kTimeLimitMs = 60'000;
+std::atomic<DWORD> time_limit_ms = kTimeLimitMs;
 constexpr int kMaxFrames = 30;
 constexpr UINT kFaultExitCode = 3;
 
@@ -92,7 +94,7 @@ void OnAbort(int) {
 }
 
 void Watch(HANDLE thread, HANDLE progress) {
-  while (WaitForSingleObject(progress, kTimeLimitMs) == WAIT_OBJECT_0 || IsDebuggerPresent()) continue;
+  while (WaitForSingleObject(progress, time_limit_ms) == WAIT_OBJECT_0 || IsDebuggerPresent()) continue;
   CONTEXT context{};
   context.ContextFlags = CONTEXT_FULL;
   SuspendThread(thread);
@@ -115,6 +117,8 @@ void ReportCrashes() {
 }
 
 void SetCrashNote(const std::string& note) { crash_note = note; }
+
+void SetWatchdogLimit(int milliseconds) { time_limit_ms = milliseconds > 0 ? milliseconds : kTimeLimitMs; }
 
 void RestartWatchdog() {
   static const HANDLE progress = StartWatchdog();

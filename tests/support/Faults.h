@@ -13,6 +13,9 @@ void SetCrashNote(const std::string& note);
 /// Fails the program, with a backtrace of the calling thread, unless this is called again within the time limit.
 void RestartWatchdog();
 
+/// Sets the time limit from the next restart on; 0 brings back the usual one.
+void SetWatchdogLimit(int milliseconds);
+
 /// Whether the process's heaps are undamaged.
 bool HeapsAreSound();
 

@@ -1,0 +1,234 @@
+// Buffers, date lists, settings and lists of text.
+
+#include <tests/fuzz/Fuzz.h>
+#include <vux/core/appearance/VUXBevel.h>
+#include <vux/core/appearance/VUXGradient.h>
+#include <vux/core/buffers/VUXDateList.h>
+#include <vux/core/buffers/VUXDynLIFOBuffer.h>
+#include <vux/core/storage/VUXIniCtrl.h>
+#include <vux/core/storage/VUXScrambledValue.h>
+#include <vux/core/streams/VUXStreamUtils.h>
+#include <vux/core/text/VUXScrambler.h>
+#include <vux/platform/graphics/Font.h>
+#include <vux/platform/runtime/MemoryStream.h>
+#include <vux/platform/runtime/StringList.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace vux::fuzz {
+namespace {
+
+TBytes ContentOf(const TMemoryStream& stream) {
+  const auto bytes = stream.Bytes();
+  return TBytes(bytes.begin(), bytes.end());
+}
+
+// Buffers: the size of each item travels with it.
+
+void GiveItemSizes(TVUXBuffer& buffer) {
+  buffer.OnGetItemSize = [](TObject*, void* item, int& size) {
+    size = static_cast<int>(std::strlen(static_cast<char*>(item))) + 1;
+  };
+}
+
+TBytes BufferSample() {
+  TVUXDynLIFOBuffer buffer;
+  GiveItemSizes(buffer);
+  for (const std::string_view text : {"first", "", "a longer third item"}) {
+    auto* item = static_cast<char*>(std::malloc(text.size() + 1));
+    std::memcpy(item, text.data(), text.size());
+    item[text.size()] = '\0';
+    if (!buffer.Put(item)) std::free(item);
+  }
+  TMemoryStream stream;
+  buffer.SaveToStream(stream);
+  return ContentOf(stream);
+}
+
+void ReadBuffer(TInput input) {
+  TSpanStream stream(input);
+  TVUXDynLIFOBuffer buffer;
+  buffer.SetMaxCount(1 + static_cast<int>(input.size() % 5));
+  buffer.LoadFromStream(stream);
+  while (void* item = buffer.Get()) buffer.clearItem(item);
+}
+
+// Date lists.
+
+TBytes DateListSample() {
+  TVUXDateList dates;
+  for (int day = 1; day <= 3; ++day) {
+    TVUXDateListRecord record;
+    record.Date = EncodeDate(2024, 2, day * 9);
+    record.Description = "day " + std::to_string(day);
+    record.Flags = {static_cast<std::uint8_t>(day), 1};
+    dates.AddDate(record);
+  }
+  TMemoryStream stream;
+  dates.SaveToStream(stream);
+  return ContentOf(stream);
+}
+
+void ReadDateList(TInput input) {
+  TSpanStream stream(input);
+  TVUXDateList dates;
+  dates.LoadFromStream(stream);
+  dates.SortDates();
+  for (int index = 0; index < dates.Count(); ++index) {
+    TVUXDateListRecord record;
+    dates.GetDate(index, record);
+    DateToStr(record.Date);
+    [[maybe_unused]] const std::string_view text = record.Description.Text();
+  }
+}
+
+// Settings in an INI file, plain and scrambled, and the properties of objects kept there.
+
+void WriteSettings(TVUXIniCtrl& ini, std::string_view section) {
+  TFont font;
+  font.SetName("Courier New");
+  font.SetStyle({TFontStyle::fsBold});
+  ini.WriteString(section, "Text", "some text");
+  ini.WriteInteger(section, "Integer", -7);
+  ini.WriteBool(section, "Switch", true);
+  ini.WriteFloat(section, "Float", -0.25);
+  ini.WriteDateTime(section, "When", EncodeDate(2021, 3, 7) + EncodeTime(14, 5, 9, 0));
+  ini.WriteColor(section, "Color", clNavy);
+  ini.WritePoint(section, "Point", {1, -2});
+  ini.WriteRect(section, "Rect", {1, 2, 3, 4});
+  ini.WriteFont(section, "Font", font);
+  TStringList lines;
+  lines.SetText("one\r\ntwo\r\nthree");
+  ini.WriteStrings(section, "Lines", lines);
+}
+
+void OpenSettings(TVUXIniCtrl& ini, std::string_view file_name) {
+  ini.SetIniPrefix(TVUXPathPrefix::ppFixed);
+  ini.SetIniFile(file_name);
+  ini.SetTarget(TVUXIniTarget::itIniFile);
+}
+
+TBytes SettingsSample() {
+  const std::string file_name = WriteInputFile("ini", {});
+  const TOwned<TVUXIniCtrl> ini = CreateOwned<TVUXIniCtrl>();
+  OpenSettings(*ini, file_name);
+  WriteSettings(*ini, "Plain");
+  ini->SetEncoded(true);
+  WriteSettings(*ini, "Scrambled");
+  ini->SetEncoded(false);
+  TVUXBevel bevel;
+  bevel.SetBorderColor(clNavy);
+  ini->WriteObject("Bevel", bevel);
+  TVUXGradient gradient;
+  ini->WriteObject("Gradient", gradient);
+  TStringList colors;
+  colors.SetText("Red=$0000FF\r\nSky=clSkyBlue");
+  ini->WriteColorList("Colors", colors);
+  TMemoryStream file;
+  file.LoadFromFile(file_name);
+  return ContentOf(file);
+}
+
+void ReadSettingsOf(TVUXIniCtrl& ini, std::string_view section) {
+  TFont font;
+  TStringList lines;
+  ini.ReadString(section, "Text", "");
+  ini.ReadInteger(section, "Integer", 0);
+  ini.ReadBool(section, "Switch", false);
+  ini.ReadFloat(section, "Float", 0);
+  ini.ReadDate(section, "When", 0);
+  ini.ReadTime(section, "When", 0);
+  ini.ReadDateTime(section, "When", 0);
+  ini.ReadColor(section, "Color", clRed);
+  ini.ReadPoint(section, "Point", {});
+  ini.ReadRect(section, "Rect", {});
+  ini.ReadFont(section, "Font", font);
+  ini.ReadStrings(section, "Lines", lines);
+}
+
+void ReadSettings(TInput input) {
+  const TOwned<TVUXIniCtrl> ini = CreateOwned<TVUXIniCtrl>();
+  OpenSettings(*ini, WriteInputFile("ini", input));
+  ReadSettingsOf(*ini, "Plain");
+  ini->SetEncoded(true);
+  ReadSettingsOf(*ini, "Scrambled");
+  ini->SetEncoded(false);
+  TStringList lines;
+  ini->ReadSections(lines);
+  ini->ReadColorList("Colors", lines);
+  ini->ReadSectionValues("Plain", lines);
+  TVUXBevel bevel;
+  TVUXGradient gradient;
+  // A value that the property cannot hold is refused with EPropertyError; the next object is still read.
+  try {
+    ini->ReadObject("Bevel", bevel);
+  } catch (const Exception&) {
+  }
+  ini->ReadObject("Gradient", gradient);
+}
+
+// Scrambled values, as settings keep them.
+
+constexpr std::uint16_t kScrambleKey = 0x5A3C;
+
+TBytes ScrambledSample() {
+  return BytesOf(VUXScrambleValue("a secret value\x01\x7f\xff with odd bytes", kScrambleKey) + '\n' +
+                 VUXEncode("another, longer value to scramble", kScrambleKey));
+}
+
+void ReadScrambled(TInput input) {
+  const std::vector<std::string> lines = LinesOf(input);
+  VUXUnscrambleValue(lines[0], kScrambleKey);
+  if (lines.size() > 1) VUXDecode(lines[1], kScrambleKey);
+}
+
+// Lists of text: a file of lines, the comma form, and the section of the library's streams.
+
+TBytes StringsSample() {
+  TMemoryStream stream;
+  TStringList lines;
+  lines.SetText("plain\r\n\"quoted, with comma\"\r\nname=value\r\n\xef\xbb\xbfmarked");
+  stWriteStringList(stream, lines, false);
+  stWriteStringList(stream, lines, true);
+  stream.WriteString(
+      "\xef\xbb\xbf"
+      "first line\r\nsecond, \"quoted\" line\r\n\r\nlast=line");
+  return ContentOf(stream);
+}
+
+void ReadStrings(TInput input) {
+  TSpanStream stream(input);
+  TStringList plain;
+  TStringList compressed;
+  try {
+    stReadStringList(stream, plain, false);
+    stReadStringList(stream, compressed, true);
+  } catch (const Exception&) {
+    // The rest of the stream is still a file of lines.
+  }
+  TStringList lines;
+  lines.LoadFromStream(stream);
+  TStringList parts;
+  parts.SetCommaText(lines.Text());
+  parts.Values("name");
+  TMemoryStream again;
+  lines.SaveToStream(again);
+}
+
+constexpr std::string_view kIniTokens[] = {"[", "]", "=", "\r\n", ";", "#HEX:", "FF", ",", "-", "$", "clRed", "1e400"};
+constexpr std::string_view kListTokens[] = {"\"", ",", "\r\n", "\n", "\r", "=", " ", "\xef\xbb\xbf", {"\0", 1}};
+
+constexpr TFuzzReader kReaders[] = {
+    {"Buffer", BufferSample, ReadBuffer},
+    {"DateList", DateListSample, ReadDateList},
+    {"Settings", SettingsSample, ReadSettings, kIniTokens},
+    {"ScrambledValue", ScrambledSample, ReadScrambled, kIniTokens},
+    {"Strings", StringsSample, ReadStrings, kListTokens},
+};
+
+}  // namespace
+
+std::span<const TFuzzReader> DataReaders() { return kReaders; }
+
+}  // namespace vux::fuzz

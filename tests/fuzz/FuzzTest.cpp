@@ -1,0 +1,172 @@
+// Runs each reader on damaged input. By default a short fixed set of seeds; `./dev fuzz` asks for more through the
+// environment: VUX_FUZZ_ROUNDS inputs from the seed VUX_FUZZ_SEED on.
+
+#include <tests/fuzz/Fuzz.h>
+#include <tests/support/Faults.h>
+#include <tests/support/TempFolder.h>
+#include <vux/controls/ControlsClasses.h>
+#include <vux/core/CoreClasses.h>
+#include <vux/editlist/EditListClasses.h>
+#include <vux/platform/PlatformClasses.h>
+#include <vux/platform/runtime/Exception.h>
+#include <vux/platform/runtime/MemoryStream.h>
+#include <vux/system/SystemClasses.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <typeinfo>
+
+namespace {
+
+/// More than any reader needs for a sample's mutation. A length taken from damaged input must be refused before it
+/// is allocated.
+constexpr std::size_t kLargestAllocation = std::size_t{256} << 20;
+
+[[noreturn]] void RefuseAllocation(std::size_t size) {
+  std::printf("[  FAILED  ] allocates %zu bytes\n", size);
+  std::fflush(stdout);
+  std::abort();
+}
+
+void* Allocate(std::size_t size) {
+  if (size > kLargestAllocation) RefuseAllocation(size);
+  for (;;) {
+    if (void* block = std::malloc(size != 0 ? size : 1)) return block;
+    const std::new_handler handler = std::get_new_handler();
+    if (handler == nullptr) throw std::bad_alloc();
+    handler();
+  }
+}
+
+}  // namespace
+
+// The plain forms; the standard library's array and nothrow forms call them.
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+
+namespace vux::fuzz {
+namespace {
+
+using test::HeapsAreSound;
+using test::RestartWatchdog;
+using test::SetCrashNote;
+using test::SetWatchdogLimit;
+
+/// No input may take longer. A busy machine slows Wine down manyfold, but a sample is read in milliseconds.
+constexpr int kRoundLimitMs = 10'000;
+
+/// The seeds that CI runs for every reader.
+constexpr std::uint64_t kFixedRounds = 200;
+
+struct TRounds {
+  std::uint64_t first = 1;
+  std::uint64_t count = kFixedRounds;
+};
+
+std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
+  const char* text = std::getenv(name);
+  return text != nullptr && *text != '\0' ? std::strtoull(text, nullptr, 10) : fallback;
+}
+
+TRounds RoundsToRun() {
+  return {EnvironmentNumber("VUX_FUZZ_SEED", 1), EnvironmentNumber("VUX_FUZZ_ROUNDS", kFixedRounds)};
+}
+
+std::string RoundName(const TFuzzReader& reader, std::uint64_t seed) {
+  return "reader " + std::string(reader.name) + ", seed " + std::to_string(seed) + "; repeat it with ./dev fuzz " +
+         std::string(reader.name) + ':' + std::to_string(seed);
+}
+
+std::vector<const TFuzzReader*> AllReaders() {
+  std::vector<const TFuzzReader*> readers;
+  for (const auto topic : {FormReaders, ListReaders, MediaReaders, DataReaders, TextReaders}) {
+    for (const TFuzzReader& reader : topic()) readers.push_back(&reader);
+  }
+  return readers;
+}
+
+void RegisterAllClasses() {
+  RegisterPlatformClasses();
+  RegisterCoreClasses();
+  RegisterControlsClasses();
+  RegisterSystemClasses();
+  RegisterEditListClasses();
+}
+
+/// How one input ended: loaded, refused with a clear error, or a fault.
+enum class TOutcome { kLoaded, kRefused, kFault };
+
+TOutcome ReadOnce(const TFuzzReader& reader, TInput input, std::string& fault) {
+  try {
+    reader.read(input);
+    return TOutcome::kLoaded;
+  } catch (const Exception& error) {
+    if (!error.Message().empty()) return TOutcome::kRefused;
+    fault = "raises an Exception without a message";
+  } catch (const std::exception& error) {
+    fault = "raises " + std::string(typeid(error).name()) + ": " + error.what();
+  } catch (...) {
+    fault = "raises something that is no exception";
+  }
+  return TOutcome::kFault;
+}
+
+using Reading = testing::TestWithParam<const TFuzzReader*>;
+
+TEST_P(Reading, Survives) {
+  const TFuzzReader& reader = *GetParam();
+  RegisterAllClasses();
+  const TBytes sample = reader.sample();
+  std::string fault;
+  ASSERT_EQ(ReadOnce(reader, sample, fault), TOutcome::kLoaded) << "the sample does not load: " << fault;
+
+  const TRounds rounds = RoundsToRun();
+  std::uint64_t loaded = 0;
+  SetWatchdogLimit(kRoundLimitMs);
+  for (std::uint64_t seed = rounds.first; seed < rounds.first + rounds.count; ++seed) {
+    const std::string name = RoundName(reader, seed);
+    SetCrashNote(name);
+    RestartWatchdog();
+    const TBytes input = Mutate(sample, seed, reader.tokens);
+    const TOutcome outcome = ReadOnce(reader, input, fault);
+    if (outcome == TOutcome::kFault) {
+      ADD_FAILURE() << name << ": " << fault;
+      break;
+    }
+    if (!HeapsAreSound()) {
+      ADD_FAILURE() << name << ": the heap is damaged";
+      break;
+    }
+    loaded += outcome == TOutcome::kLoaded;
+  }
+  SetCrashNote("");
+  SetWatchdogLimit(0);
+  RestartWatchdog();
+  std::printf("%s: %llu inputs from seed %llu, of which %llu loaded\n", std::string(reader.name).c_str(),
+              static_cast<unsigned long long>(rounds.count), static_cast<unsigned long long>(rounds.first),
+              static_cast<unsigned long long>(loaded));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fuzz, Reading, testing::ValuesIn(AllReaders()),
+                         [](const testing::TestParamInfo<const TFuzzReader*>& info) {
+                           return std::string(info.param->name);
+                         });
+
+}  // namespace
+
+std::string WriteInputFile(std::string_view extension, TInput input) {
+  static const auto folder = std::make_unique<test::TTempFolder>();
+  const std::string file_name = folder->Path("input." + std::string(extension));
+  TMemoryStream(TBytes(input.begin(), input.end())).SaveToFile(file_name);
+  return file_name;
+}
+
+}  // namespace vux::fuzz
