@@ -25,15 +25,11 @@ struct TKeyLog final : TVUXKeySink {
 
 TEST(KeyScript, PlaysTheNotation) {
   const std::pair<const char*, const char*> rows[] = {
-      {"+ab", "<S A B S> "},
-      {"+aBc", "<S A B C S> "},
-      {"+(ab)c", "<S A B S> C "},
-      {"^c~", "<C C C> #13 "},
-      {"%+(~)", "<A <S #13 S> A> "},
-      {"{tab 3}{TAB 0}{TAB x}", "#9 #9 #9 #9 "},
-      {"{a}{FOO}{F16}{PRTSC}", "<S A S> <S F S> #127 #42 "},
-      {"{%}", "<S 5 S> "},
-      {"{}{ 2}a{TAB", "A "},
+      {"+ab", "<S A B S> "},         {"+aBc", "<S A B C S> "},
+      {"+(ab)c", "<S A B S> C "},    {"^c~", "<C C C> #13 "},
+      {"%+(~)", "<A <S #13 S> A> "}, {"{tab 3}{TAB 0}{TAB x}", "#9 #9 #9 #9 "},
+      {"{TAB 2147483647}", "#9 "},   {"{a}{FOO}{F16}{PRTSC}", "<S A S> <S F S> #127 #42 "},
+      {"{%}", "<S 5 S> "},           {"{}{ 2}a{TAB", "A "},
   };
   for (const auto& [keys, expected] : rows) {
     TKeyLog log;
@@ -43,7 +39,7 @@ TEST(KeyScript, PlaysTheNotation) {
 }
 
 TEST(KeyScript, AnErrorLeavesNoModifierDown) {
-  for (const char* keys : {"^{TAB x}", "^\xF7"}) {
+  for (const char* keys : {"^{TAB x}", "^{TAB 1001}", "^\xF7"}) {
     TKeyLog log;
     EXPECT_THROW(PlayKeyScript(keys, true, log), Exception) << keys;
     EXPECT_EQ(log.text, "<C C> ");

@@ -17,6 +17,10 @@ using TModifiers = TSet<TModifier>;
 
 constexpr std::uint8_t kModifierKeys[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
 
+/// More repeats than anybody types. A larger count, as in a damaged file, would hold the keyboard for hours, so it
+/// counts as no integer.
+constexpr int kMostRepeats = 1000;
+
 struct TStroke {
   std::uint8_t key;
   TModifiers modifiers = {};
@@ -113,8 +117,9 @@ class TPlayer {
 
   int ParseCount(std::string_view text) const {
     const std::optional<int> count = TryStrToInt(text);
-    if (!count && strict_) throw Exception("Invalid Integer identifier!");
-    return count.value_or(1);
+    const bool is_usable = count && *count <= kMostRepeats;
+    if (!is_usable && strict_) throw Exception("Invalid Integer identifier!");
+    return is_usable ? *count : 1;
   }
 
   void Send(const std::optional<TStroke>& stroke, int count) {

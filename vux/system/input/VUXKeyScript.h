@@ -6,7 +6,7 @@
 //   ( )         a group
 //   ~           Enter
 //   {name}      a named key, such as {TAB} or {F5}; any other name is the key of its first character, in upper case
-//   {name n}    the same, n times
+//   {name n}    the same, n times; n is at most 1000
 //
 // Every other character stands for its own key. Braces that are empty or never closed stand for nothing.
 
