@@ -14,13 +14,12 @@ using namespace registration;
 
 // The designer's end forgets pages, editors and categories, so no step needs undoing here.
 constexpr TInitialization kInitializations[] = {
-    {RegisterStreamedClasses, nullptr},   {RegisterPropertyEditors, nullptr},  {RegisterTextPropertyEditors, nullptr},
-    {RegisterStandardPage, nullptr},      {RegisterEditPage, nullptr},         {RegisterExtendedPage, nullptr},
-    {RegisterDialogPage, nullptr},        {RegisterSystemPage, nullptr},       {RegisterMultimediaPage, nullptr},
-    {RegisterFormPage, nullptr},          {RegisterContainerPage, nullptr},    {RegisterShellPage, nullptr},
-    {RegisterListPage, nullptr},          {RegisterGlobalEditors, nullptr},    {RegisterAppearanceSamples, nullptr},
-    {RegisterImageSamples, nullptr},      {RegisterComponentSamples, nullptr}, {RegisterTextSamples, nullptr},
-    {RegisterListEditorSamples, nullptr},
+    {RegisterStreamedClasses, nullptr},  {RegisterPropertyEditors, nullptr},   {RegisterStandardPage, nullptr},
+    {RegisterEditPage, nullptr},         {RegisterExtendedPage, nullptr},      {RegisterDialogPage, nullptr},
+    {RegisterSystemPage, nullptr},       {RegisterMultimediaPage, nullptr},    {RegisterFormPage, nullptr},
+    {RegisterContainerPage, nullptr},    {RegisterShellPage, nullptr},         {RegisterListPage, nullptr},
+    {RegisterGlobalEditors, nullptr},    {RegisterAppearanceSamples, nullptr}, {RegisterImageSamples, nullptr},
+    {RegisterComponentSamples, nullptr}, {RegisterTextSamples, nullptr},       {RegisterListEditorSamples, nullptr},
 };
 
 }  // namespace

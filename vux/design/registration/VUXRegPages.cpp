@@ -399,7 +399,10 @@ void RegisterContainerPage() {
   RegisterComponentEditor<TVUXWaveList, TVUXWaveListEditor>();
 }
 
-void RegisterShellPage() { RegisterComponents(CTRL_SHELL, {{TClass::Of<TVUXStarter>(), kStarterIcon}}); }
+void RegisterShellPage() {
+  RegisterComponents(CTRL_SHELL, {{TClass::Of<TVUXStarter>(), kStarterIcon}});
+  RegisterComponentEditor<TVUXStarter, TVUXStarterEditor>();
+}
 
 void RegisterListPage() {
   RegisterComponents(CTRL_LIST, {{TClass::Of<TVUXListBox>(), kListBoxIcon},
@@ -411,7 +414,6 @@ void RegisterListPage() {
                                  {TClass::Of<TVUXFontSizeComboBox>(), kFontSizeComboBoxIcon},
                                  {TClass::Of<TVUXPrinterComboBox>(), kPrinterComboBoxIcon},
                                  {TClass::Of<TVUXDriveComboBox>(), kDriveComboBoxIcon}});
-  RegisterComponentEditor<TVUXStarter, TVUXStarterEditor>();
   RegisterComponentEditor<TVUXColorComboBox, TVUXColorComboBoxComponentEditor>();
   RegisterComponentEditor<TVUXFontComboBox, TVUXFontComboBoxComponentEditor>();
   RegisterComponentEditor<TVUXImageComboBox, TVUXImageComboBoxComponentEditor>();

@@ -6,10 +6,10 @@
 #include <vux/controls/buttons/VUXButtonBase.h>
 #include <vux/controls/labels/VUXInformationLabel.h>
 #include <vux/controls/panels/VUXCustomGroupBox.h>
-#include <vux/controls/panels/VUXCustomScrollBox.h>
 #include <vux/core/appearance/VUX3DCaption.h>
 #include <vux/core/appearance/VUXBevel.h>
 #include <vux/core/appearance/VUXBitmapEffectObject.h>
+#include <vux/core/appearance/VUXDateTime.h>
 #include <vux/core/appearance/VUXFillObject.h>
 #include <vux/core/appearance/VUXFxCaption.h>
 #include <vux/core/base/VUXButtonStyles.h>
@@ -20,14 +20,14 @@
 #include <vux/core/sound/VUXWave.h>
 #include <vux/core/storage/VUXIniCtrl.h>
 #include <vux/design/properties/VUXAppearanceProperties.h>
+#include <vux/design/properties/VUXMediaProperties.h>
 #include <vux/design/properties/VUXReferenceProperties.h>
-#include <vux/design/services/VUXEditorSettings.h>
-#include <vux/editlist/combos/VUXComboBox.h>
+#include <vux/design/properties/VUXTextProperties.h>
 #include <vux/editlist/edits/VUXButtonPanel.h>
 #include <vux/editlist/edits/VUXCustomEdit.h>
 #include <vux/editlist/edits/VUXSpecialButtons.h>
 #include <vux/editlist/engine/VUXBaseEdit.h>
-#include <vux/editlist/lists/VUXCustomListBox.h>
+#include <vux/editlist/masked/VUXCustomMaskEdit.h>
 #include <vux/editlist/memo/VUXCustomMemo.h>
 #include <vux/editlist/memo/VUXMemoStrings.h>
 #include <vux/platform/ide/EditorRegistry.h>
@@ -78,10 +78,14 @@ void RegisterCategories() {
 }
 
 void RegisterBoundEditors() {
+  RegisterPropertyEditor<TVUXDateTimeFormatProperty>(TypeOf<std::string>(), &TVUXInformationLabel::StaticClass(),
+                                                     "DateTimeFormat");
   RegisterPropertyEditor<TVUXTextAndGlyphProperty>(TypeOf<TVUXGlyphTextLayout>());
   RegisterPropertyEditor<TVUXButtonLayoutProperty>(TypeOf<TVUXButtonLayout>());
   RegisterPropertyEditor<TVUXCustomImageListProperty>(TypeOf<TVUXCustomImageList>());
   RegisterPropertyEditor<TVUXImageListProperty>(TypeOf<TVUXImageList>());
+  RegisterPropertyEditor<TVUXWaveProperty>(TypeOf<TVUXWave>());
+  RegisterPropertyEditor<TVUXAboutVarProperty>(kAboutType);
   RegisterPropertyEditor<TVUXBevelProperty>(TypeOf<TVUXBevel>());
   RegisterPropertyEditor<TVUX3DProperty>(TypeOf<TVUX3DCaption>());
   RegisterPropertyEditor<TVUXFxProperty>(TypeOf<TVUXFxCaption>());
@@ -93,9 +97,13 @@ void RegisterBoundEditors() {
   RegisterPropertyEditor<TVUXShapeFillProperty>(TypeOf<TVUXShapeFill>());
   RegisterPropertyEditor<TVUXFillObjectProperty>(TypeOf<TVUXFillObject>());
   RegisterPropertyEditor<TVUXPointListProperty>(TypeOf<TVUXPointList>());
+  RegisterPropertyEditor<TVUXMaskProperty>(TypeOf<std::string>(), &TVUXCustomMaskEdit::StaticClass(), "Mask");
+  RegisterPropertyEditor<TVUXMemoLinesProperty>(TypeOf<TVUXMemoStrings>(), &TVUXCustomMemo::StaticClass(), "Lines");
   RegisterPropertyEditor<TVUXTransparentProperty>(TypeOf<TVUXTransparent>());
   RegisterPropertyEditor<TVUXCaptionProperty>(TypeOf<TVUXCaption>());
   RegisterPropertyEditor<TVUXHelpFileNameProperty>(kFileNameType, &TVUXApplicationCtrl::StaticClass(), "HelpFile");
+  RegisterPropertyEditor<TVUXDateTimeProperty>(TypeOf<TVUXDateTime>());
+  RegisterPropertyEditor<TVUXButtonFaceProperty>(TypeOf<TVUXButtonFace>());
   RegisterPropertyEditor<TVUXSimpleBevelProperty>(TypeOf<TVUXSimpleBevel>());
   RegisterPropertyEditor<TVUXShapeProperty>(TypeOf<TVUXShapeType>());
   RegisterPropertyEditor<TVUXTeethProperty>(TypeOf<TVUXTeeth>());

@@ -5,8 +5,9 @@
 
 namespace vux::registration {
 
+/// The categories of properties, and the editors bound to a type or to one property.
 void RegisterPropertyEditors();
-void RegisterTextPropertyEditors();
+/// The editors that replace the designer's own for common types, as the editor settings switch them.
 void RegisterGlobalEditors();
 
 void RegisterStandardPage();

@@ -2,36 +2,17 @@
 
 #include <vux/controls/base/VUXControl.h>
 #include <vux/controls/base/VUXCustomControl.h>
-#include <vux/controls/buttons/VUXButtonBase.h>
-#include <vux/controls/labels/VUXInformationLabel.h>
 #include <vux/controls/panels/VUXCustomScrollBox.h>
-#include <vux/core/appearance/VUXDateTime.h>
 #include <vux/core/base/VUXCustomComponent.h>
 #include <vux/core/base/VUXPropertyTypes.h>
-#include <vux/core/sound/VUXWave.h>
 #include <vux/design/properties/VUXAppearanceProperties.h>
-#include <vux/design/properties/VUXMediaProperties.h>
 #include <vux/design/properties/VUXTextProperties.h>
 #include <vux/design/services/VUXEditorSettings.h>
 #include <vux/editlist/combos/VUXComboBox.h>
 #include <vux/editlist/lists/VUXCustomListBox.h>
-#include <vux/editlist/masked/VUXCustomMaskEdit.h>
-#include <vux/editlist/memo/VUXCustomMemo.h>
-#include <vux/editlist/memo/VUXMemoStrings.h>
 #include <vux/platform/ide/EditorRegistry.h>
 
 namespace vux::registration {
-
-void RegisterTextPropertyEditors() {
-  RegisterPropertyEditor<TVUXDateTimeFormatProperty>(TypeOf<std::string>(), &TVUXInformationLabel::StaticClass(),
-                                                     "DateTimeFormat");
-  RegisterPropertyEditor<TVUXWaveProperty>(TypeOf<TVUXWave>());
-  RegisterPropertyEditor<TVUXMaskProperty>(TypeOf<std::string>(), &TVUXCustomMaskEdit::StaticClass(), "Mask");
-  RegisterPropertyEditor<TVUXAboutVarProperty>(kAboutType);
-  RegisterPropertyEditor<TVUXMemoLinesProperty>(TypeOf<TVUXMemoStrings>(), &TVUXCustomMemo::StaticClass(), "Lines");
-  RegisterPropertyEditor<TVUXDateTimeProperty>(TypeOf<TVUXDateTime>());
-  RegisterPropertyEditor<TVUXButtonFaceProperty>(TypeOf<TVUXButtonFace>());
-}
 
 void RegisterGlobalEditors() {
   using enum TVUXGlobalEditor;
