@@ -43,7 +43,7 @@ std::vector<std::string> TVUXAssistPageProperty::GetValues() const {
 void TVUXFileNameProperty::Edit() {
   using enum TOpenOption;
   const TOwned dialog(Create<TOpenDialog>(nullptr));
-  dialog->SetOptions({ofHideReadOnly, ofExtensionDifferent, ofPathMustExist, ofFileMustExist, ofEnableSizing});
+  dialog->SetOptions({ofHideReadOnly, ofExtensionDifferent, ofPathMustExist, ofFileMustExist});
   if (!Filter().empty()) dialog->SetFilter(Filter());
   if (!Title().empty()) dialog->SetTitle(Title());
   if (!DefaultExt().empty()) dialog->SetDefaultExt(DefaultExt());
