@@ -49,7 +49,11 @@ bool VUXExecuteSectionEditor(TVUXListBox& list_box, TVUXSectionEditorKind kind) 
       list_box.HeaderSections()[index].SetWidth(sections[index].Width());
     }
   }
-  list_box.Refresh();
+  if (is_component_editor) {
+    list_box.List().Refresh();
+  } else {
+    list_box.Refresh();
+  }
   return is_ok;
 }
 
