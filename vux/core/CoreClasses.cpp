@@ -14,6 +14,7 @@
 #include <vux/core/appearance/VUXTeeth.h>
 #include <vux/core/appearance/VUXTransparent.h>
 #include <vux/core/base/VUXComponent.h>
+#include <vux/core/buffers/VUXDateList.h>
 #include <vux/core/buffers/VUXDynLIFOBuffer.h>
 #include <vux/core/containers/VUXContainerCtrl.h>
 #include <vux/core/containers/VUXGenericList.h>
@@ -36,7 +37,7 @@ void RegisterCoreClasses() {
   RegisterClasses<TVUXStringList, TVUXGenericList, TVUXWaveList, TVUXContainerCtrl, TVUXWaveComp>();
   RegisterClasses<TVUXContainer, TVUXWave>();
   RegisterClasses<TVUXBitmapListItem, TVUXImageListItem, TVUXStringListItem, TVUXGenericListItem, TVUXWaveListItem>();
-  RegisterClasses<TVUXComponent, TVUXDynLIFOBuffer>();
+  RegisterClasses<TVUXComponent, TVUXDynLIFOBuffer, TVUXDateList>();
   RegisterClasses<TVUXGradient>();
   RegisterClasses<TVUXCaption, TVUXDateTime, TVUXLED>();
   RegisterClasses<TVUXRegionMask, TVUXRgnShadow, TVUXRegionBorder, TVUXRegion, TVUXBorderRegion, TVUXFormShape>();

@@ -1,9 +1,13 @@
 #include <designer/FormDesigner.h>
 #include <gtest/gtest.h>
 #include <tests/design/DesignedForm.h>
+#include <tests/design/appearance/EditorTest.h>
 #include <tests/support/Modal.h>
 #include <vux/controls/choices/VUXRadioGroup.h>
+#include <vux/controls/images/VUXLImage.h>
 #include <vux/controls/labels/VUXLabel.h>
+#include <vux/controls/shapes/VUXShapeControl.h>
+#include <vux/core/buffers/VUXDateList.h>
 #include <vux/core/sound/VUXWaveComp.h>
 #include <vux/design/properties/VUXAppearanceProperties.h>
 #include <vux/design/properties/VUXMediaProperties.h>
@@ -11,6 +15,9 @@
 #include <vux/design/registration/VUXPackage.h>
 #include <vux/design/services/VUXEditorSettings.h>
 #include <vux/design/services/VUXStrEditorDlg.h>
+#include <vux/design/values/VUXDateListEditorDlg.h>
+#include <vux/editlist/calendar/VUXCustomCalendar.h>
+#include <vux/editlist/lists/VUXListBox.h>
 #include <vux/platform/ide/EditorRegistry.h>
 #include <vux/platform/ide/IdeStartup.h>
 #include <vux/platform/runtime/RegIniFile.h>
@@ -46,19 +53,54 @@ class TSwitchesScope {
 
 using PropertyEditorsTest = test::TDesignedFormTest;
 
-TEST_F(PropertyEditorsTest, CancelInTheStringEditorStoresNothingInAnySelectedComponent) {
-  auto& one = Place<TVUXLabel>();
-  auto& two = Place<TVUXLabel>();
-  one.SetCaption("One");
-  two.SetCaption("Two");
-  const TPropertyEditors editors = GetComponentProperties({&one, &two}, designer_);
-  const auto caption = std::ranges::find(editors, "Caption", [](const auto& editor) { return editor->GetName(); });
-  ASSERT_NE(caption, editors.end());
-  ASSERT_NE(dynamic_cast<TVUXStdCaptionProperty*>(caption->get()), nullptr);
-  const test::TModalAnswer cancel("Cancel");
-  (*caption)->Edit();
-  EXPECT_EQ(one.Caption(), "One");
-  EXPECT_EQ(two.Caption(), "Two");
+TEST_F(PropertyEditorsTest, CancelInAStringOrValuePickerStoresNothingInAnySelectedComponent) {
+  // The package offers the bitmap-style editor without binding it.
+  RegisterPropertyEditor<TVUXBitmapStyleProperty>(TypeOf<TVUXBitmapStyle>());
+  auto& label_one = Place<TVUXLabel>();
+  auto& label_two = Place<TVUXLabel>();
+  label_one.SetCaption("One");
+  label_two.SetCaption("Two");
+  auto& shape_one = Place<TVUXShapeControl>();
+  auto& shape_two = Place<TVUXShapeControl>();
+  shape_one.SetShape(TVUXShapeType::stEllipse);
+  shape_two.SetShape(TVUXShapeType::stRoundRect);
+  auto& image_one = Place<TVUXLImage>();
+  auto& image_two = Place<TVUXLImage>();
+  image_one.SetStyle(TVUXBitmapStyle::sbCenter);
+  image_two.SetStyle(TVUXBitmapStyle::sbTile);
+  struct TRow {
+    const char* property;
+    TComponent* one;
+    TComponent* two;
+    bool (*is_expected_editor)(const TPropertyEditor&);
+  };
+  const TRow rows[] = {
+      {"Caption", &label_one, &label_two,
+       [](const TPropertyEditor& e) { return dynamic_cast<const TVUXStdCaptionProperty*>(&e) != nullptr; }},
+      {"Shape", &shape_one, &shape_two,
+       [](const TPropertyEditor& e) { return dynamic_cast<const TVUXShapeProperty*>(&e) != nullptr; }},
+      {"Style", &image_one, &image_two,
+       [](const TPropertyEditor& e) { return dynamic_cast<const TVUXBitmapStyleProperty*>(&e) != nullptr; }},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.property);
+    const auto value = [&](TComponent& component) { return EditorOf(component, row.property)->GetValue(); };
+    const std::string one = value(*row.one);
+    const std::string two = value(*row.two);
+    ASSERT_NE(one, two);
+    MarkSaved();
+    const TPropertyEditors editors = GetComponentProperties({row.one, row.two}, designer_);
+    const auto edited = std::ranges::find(editors, row.property, [](const auto& editor) { return editor->GetName(); });
+    ASSERT_NE(edited, editors.end());
+    ASSERT_TRUE(row.is_expected_editor(**edited));
+    {
+      const test::TModalAnswer cancel("Cancel");
+      (*edited)->Edit();
+    }
+    EXPECT_EQ(value(*row.one), one);
+    EXPECT_EQ(value(*row.two), two);
+    EXPECT_FALSE(designer_.IsModified());
+  }
 }
 
 TEST_F(PropertyEditorsTest, CancelInAnAppearanceEditorLeavesTheObjectAsItWas) {
@@ -73,6 +115,34 @@ TEST_F(PropertyEditorsTest, CancelInAnAppearanceEditorLeavesTheObjectAsItWas) {
   bevel->Edit();
   EXPECT_EQ(label.Bevel().WidthOuter(), 3);
   EXPECT_FALSE(designer_.IsModified());
+}
+
+TEST_F(PropertyEditorsTest, EditsTheDatesOfAGroupInPlaceAndNotesOnlyOK) {
+  // The package offers the date list editor without binding it.
+  RegisterPropertyEditor<TVUXDateListProperty>(TypeOf<TVUXDateList>());
+  auto* calendar = Create<TVUXCustomCalendar>(&designer_.Form());
+  TVUXSpecialDates& group = calendar->SpecialDates().Add();
+  TVUXDateListRecord record;
+  record.Date = EncodeDate(2024, 3, 5);
+  record.Description = "kept";
+  group.Dates().AddDate(record);
+  for (const std::string button : {"Cancel", "Ok"}) {
+    SCOPED_TRACE(button);
+    MarkSaved();
+    const auto editor = GetPropertyEditor(group, "Dates", designer_);
+    ASSERT_NE(dynamic_cast<TVUXDateListProperty*>(editor.get()), nullptr);
+    EXPECT_EQ(editor->GetAttributes(), TPropertyAttributes{TPropertyAttribute::paDialog});
+    const auto answer = test::AnswerDialog<TVUXDateListEditorDlg>(
+        [](TVUXDateListEditorDlg& dialog) {
+          const TDateTime added = EncodeDate(2025, 1, 2);
+          dialog.Lines().Items().Add(DateToStr(added) + ";" + TimeToStr(added) + ";added");
+        },
+        button);
+    editor->Edit();
+    const bool is_ok = button == "Ok";
+    EXPECT_EQ(group.Dates().Count(), is_ok ? 2 : 1);
+    EXPECT_EQ(designer_.IsModified(), is_ok);
+  }
 }
 
 TEST_F(PropertyEditorsTest, EditsTheShortAndTheLongHintApart) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vux/platform/runtime/DateTime.h>
+#include <vux/platform/runtime/Persistent.h>
 
 #include <array>
 #include <cstdint>
@@ -34,8 +35,13 @@ struct TVUXDateListRecord {
 };
 
 /// The dates that a calendar marks, with a file format of their own: a version byte and the records.
-class TVUXDateList {
+class TVUXDateList : public TPersistent {
+  VUX_CLASS(TVUXDateList, TPersistent);
+
  public:
+  /// Takes the other list's records.
+  void Assign(const TPersistent& source) override;
+
   int Count() const { return static_cast<int>(records_.size()); }
 
   /// Returns the new record's index.

@@ -19,13 +19,14 @@
 #include <vux/core/appearance/VUXSmallBar.h>
 #include <vux/core/appearance/VUXTeeth.h>
 #include <vux/core/appearance/VUXTransparent.h>
+#include <vux/core/buffers/VUXDateList.h>
 #include <vux/design/lists/VUXCPGetLists.h>
 #include <vux/design/services/VUXCPGet.h>
 #include <vux/platform/graphics/Brush.h>
 #include <vux/platform/graphics/Canvas.h>
 #include <vux/platform/ide/GraphicProperties.h>
 
-// The property editors of appearance objects, brushes, fonts, point lists and pictured enumerations.
+// The property editors of appearance objects, brushes, fonts, point and date lists, and pictured enumerations.
 
 namespace vux {
 
@@ -134,6 +135,8 @@ class TVUXInPlaceListProperty : public TClassProperty {
 };
 
 using TVUXPointListProperty = TVUXInPlaceListProperty<TVUXPointList, VUXCPGetPointList>;
+/// The dates of a calendar's group of special dates. The package offers it without binding it.
+using TVUXDateListProperty = TVUXInPlaceListProperty<TVUXDateList, VUXCPGetDateList>;
 
 /// An enumerator with a picture of each value to pick from.
 template <class E, std::optional<E> (*pick)(E)>

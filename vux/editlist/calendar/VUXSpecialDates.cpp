@@ -17,6 +17,8 @@ bool FallsOn(const TVUXDateListRecord& record, TDateTime date) { return std::tru
 
 void TVUXSpecialDates::Describe(TClassBuilder<Self>& type) {
   type.Publish("Style", &Self::Style);
+  // "FDates" stores them.
+  type.Publish("Dates", &Self::Dates, &Self::SetDates).Stored(false);
   type.Publish("Caption", &Self::Caption, &Self::SetCaption).Default("");
   type.Publish("VisibleMode", &Self::VisibleMode, &Self::SetVisibleMode).Default(vmDefault);
   type.Publish("AddTimeToHintText", &Self::AddTimeToHintText, &Self::SetAddTimeToHintText).Default(false);
@@ -28,7 +30,7 @@ void TVUXSpecialDates::Describe(TClassBuilder<Self>& type) {
 void TVUXSpecialDates::Assign(const TPersistent& source) {
   const auto* group = dynamic_cast<const TVUXSpecialDates*>(&source);
   if (group == nullptr) return Base::Assign(source);
-  dates_ = group->dates_;
+  dates_.Assign(group->dates_);
   caption_ = group->caption_;
   visible_mode_ = group->visible_mode_;
   add_time_to_hint_text_ = group->add_time_to_hint_text_;
@@ -36,7 +38,7 @@ void TVUXSpecialDates::Assign(const TPersistent& source) {
 }
 
 void TVUXSpecialDates::SetDates(const TVUXDateList& value) {
-  dates_ = value;
+  dates_.Assign(value);
   GetChange(this);
 }
 
