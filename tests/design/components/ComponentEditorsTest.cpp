@@ -4,13 +4,16 @@
 #include <tests/support/Input.h>
 #include <tests/support/Modal.h>
 #include <tests/support/Pump.h>
+#include <vux/controls/buttons/VUX3DEffectButton.h>
 #include <vux/controls/buttons/VUXButton.h>
 #include <vux/controls/labels/VUXInformationLabel.h>
 #include <vux/controls/labels/VUXSimpleLabel.h>
+#include <vux/controls/meters/VUXProgressFill.h>
 #include <vux/controls/panels/VUXStatusBar.h>
 #include <vux/design/components/VUXHideNonVCfrm.h>
 #include <vux/design/components/VUXSectionEditorDlg.h>
 #include <vux/design/components/VUXStatusBarEditorDlg.h>
+#include <vux/design/components/VUXSystemEditors.h>
 #include <vux/design/registration/VUXPackage.h>
 #include <vux/editlist/lists/VUXListBox.h>
 #include <vux/platform/ide/EditorRegistry.h>
@@ -23,6 +26,7 @@
 #include <vux/system/containers/VUXAssistPage.h>
 #include <vux/system/decorators/VUXForm.h>
 #include <vux/system/designtime/VUXHideNonVC.h>
+#include <vux/system/dialogs/VUXAboutDlg.h>
 
 namespace vux {
 namespace {
@@ -40,6 +44,35 @@ std::unique_ptr<test::TModalAnswer> Answer(std::function<void(T&)> act) {
     ASSERT_NE(form, nullptr);
     act(*form);
   });
+}
+
+/// Edits that change the form without a property's setter report it, so that the form is not closed unsaved.
+TEST_F(ComponentEditorTest, ReportsTheChangesThatNoSetterReports) {
+  // The package offers the section editor without binding it.
+  RegisterComponentEditor<TVUXListBox, TVUXSectionEditor>();
+  auto& list_box = Place<TVUXListBox>(Bounds(8, 8, 300, 120));
+  while (list_box.SectionCount() < 2) list_box.HeaderSections().Add();
+  auto& button = Place<TVUX3DEffectButton>();
+  auto& fill = Place<TVUXProgressFill>();
+  auto& about = Place<TVUXAboutDlg>();
+  struct TRow {
+    const char* name;
+    std::function<void()> edit;
+  };
+  const TRow rows[] = {
+      {"button face", [&] { EditorOf(button, "ButtonFace")->Edit(); }},
+      {"progress fill's image", [&] { Run(fill, "ImageList"); }},
+      {"dialog's image", [&] { Run(about, "ImageList"); }},
+      {"sections", [&] { Run(list_box, "Section-Editor"); }},
+  };
+  for (const TRow& row : rows) {
+    MarkSaved();
+    {
+      const test::TModalAnswer ok("OK");
+      row.edit();
+    }
+    EXPECT_TRUE(designer_.IsModified()) << row.name;
+  }
 }
 
 using AssistEditorTest = ComponentEditorTest;
