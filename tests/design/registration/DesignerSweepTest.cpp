@@ -113,8 +113,8 @@ class DesignerSweepTest : public testing::TestWithParam<const char*> {
   test::TTempFolder folder_;
 };
 
-/// Every class of a palette page: placed, its properties read and drawn, its editors and verbs opened and cancelled,
-/// and the form saved and opened again as it was.
+/// Every class of a palette page: placed, its properties read and drawn, its editors opened and cancelled without a
+/// change, its verbs run and cancelled, and the form saved and opened again as it was.
 TEST_P(DesignerSweepTest, PlacesEveryClassOfThePageAndOpensEachOfItsEditors) {
   TStandingCancel cancel;
   for (const TPalettePage& page : PalettePages()) {
@@ -129,8 +129,14 @@ TEST_P(DesignerSweepTest, PlacesEveryClassOfThePageAndOpensEachOfItsEditors) {
         TComponent& component = designer.Place(entry.type);
         const TWeakRef<TComponent> placed(&component);
         ReadAll(GetComponentProperties({&component}, designer));
+        test::Pump();  // some components settle their properties when they are first shown
+        designer.Save(file_name);
+        const std::string placed_text = ComponentToText(designer.Form());
         OpenAll(GetComponentProperties({&component}, designer), cancel);
         ASSERT_TRUE(placed);
+        // Cancel changes nothing.
+        EXPECT_EQ(ComponentToText(designer.Form()), placed_text);
+        EXPECT_FALSE(designer.IsModified());
         RunVerbs(component, designer, cancel);
         ASSERT_TRUE(placed);
 
