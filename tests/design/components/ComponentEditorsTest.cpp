@@ -1,15 +1,21 @@
+#include <vux/platform/runtime/Win32.h>
+
+#include <commdlg.h>
 #include <designer/FormDesigner.h>
+#include <dlgs.h>
 #include <gtest/gtest.h>
 #include <tests/design/DesignedForm.h>
 #include <tests/support/Input.h>
 #include <tests/support/Modal.h>
 #include <tests/support/Pump.h>
+#include <tests/support/TempFolder.h>
 #include <vux/controls/buttons/VUX3DEffectButton.h>
 #include <vux/controls/buttons/VUXButton.h>
 #include <vux/controls/labels/VUXInformationLabel.h>
 #include <vux/controls/labels/VUXSimpleLabel.h>
 #include <vux/controls/meters/VUXProgressFill.h>
 #include <vux/controls/panels/VUXStatusBar.h>
+#include <vux/core/containers/VUXImageList.h>
 #include <vux/design/components/VUXHideNonVCfrm.h>
 #include <vux/design/components/VUXSectionEditorDlg.h>
 #include <vux/design/components/VUXStatusBarEditorDlg.h>
@@ -20,6 +26,7 @@
 #include <vux/platform/ide/IdeStartup.h>
 #include <vux/platform/stock/Label.h>
 #include <vux/platform/stock/ListBox.h>
+#include <vux/platform/windowing/Messages.h>
 #include <vux/platform/windowing/WinControl.h>
 #include <vux/system/application/VUXStopWatch.h>
 #include <vux/system/containers/VUXAssist.h>
@@ -73,6 +80,29 @@ TEST_F(ComponentEditorTest, ReportsTheChangesThatNoSetterReports) {
     }
     EXPECT_TRUE(designer_.IsModified()) << row.name;
   }
+}
+
+TEST_F(ComponentEditorTest, TheGlyphVerbGivesTheLoadedPictureToTheButtonsSetter) {
+  const test::TTempFolder folder;
+  const std::string file_name = folder.Path("Glyph.bmp");
+  TBitmap picture(TSize{20, 18}, TPixelFormat::pf24bit);
+  picture.SaveToFile(file_name);
+  auto& images = Place<TVUXImageList>();
+  images.AddItem().Add(TBitmap(TSize{16, 16}, TPixelFormat::pf24bit));
+  auto& button = Place<TVUXButton>(Bounds(8, 8, 75, 25));
+  button.SetImageList(&images);
+  MarkSaved();
+  {
+    const test::TModalAnswer choose([file_name](HWND dialog) {
+      SendMessageA(dialog, CDM_SETCONTROLTEXT, cmb13, ToLParam(file_name.c_str()));
+      SendMessageA(dialog, CDM_SETCONTROLTEXT, edt1, ToLParam(file_name.c_str()));
+      PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    });
+    Run(button, "Glyph");
+  }
+  EXPECT_EQ(button.ImageList(), nullptr);
+  EXPECT_EQ(button.Glyph().Width(), 20);
+  EXPECT_TRUE(designer_.IsModified());
 }
 
 using AssistEditorTest = ComponentEditorTest;

@@ -58,11 +58,11 @@ TVUXVerb TVUXVerbKinds::ImagePick(std::string_view text, TVUXReport report, bool
 
 TVUXVerb TVUXVerbKinds::Bitmap(std::string_view property) const {
   return {std::string(property), [*this, property] {
-            auto& glyph = SubObject<TBitmap>(property);
             TBitmap copy;
-            copy.Assign(glyph);
+            copy.Assign(SubObject<TBitmap>(property));
             if (!VUXCPGetBitmap(copy)) return;
-            glyph.Assign(copy);
+            // Through the setter, which also lets go of an image list that gave the picture.
+            PropertyOf(property).Set(Component(), static_cast<TObject*>(&copy));
             Modified();
           }};
 }
