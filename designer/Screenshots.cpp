@@ -1,6 +1,8 @@
 #include <designer/Screenshots.h>
 
 #include <designer/MainWindow.h>
+#include <designer/PaletteBar.h>
+#include <designer/TabStrip.h>
 #include <vux/platform/graphics/Bitmap.h>
 #include <vux/platform/ide/ComponentPalette.h>
 #include <vux/platform/ide/EditorRegistry.h>
@@ -43,6 +45,21 @@ void BuildSampleForm(TFormDesigner& designer) {
   place("TButton", Bounds(440, 312, 88, 28), "Cancel");
   place("TButton", Bounds(344, 312, 88, 28), "OK");
   designer.Modified();
+}
+
+/// The palette with each of its pages in front, named after the page.
+void CapturePalettePages(TPaletteBar& palette, const std::string& prefix, const std::string& suffix) {
+  TTabStrip& tabs = palette.Tabs();
+  const int shown = tabs.TabIndex();
+  const auto& pages = PalettePages();
+  for (int index = 0; index < static_cast<int>(pages.size()); ++index) {
+    tabs.SetTabIndex(index);
+    Settle();
+    std::string title = LowerCase(pages[index].name);
+    std::erase_if(title, [](char c) { return !IsLetter(c) && !IsDigit(c); });
+    Capture({palette.ClientToScreen({0, 0}), palette.ClientRect().Size()}, prefix + title + suffix);
+  }
+  tabs.SetTabIndex(shown);
 }
 
 /// While it lives, every modal window is cancelled soon after it has come up; forms are first saved, each title once.
@@ -122,6 +139,7 @@ void SaveScreenshots(TMainWindow& window, const std::string& folder, const std::
   BuildSampleForm(window.FormDesigner());
   Settle();
   Capture(window.BoundsRect(), folder + "\\designer" + suffix);
+  CapturePalettePages(window.Palette(), folder + "\\palette-", suffix);
 
   // The samples come first: they fill their dialogs, and each dialog is taken the first time it comes up.
   const TDialogCamera camera(folder + "\\editor-", suffix);
