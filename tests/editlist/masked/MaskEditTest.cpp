@@ -223,6 +223,37 @@ TEST_F(MaskEditTest, SuffixStaysWholeAtTheEnd) {
   EXPECT_EQ(edit->GetSuffix(), "");
 }
 
+TEST_F(MaskEditTest, DraggedTextIsMovedOnlyWhereTheNumberTakesIt) {
+  const struct {
+    TVUXMaskType type;
+    std::string_view suffix, before;
+    TVUXTextRange block;
+    int drop_offset, nudge;  // the character at the drop, and pixels to its left edge
+    std::string_view after;
+  } rows[] = {
+      {meInteger, "", "-123", {1, 2}, 3, 8, "-123"},           // the sign would go behind the digits
+      {meInteger, " kg", "12 kg", {2, 3}, 0, 0, "12 kg"},      // the suffix stays
+      {meInteger, " kg", "1234 kg", {1, 2}, 5, 1, "1234 kg"},  // nor does anything go into it
+      {meInteger, " kg", "1234 kg", {1, 2}, 4, -1, "3412 kg"},
+      {meFloat, "", "1.25", {2, 2}, 3, 8, "15.2"},  // the separator may go to another place
+  };
+  edit->SetFocus();
+  for (const auto& row : rows) {
+    edit->SetMaskType(row.type);
+    edit->SetSuffix(row.suffix);
+    edit->SetText(row.before);
+    edit->Select(row.block);
+    const auto point_of = [&](int offset, int nudge) {
+      POINT point{};
+      edit->Perform(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&point), offset);
+      return TPoint(point.x + nudge, edit->ClientHeight() / 2);
+    };
+    test::Drag(*edit, point_of(row.block.start, 1), point_of(row.drop_offset, row.nudge));
+    EXPECT_EQ(edit->Text(), row.after) << row.before << " " << row.drop_offset;
+    edit->SetSuffix("");
+  }
+}
+
 TEST_F(MaskEditTest, WordDeletesLikeInteger) {
   edit->SetMaskType(meWord);
   edit->SetSuffix("%");

@@ -249,6 +249,9 @@ class TVUXBaseEdit : public TVUXCustomBevelPanel {
   virtual void WMKillFocus(TMessage& message);
 
   virtual bool AllowCopyPaste() { return true; }
+  /// Whether the selected `block` may be dragged to `target`, where it lands once it has left its place. A refused
+  /// drop changes nothing; it is for a filter that would take the block away and not let it in again.
+  virtual bool AcceptsDrop(TVUXTextRange /*block*/, int /*target*/) { return true; }
   /// Whether Backspace takes the character before a selection along.
   virtual bool BackOneMore() { return false; }
 

@@ -208,6 +208,9 @@ void TVUXBaseEdit::DropText() {
   const TLifeGuard alive(this);
   const std::string text = model_.text.Copy(block);
   if (target > block.start) target -= block.length;
+  const bool accepts = AcceptsDrop(block, target);
+  if (!alive) return;
+  if (!accepts) return Select({CursorPos(), 0});
   if (!ChangeText(block, {}, {}) || !alive) return;
   SetCursorPos(target);
   if (alive) ChangeText({target, 0}, text, {.ignores_max_length = true});

@@ -146,6 +146,7 @@ class TVUXCustomMaskEdit : public TVUXCustomEdit {
   void HandleInsertText(int pos, std::string& text) override;
   void ChangedText(int at) override;
   void CursorPosChanged() override;
+  bool AcceptsDrop(TVUXTextRange block, int target) override;
   void FinishedSetSelText() override;
   /// MaxLength limits the number alone.
   int UncountedLength() const override { return GetLength() - PureEnd() + 1; }
@@ -177,7 +178,8 @@ class TVUXCustomMaskEdit : public TVUXCustomEdit {
   // Input
   bool AcceptsTyped(char c);
   bool AcceptsTypedInNumber(char c) const;
-  bool AcceptsInsertedInNumber(int pos, std::string_view text) const;
+  /// `rest` is the number that the text keeps besides.
+  bool AcceptsInsertedInNumber(std::string_view rest, int pos, std::string_view text) const;
   void TypeCurrencySeparator(TMessage& message);
   void RemoveCurrencySeparator();
   int SeparatorsBeforeCursor() const;

@@ -123,21 +123,31 @@ int TVUXCustomMaskEdit::SeparatorsBeforeCursor() const {
 
 void TVUXCustomMaskEdit::HandleInsertText(int pos, std::string& text) {
   Base::HandleInsertText(pos, text);
-  if (mask_type_ <= meFloatNumber && !AcceptsInsertedInNumber(pos, text)) text.clear();
+  if (mask_type_ <= meFloatNumber && !AcceptsInsertedInNumber(GetPureText(), pos, text)) text.clear();
   if (mask_type_ == meMask && !checkText(Text().insert(pos - 1, text))) text.clear();
 }
 
-bool TVUXCustomMaskEdit::AcceptsInsertedInNumber(int pos, std::string_view text) const {
-  const std::string rest = GetPureText();
+bool TVUXCustomMaskEdit::AcceptsInsertedInNumber(std::string_view rest, int pos, std::string_view text) const {
   if (pos == 1 && rest.starts_with('-')) return false;
   if (pos == 1 && mask_type_ != meWord && text.starts_with('-')) text.remove_prefix(1);
 
-  const int free_separators = HoldsFloat() && DecimalSeparatorPos() == 0 ? 1 : 0;
+  const bool has_separator = rest.find(decimal_separator_) != std::string_view::npos;
+  const int free_separators = HoldsFloat() && !has_separator ? 1 : 0;
   const bool regroups = IsOneOf(mask_type_, meFloatFixed, meFloatNumber);
   const auto belongs = [&](char c) {
     return VUXIsDigitOfBase(c, number_base_) || c == decimal_separator_ || (regroups && c == thousand_separator_);
   };
   return std::ranges::all_of(text, belongs) && std::ranges::count(text, decimal_separator_) <= free_separators;
+}
+
+// A move is a deletion and an insertion. The number would keep the deletion of what it does not let in again, and the
+// suffix is neither cut nor written into, so such a move is not begun.
+bool TVUXCustomMaskEdit::AcceptsDrop(TVUXTextRange block, int target) {
+  if (SelectionReachesSuffix()) return false;
+  if (mask_type_ > meFloatNumber) return true;
+  std::string rest = GetPureText();
+  rest.erase(block.start - 1, block.length);
+  return target <= std::ssize(rest) + 1 && AcceptsInsertedInNumber(rest, target, Copy(block.start, block.length));
 }
 
 void TVUXCustomMaskEdit::FinishedSetSelText() {
