@@ -1,5 +1,6 @@
 #include <designer/FormDesigner.h>
 #include <gtest/gtest.h>
+#include <tests/support/Faults.h>
 #include <tests/support/Modal.h>
 #include <tests/support/Pump.h>
 #include <tests/support/TempFolder.h>
@@ -121,6 +122,7 @@ TEST_P(DesignerSweepTest, PlacesEveryClassOfThePageAndOpensEachOfItsEditors) {
     if (page.name != GetParam()) continue;
     for (const TPaletteEntry& entry : page.entries) {
       SCOPED_TRACE(entry.type.Name());
+      test::RestartWatchdog();  // a page takes long; each class must end within the limit
       const std::string file_name = folder_.Path() + "\\" + std::string(entry.type.Name()) + ".form";
       std::string saved;
       {
