@@ -1,10 +1,14 @@
 #include <vux/design/components/VUXComponentSamples.h>
 
+#include <vux/design/components/VUXHideNonVCfrm.h>
 #include <vux/design/components/VUXSectionEditorDlg.h>
 #include <vux/design/components/VUXStatusBarEditorDlg.h>
 #include <vux/editlist/lists/VUXListBox.h>
 #include <vux/platform/ide/EditorRegistry.h>
 #include <vux/platform/windowing/Form.h>
+#include <vux/system/application/VUXStopWatch.h>
+#include <vux/system/designtime/VUXHideNonVC.h>
+#include <vux/system/hints/VUXHint.h>
 
 namespace vux {
 
@@ -27,6 +31,18 @@ void RegisterComponentSamples() {
       section.SetWidth(width);
     }
     VUXExecuteSectionEditor(*list_box);
+  });
+  RegisterEditorSample([] {
+    // The design window stays open beside the designer; shown modally, it is taken like the dialogs.
+    const auto form = CreateOwned<TForm>();
+    form->SetName("MainForm");
+    Create<TVUXStopWatch>(form.Get())->SetName("Lap");
+    Create<TVUXHint>(form.Get())->SetName("Tips");
+    auto* hider = Create<TVUXHideNonVC>(form.Get());
+    hider->SetName("Hider");
+    const TOwned window(Create<TVUXHideNonVCfrm>(nullptr));
+    window->SetComponent(hider);
+    window->ShowModal();
   });
 }
 
