@@ -1,14 +1,19 @@
+#include <vux/platform/runtime/Win32.h>
+
+#include <commdlg.h>
 #include <designer/FormFile.h>
 #include <designer/MainWindow.h>
 #include <designer/ObjectInspector.h>
 #include <designer/PaletteBar.h>
 #include <designer/PropertyGrid.h>
 #include <designer/TabStrip.h>
+#include <dlgs.h>
 #include <gtest/gtest.h>
 #include <tests/support/Input.h>
 #include <tests/support/Modal.h>
 #include <tests/support/Pump.h>
 #include <tests/support/TempFolder.h>
+#include <vux/controls/labels/VUXLabel.h>
 #include <vux/controls/panels/VUXSimplePanel.h>
 #include <vux/core/appearance/VUXBevel.h>
 #include <vux/design/registration/VUXPackage.h>
@@ -17,6 +22,7 @@
 #include <vux/platform/ide/ComponentPalette.h>
 #include <vux/platform/ide/IdeStartup.h>
 #include <vux/platform/windowing/Application.h>
+#include <vux/platform/windowing/Messages.h>
 #include <vux/platform/windowing/WinControl.h>
 
 #include <algorithm>
@@ -28,8 +34,9 @@ using namespace test;
 
 TPoint CenterOf(const TRect& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
 
-/// A first session in the designer, with the mouse and the keys: a panel from the library's page, renamed in the
-/// inspector and its bevel restyled in the bevel editor, and the saved form run by a program.
+/// A first session in the designer, with the mouse and the keys: a panel and a label from the library's page, the panel
+/// renamed in the inspector and its bevel restyled in the bevel editor, the label's caption given in its component
+/// editor, the form saved under a name asked for, and the saved form run by a program.
 class NewUserTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -69,7 +76,12 @@ TEST_F(NewUserTest, BuildsAFormRestylesItInTheEditorsSavesItAndRunsIt) {
   TForm& form = window_->FormDesigner().Form();
   Click(form, TPoint(40, 40));
   auto& panel = form.Get<TVUXSimplePanel>("VUXSimplePanel1");
+  Pick(CTRL_STANDARD, TVUXLabel::StaticClass());
+  Click(form, TPoint(40, 160));
+  auto& label = form.Get<TVUXLabel>("VUXLabel1");
 
+  // The inspector: a new name, and the panel's bevel in its editor.
+  Click(form, CenterOf(panel.BoundsRect()));
   ClickRow("Name");
   PressKey('A', {TShiftKey::ssCtrl});
   TypeText("Banner");
@@ -90,10 +102,32 @@ TEST_F(NewUserTest, BuildsAFormRestylesItInTheEditorsSavesItAndRunsIt) {
     Click(Grid(), CenterOf(Grid().DialogButtonRect()));
   }
   EXPECT_NE(panel.Bevel().StyleOuter(), before);
+
+  // The label's component editor: a double click opens its first verb, the caption.
+  {
+    const TModalAnswer caption([](HWND window) {
+      ASSERT_NE(dynamic_cast<TForm*>(FindControl(window)), nullptr);
+      TypeText("welcome");
+      PressKey(VK_TAB);
+      PressKey(VK_RETURN);
+    });
+    DoubleClick(form, CenterOf(label.BoundsRect()));
+  }
+  EXPECT_EQ(label.Caption(), "welcome");
   EXPECT_TRUE(window_->FormDesigner().IsModified());
 
+  // Ctrl+S asks for a file name the first time.
   const std::string file_name = folder_.Path("Banner.form");
-  window_->FormDesigner().Save(file_name);
+  {
+    const TModalAnswer save([file_name](HWND dialog) {
+      SendMessageA(dialog, CDM_SETCONTROLTEXT, cmb13, ToLParam(file_name.c_str()));
+      SendMessageA(dialog, CDM_SETCONTROLTEXT, edt1, ToLParam(file_name.c_str()));
+      PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    });
+    PressKey('S', {TShiftKey::ssCtrl});
+  }
+  EXPECT_EQ(window_->FormDesigner().FileName(), file_name);
+  EXPECT_FALSE(window_->FormDesigner().IsModified());
   const std::string designed_style(EnumName(panel.Bevel().StyleOuter()));
 
   const auto running = CreateOwned<TForm>();
@@ -103,6 +137,7 @@ TEST_F(NewUserTest, BuildsAFormRestylesItInTheEditorsSavesItAndRunsIt) {
   const auto& shown = running->Get<TVUXSimplePanel>("Banner");
   EXPECT_EQ(EnumName(shown.Bevel().StyleOuter()), designed_style);
   EXPECT_TRUE(shown.Showing());
+  EXPECT_EQ(running->Get<TVUXLabel>("VUXLabel1").Caption(), "welcome");
 }
 
 }  // namespace
