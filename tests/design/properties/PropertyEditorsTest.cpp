@@ -20,6 +20,7 @@
 #include <vux/editlist/lists/VUXListBox.h>
 #include <vux/platform/ide/EditorRegistry.h>
 #include <vux/platform/ide/IdeStartup.h>
+#include <vux/platform/ide/TextModule.h>
 #include <vux/platform/runtime/RegIniFile.h>
 #include <vux/platform/stock/Edit.h>
 #include <vux/platform/stock/ListBox.h>
@@ -143,6 +144,22 @@ TEST_F(PropertyEditorsTest, EditsTheDatesOfAGroupInPlaceAndNotesOnlyOK) {
     EXPECT_EQ(group.Dates().Count(), is_ok ? 2 : 1);
     EXPECT_EQ(designer_.IsModified(), is_ok);
   }
+}
+
+TEST_F(PropertyEditorsTest, StringsOpenAsTextComeToTheFrontInsteadOfTheStringsEditor) {
+  auto& group = Place<TVUXRadioGroup>();
+  TTextModule& open = CreateModule("Form1.VUXRadioGroup1.Items", "one");
+  for (const bool is_verb : {false, true}) {
+    open.Hide();
+    // No dialog may come up.
+    if (is_verb) {
+      Run(group, "Items");
+    } else {
+      EditorOf(group, "Items")->Edit();
+    }
+    EXPECT_TRUE(IsWindowVisible(open.Handle())) << is_verb;
+  }
+  EXPECT_EQ(group.Items().Text(), "one\r\n");
 }
 
 TEST_F(PropertyEditorsTest, EditsTheShortAndTheLongHintApart) {
