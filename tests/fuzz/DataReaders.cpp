@@ -10,6 +10,8 @@
 #include <vux/core/streams/VUXStreamUtils.h>
 #include <vux/core/text/VUXScrambler.h>
 #include <vux/platform/graphics/Font.h>
+#include <vux/platform/runtime/Conversions.h>
+#include <vux/platform/runtime/IniFile.h>
 #include <vux/platform/runtime/MemoryStream.h>
 #include <vux/platform/runtime/StringList.h>
 
@@ -147,25 +149,63 @@ void ReadSettingsOf(TVUXIniCtrl& ini, std::string_view section) {
   ini.ReadStrings(section, "Lines", lines);
 }
 
-void ReadSettings(TInput input) {
-  const TOwned<TVUXIniCtrl> ini = CreateOwned<TVUXIniCtrl>();
-  OpenSettings(*ini, WriteInputFile("ini", input));
-  ReadSettingsOf(*ini, "Plain");
-  ini->SetEncoded(true);
-  ReadSettingsOf(*ini, "Scrambled");
-  ini->SetEncoded(false);
+void ReadAllSettings(TVUXIniCtrl& ini) {
+  ReadSettingsOf(ini, "Plain");
+  ini.SetEncoded(true);
+  ReadSettingsOf(ini, "Scrambled");
+  ini.SetEncoded(false);
   TStringList lines;
-  ini->ReadSections(lines);
-  ini->ReadColorList("Colors", lines);
-  ini->ReadSectionValues("Plain", lines);
+  ini.ReadSections(lines);
+  ini.ReadColorList("Colors", lines);
+  ini.ReadSectionValues("Plain", lines);
   TVUXBevel bevel;
   TVUXGradient gradient;
   // A value that the property cannot hold is refused with EPropertyError; the next object is still read.
   try {
-    ini->ReadObject("Bevel", bevel);
+    ini.ReadObject("Bevel", bevel);
   } catch (const Exception&) {
   }
-  ini->ReadObject("Gradient", gradient);
+  ini.ReadObject("Gradient", gradient);
+}
+
+void ReadSettings(TInput input) {
+  const TOwned<TVUXIniCtrl> ini = CreateOwned<TVUXIniCtrl>();
+  OpenSettings(*ini, WriteInputFile("ini", input));
+  ReadAllSettings(*ini);
+}
+
+constexpr char kRegistryPath[] = "Software\\Wexolan fuzz";
+
+/// Puts a value in the registry as a number where it reads as one, as a program's own writing would.
+void StoreInRegistry(const std::string& key, const std::string& name, const std::string& value) {
+  if (const std::optional<int> number = TryStrToInt(value)) {
+    const DWORD data = static_cast<DWORD>(*number);
+    RegSetKeyValueA(HKEY_CURRENT_USER, key.c_str(), name.c_str(), REG_DWORD, &data, sizeof data);
+  } else {
+    RegSetKeyValueA(HKEY_CURRENT_USER, key.c_str(), name.c_str(), REG_SZ, value.c_str(),
+                    static_cast<DWORD>(value.size() + 1));
+  }
+}
+
+/// The same settings, moved from the INI file into the registry.
+void ReadRegistrySettings(TInput input) {
+  const TIniFile file(WriteInputFile("ini", input));
+  RegDeleteTreeA(HKEY_CURRENT_USER, kRegistryPath);
+  TStringList sections;
+  file.ReadSections(sections);
+  for (int section = 0; section < sections.Count(); ++section) {
+    const std::string key = std::string(kRegistryPath) + '\\' + sections[section];
+    TStringList names;
+    file.ReadSection(sections[section], names);
+    for (int name = 0; name < names.Count(); ++name) {
+      StoreInRegistry(key, names[name], file.ReadString(sections[section], names[name], ""));
+    }
+  }
+  const TOwned<TVUXIniCtrl> ini = CreateOwned<TVUXIniCtrl>();
+  ini->SetTarget(TVUXIniTarget::itRegistry);
+  ini->SetRegRoot(TVUXRegRootKey::rpCurrentUser);
+  ini->SetRegPath(kRegistryPath);
+  ReadAllSettings(*ini);
 }
 
 // Scrambled values, as settings keep them.
@@ -223,6 +263,7 @@ constexpr TFuzzReader kReaders[] = {
     {"Buffer", BufferSample, ReadBuffer},
     {"DateList", DateListSample, ReadDateList},
     {"Settings", SettingsSample, ReadSettings, kIniTokens},
+    {"RegistrySettings", SettingsSample, ReadRegistrySettings, kIniTokens},
     {"ScrambledValue", ScrambledSample, ReadScrambled, kIniTokens},
     {"Strings", StringsSample, ReadStrings, kListTokens},
 };

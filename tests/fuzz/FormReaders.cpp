@@ -8,8 +8,12 @@
 #include <vux/controls/labels/VUXLabel.h>
 #include <vux/controls/panels/VUXGroupBox.h>
 #include <vux/controls/panels/VUXStatusBar.h>
+#include <vux/controls/shapes/VUXShapeControl.h>
 #include <vux/core/containers/VUXBitmapList.h>
 #include <vux/core/containers/VUXContainer.h>
+#include <vux/core/containers/VUXContainerCtrl.h>
+#include <vux/core/containers/VUXGenericList.h>
+#include <vux/core/containers/VUXImageList.h>
 #include <vux/core/containers/VUXStringList.h>
 #include <vux/core/containers/VUXWaveList.h>
 #include <vux/core/regions/VUXFormShape.h>
@@ -17,6 +21,7 @@
 #include <vux/editlist/lists/VUXListBox.h>
 #include <vux/editlist/masked/VUXMaskEdit.h>
 #include <vux/editlist/memo/VUXMemo.h>
+#include <vux/platform/graphics/ImageList.h>
 #include <vux/platform/graphics/Region.h>
 #include <vux/platform/runtime/FormConversion.h>
 #include <vux/platform/runtime/FormStreams.h>
@@ -97,6 +102,45 @@ TBytes BinaryFormSample() {
   WriteComponent(stream, *form);
   const auto bytes = stream.Bytes();
   return TBytes(bytes.begin(), bytes.end());
+}
+
+/// Components that keep data of their own in a form: pictures, lists, colours, values.
+TBytes DataFormSample() {
+  RegisterClasses<TFuzzForm>();
+  const TOwned<TFuzzForm> form = CreateOwned<TFuzzForm>();
+  auto& images = Add<TImageList>(*form, "Images", 0);
+  images.SetWidth(6);
+  images.SetHeight(5);
+  images.Add(SamplePicture(6, 5, TPixelFormat::pf24bit));
+  images.AddMasked(SamplePicture(6, 5, TPixelFormat::pf8bit), clYellow);
+  auto& strips = Add<TVUXImageList>(*form, "Strips", 0);
+  auto& strip = strips.AddItem();
+  strip.SetWidth(4);
+  strip.SetHeight(4);
+  strip.Add(SamplePicture(4, 4, TPixelFormat::pf24bit));
+  auto& generic = Add<TVUXGenericList>(*form, "Blobs", 0);
+  generic.AddItem().Data().WriteString("a blob of data");
+  auto& shape = Add<TVUXShapeControl>(*form, "Shape", 8);
+  shape.ShapeFill().Gradient().SetColors({clRed, clYellow, clNavy});
+  auto& list = Add<TVUXListBox>(*form, "Drawn", 40);
+  list.SetStyle(TListBoxStyle::lbOwnerDrawFixed);
+  list.SetItemHeight(19);
+  list.Items().SetText("x\r\ny");
+  auto& date = Add<TVUXMaskEdit>(*form, "Day", 72);
+  date.SetMaskType(TVUXMaskType::meDate);
+  date.SetText(date.DateSettings().DateToStr(EncodeDate(2024, 5, 17)));
+  auto& holder = Add<TVUXContainerCtrl>(*form, "Holder", 0);
+  holder.Container().StringList().AddItem().Items().SetText("kept\r\nin the container");
+  TMemoryStream stream;
+  WriteComponent(stream, *form);
+  holder.Container().StringList().Clear();
+  const auto bytes = stream.Bytes();
+  return TBytes(bytes.begin(), bytes.end());
+}
+
+TBytes DataTextFormSample() {
+  TMemoryStream binary(DataFormSample());
+  return BytesOf(ObjectBinaryToText(binary));
 }
 
 TBytes TextFormSample() {
@@ -187,6 +231,8 @@ constexpr TFuzzReader kReaders[] = {
     {"TextFormToBinary", TextFormSample, ConvertTextForm, kTextTokens},
     {"AnyForm", BinaryFormSample, LoadAnyForm},
     {"Region", RegionSample, ReadRegion},
+    {"DataForm", DataFormSample, ReadBinaryForm},
+    {"DataTextForm", DataTextFormSample, ReadTextForm, kTextTokens},
 };
 
 }  // namespace
