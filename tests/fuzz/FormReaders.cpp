@@ -17,6 +17,7 @@
 #include <vux/core/containers/VUXStringList.h>
 #include <vux/core/containers/VUXWaveList.h>
 #include <vux/core/regions/VUXFormShape.h>
+#include <vux/core/storage/VUXIniCtrl.h>
 #include <vux/editlist/calendar/VUXCustomCalendar.h>
 #include <vux/editlist/lists/VUXListBox.h>
 #include <vux/editlist/masked/VUXMaskEdit.h>
@@ -28,6 +29,8 @@
 #include <vux/platform/runtime/MemoryStream.h>
 #include <vux/platform/stock/Image.h>
 #include <vux/platform/windowing/Form.h>
+#include <vux/system/decorators/VUXForm.h>
+#include <vux/system/recent/VUXMRUList.h>
 
 namespace vux::fuzz {
 namespace {
@@ -219,6 +222,48 @@ void ReadRegion(TInput input) {
   }
 }
 
+// A form's place, colour and font, and its list of recent files, kept in settings.
+
+struct TStoredForm {
+  TOwned<TFuzzForm> form = CreateOwned<TFuzzForm>();
+  TVUXIniCtrl& ini = Add<TVUXIniCtrl>(*form, "Settings", 0);
+  TVUXForm& keeper = Add<TVUXForm>(*form, "Keeper", 0);
+  TVUXMRUList& recent = Add<TVUXMRUList>(*form, "Recent", 0);
+
+  explicit TStoredForm(std::string_view file_name) {
+    ini.SetIniPrefix(TVUXPathPrefix::ppFixed);
+    ini.SetIniFile(file_name);
+    ini.SetTarget(TVUXIniTarget::itIniFile);
+    keeper.SetIniUse(TVUXIniUse::ioUseLink);
+    keeper.SetIniLink(&ini);
+    keeper.SetIniSaveOptions(TVUXFormIniSaveOptions::All());
+    recent.SetIniUse(TVUXIniUse::ioUseLink);
+    recent.SetIniLink(&ini);
+  }
+};
+
+TBytes FormSettingsSample() {
+  const std::string file_name = WriteInputFile("ini", {});
+  TStoredForm stored(file_name);
+  stored.form->SetBounds(40, 30, 300, 200);
+  stored.form->SetColor(clNavy);
+  stored.keeper.WriteData();
+  for (const std::string_view name : {"C:\\one.txt", "C:\\two.txt"}) stored.recent.Add(name);
+  stored.recent.WriteData();
+  TMemoryStream file;
+  file.LoadFromFile(file_name);
+  const auto bytes = file.Bytes();
+  return TBytes(bytes.begin(), bytes.end());
+}
+
+void ReadFormSettings(TInput input) {
+  TStoredForm stored(WriteInputFile("ini", input));
+  stored.keeper.ReadData();
+  stored.recent.ReadData();
+}
+
+constexpr std::string_view kIniTokens[] = {"[", "]", "=", "\r\n", ";", ",", "-", "$", "clRed", "99999999", "-1"};
+
 constexpr std::string_view kTextTokens[] = {
     "object ",     "inherited ", "inline ", "end\r\n", " = ", "'",    "''",  "#13", "#0",       "+\r\n",
     "(",           ")",          "<",       ">",       "[",   "]",    "{",   "}",   "item\r\n", "$FFFFFFFF",
@@ -232,6 +277,7 @@ constexpr TFuzzReader kReaders[] = {
     {"AnyForm", BinaryFormSample, LoadAnyForm},
     {"Region", RegionSample, ReadRegion},
     {"DataForm", DataFormSample, ReadBinaryForm},
+    {"FormSettings", FormSettingsSample, ReadFormSettings, kIniTokens},
     {"DataTextForm", DataTextFormSample, ReadTextForm, kTextTokens},
 };
 
