@@ -3,6 +3,7 @@
 
 #include <tests/fuzz/Fuzz.h>
 #include <tests/support/Faults.h>
+#include <tests/support/Leaks.h>
 #include <tests/support/TempFolder.h>
 #include <vux/controls/ControlsClasses.h>
 #include <vux/core/CoreClasses.h>
@@ -129,6 +130,7 @@ TEST_P(Reading, Survives) {
   ASSERT_EQ(ReadOnce(reader, sample, fault), TOutcome::kLoaded) << "the sample does not load: " << fault;
 
   const TRounds rounds = RoundsToRun();
+  const test::TLeakCheck leaks;
   std::uint64_t loaded = 0;
   SetWatchdogLimit(kRoundLimitMs);
   for (std::uint64_t seed = rounds.first; seed < rounds.first + rounds.count; ++seed) {
@@ -150,6 +152,7 @@ TEST_P(Reading, Survives) {
   SetCrashNote("");
   SetWatchdogLimit(0);
   RestartWatchdog();
+  EXPECT_EQ(leaks.Report(), "") << "what the inputs leave behind";
   std::printf("%s: %llu inputs from seed %llu, of which %llu loaded\n", std::string(reader.name).c_str(),
               static_cast<unsigned long long>(rounds.count), static_cast<unsigned long long>(rounds.first),
               static_cast<unsigned long long>(loaded));
