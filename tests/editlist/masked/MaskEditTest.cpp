@@ -382,6 +382,14 @@ TEST_F(MaskEditTest, RangeIsCheckedWhenTheFocusLeaves) {
   edit->SetFocus();
   Leave();
   EXPECT_EQ(edit->Text(), "7");
+  // A handler that answers a value below the range is asked about that too.
+  int asked = 0;
+  edit->OnRangeError = [&](TObject*, double, double, double& value) { value = ++asked == 1 ? -4 : value; };
+  edit->SetText("50");
+  edit->SetFocus();
+  Leave();
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(edit->Text(), "0");
 
   edit->SetMaxValue(-5);
   EXPECT_EQ(edit->MinValue(), -5);

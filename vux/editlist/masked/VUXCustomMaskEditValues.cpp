@@ -118,10 +118,17 @@ void TVUXCustomMaskEdit::CheckNumberRange() {
   if (GetPureText() == "-") SetTextWithSuffix({});
   if (!alive || !check_range_) return;
 
+  // Above, and then below: a handler may move the value past the other bound, and is asked again there.
   double value = ShownNumber().value_or(min_value_);
-  if (value >= min_value_ && value <= max_value_) return;
-  OnRangeError(this, min_value_, max_value_, value);
-  if (alive) SetValue(std::clamp(value, min_value_, max_value_));
+  if (value > max_value_) {
+    OnRangeError(this, min_value_, max_value_, value);
+    if (!alive) return;
+    SetValue(std::min(value, max_value_));
+  }
+  if (alive && value < min_value_) {
+    OnRangeError(this, min_value_, max_value_, value);
+    if (alive) SetValue(std::max(value, min_value_));
+  }
 }
 
 // In a form the value is a number, and so outlasts a change of the locale.
