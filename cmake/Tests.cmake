@@ -30,9 +30,10 @@ endforeach()
 # The package is tried in the designer.
 target_link_libraries(vux-design-tested INTERFACE vux-designer vux60pk_d7)
 
-# The sweep of a library with many controls takes long, so it runs as several parts side by side.
+# The sweep of a library with many controls takes long, and so does the fuzzing of all readers, so they run as several
+# parts side by side.
 function(vux_add_test name)
-  if(NOT name MATCHES "^(controls|editlist)-sweep$")
+  if(NOT name MATCHES "^((controls|editlist)-sweep|fuzz)$")
     add_test(NAME ${name} COMMAND test-${name})
     return()
   endif()
