@@ -2,6 +2,7 @@
 
 #include <tests/fuzz/Fuzz.h>
 #include <tests/fuzz/Samples.h>
+#include <tests/support/Painting.h>
 #include <vux/controls/buttons/VUX3DEffectButton.h>
 #include <vux/controls/buttons/VUXButton.h>
 #include <vux/controls/buttons/VUXMMButton.h>
@@ -22,6 +23,7 @@
 #include <vux/editlist/lists/VUXListBox.h>
 #include <vux/editlist/masked/VUXMaskEdit.h>
 #include <vux/editlist/memo/VUXMemo.h>
+#include <vux/platform/graphics/Canvas.h>
 #include <vux/platform/graphics/ImageList.h>
 #include <vux/platform/graphics/Region.h>
 #include <vux/platform/runtime/FormConversion.h>
@@ -157,17 +159,24 @@ void Resave(TComponent& root) {
   WriteComponent(stream, root);
 }
 
+/// Shows what was read, with whatever values it holds, and writes it again.
+void ShowAndResave(TForm& form) {
+  form.SetBounds(0, 0, 400, 400);
+  test::PaintToBitmap(form);
+  Resave(form);
+}
+
 void ReadBinaryForm(TInput input) {
   TSpanStream stream(input);
   const TOwned<TFuzzForm> form = CreateOwned<TFuzzForm>();
   ReadComponent(stream, *form);
-  Resave(*form);
+  ShowAndResave(*form);
 }
 
 void ReadTextForm(TInput input) {
   const TOwned<TFuzzForm> form = CreateOwned<TFuzzForm>();
   ReadComponentText(TextOf(input), *form);
-  Resave(*form);
+  ShowAndResave(*form);
 }
 
 void ConvertBinaryForm(TInput input) {
@@ -218,6 +227,8 @@ void ReadRegion(TInput input) {
     TVUXBorderRegion& region = form_shape->Region();
     const TRegionHandle made = region.Mask().MakeRegion();
     region.CreateRegion({0, 0, 60, 50});
+    TBitmap face(60, 50, TPixelFormat::pf24bit);
+    region.PaintRegionShape(face.Canvas(), {0, 0, 60, 50});
     Resave(*form);
   }
 }
