@@ -11,6 +11,7 @@
 #include <vux/platform/PlatformClasses.h>
 #include <vux/platform/runtime/Exception.h>
 #include <vux/platform/runtime/MemoryStream.h>
+#include <vux/platform/runtime/Win32.h>
 #include <vux/system/SystemClasses.h>
 
 #include <gtest/gtest.h>
@@ -132,13 +133,20 @@ TEST_P(Reading, Survives) {
   const TRounds rounds = RoundsToRun();
   const test::TLeakCheck leaks;
   std::uint64_t loaded = 0;
+  std::uint64_t slowest_seed = 0;
+  ULONGLONG slowest_ms = 0;
   SetWatchdogLimit(kRoundLimitMs);
   for (std::uint64_t seed = rounds.first; seed < rounds.first + rounds.count; ++seed) {
     const std::string name = RoundName(reader, seed);
     SetCrashNote(name);
     RestartWatchdog();
     const TBytes input = Mutate(sample, seed, reader.tokens);
+    const ULONGLONG start = GetTickCount64();
     const TOutcome outcome = ReadOnce(reader, input, fault);
+    if (const ULONGLONG elapsed = GetTickCount64() - start; elapsed > slowest_ms) {
+      slowest_ms = elapsed;
+      slowest_seed = seed;
+    }
     if (outcome == TOutcome::kFault) {
       ADD_FAILURE() << name << ": " << fault;
       break;
@@ -153,9 +161,10 @@ TEST_P(Reading, Survives) {
   SetWatchdogLimit(0);
   RestartWatchdog();
   EXPECT_EQ(leaks.Report(), "") << "what the inputs leave behind";
-  std::printf("%s: %llu inputs from seed %llu, of which %llu loaded\n", std::string(reader.name).c_str(),
-              static_cast<unsigned long long>(rounds.count), static_cast<unsigned long long>(rounds.first),
-              static_cast<unsigned long long>(loaded));
+  std::printf("%s: %llu inputs from seed %llu, of which %llu loaded; the slowest, of seed %llu, took %llu ms\n",
+              std::string(reader.name).c_str(), static_cast<unsigned long long>(rounds.count),
+              static_cast<unsigned long long>(rounds.first), static_cast<unsigned long long>(loaded),
+              static_cast<unsigned long long>(slowest_seed), static_cast<unsigned long long>(slowest_ms));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, Reading, testing::ValuesIn(AllReaders()),
