@@ -37,6 +37,8 @@ void TVUXButtonFaceDlg::Describe(TClassBuilder<Self>&) {}
 
 TVUXButtonFaceDlg::TVUXButtonFaceDlg() : TVUXEditorDialog(kLayout) {}
 
+void TVUXButtonFaceDlg::SetFaceList(TVUXCustomImageList* value) { face_list_ = value; }
+
 void TVUXButtonFaceDlg::AfterConstruction() {
   Base::AfterConstruction();
   states_ = &Get<TVUXListBox>("lb");

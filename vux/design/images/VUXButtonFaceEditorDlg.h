@@ -16,7 +16,7 @@ class TVUXButtonFaceDlg : public TVUXEditorDialog {
   TVUXButtonFaceDlg();
 
   TVUXCustomImageList* FaceList() const { return face_list_; }
-  void SetFaceList(TVUXCustomImageList* value) { face_list_ = value; }
+  void SetFaceList(TVUXCustomImageList* value);
   const TVUXButtonFaceIndices& Faces() const { return faces_; }
   void SetFaces(const TVUXButtonFaceIndices& value) { faces_ = value; }
 

@@ -32,6 +32,8 @@ TDriveComboBox::TDriveComboBox() {
   SetDrive(GetCurrentDir()[0]);
 }
 
+void TDriveComboBox::SetDirList(TDirectoryListBox* value) { dir_list_ = value; }
+
 char TDriveComboBox::Drive() const {
   return HasItem(ItemIndex()) ? static_cast<char>(Items().Objects(ItemIndex())) : '\0';
 }

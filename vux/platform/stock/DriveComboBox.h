@@ -19,7 +19,7 @@ class TDriveComboBox : public TCustomComboBox {
 
   /// Is sent to the drive that the user chooses.
   TDirectoryListBox* DirList() const { return dir_list_; }
-  void SetDirList(TDirectoryListBox* value) { dir_list_ = value; }
+  void SetDirList(TDirectoryListBox* value);
 
  protected:
   void Change() override;
