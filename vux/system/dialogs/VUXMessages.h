@@ -1,5 +1,6 @@
 #pragma once
 
+#include <vux/platform/runtime/Win32.h>
 #include <vux/platform/stock/Dialogs.h>
 
 #include <optional>
