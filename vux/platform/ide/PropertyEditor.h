@@ -2,6 +2,7 @@
 
 #include <vux/platform/ide/Designer.h>
 #include <vux/platform/runtime/Types.h>
+#include <vux/platform/stock/StandardTexts.h>
 
 #include <memory>
 #include <string>
@@ -104,8 +105,5 @@ class TPropertyEditor {
 /// Fill the cell with the canvas's brush and write the name or the value at (Left + 1, Top + 1).
 void DefaultPropertyDrawName(const TPropertyEditor& editor, TCanvas& canvas, const TRect& rect);
 void DefaultPropertyDrawValue(const TPropertyEditor& editor, TCanvas& canvas, const TRect& rect);
-
-/// The value text of a property that holds nothing.
-inline constexpr std::string_view srNone = "(None)";
 
 }  // namespace vux

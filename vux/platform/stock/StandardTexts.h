@@ -18,7 +18,7 @@ inline constexpr std::string_view SNoToAllButton = "N&o to All";
 inline constexpr std::string_view SYesToAllButton = "Yes to A&ll";
 inline constexpr std::string_view SHelpButton = "&Help";
 
-/// Stands for an empty picture or list.
+/// Stands for an empty picture or list, and for a property that holds nothing.
 inline constexpr std::string_view srNone = "(None)";
 
 }  // namespace vux
