@@ -12,6 +12,7 @@
 
 #include <windows.h>
 // After windows.h, and here, so that a later inclusion cannot bring its macros back.
+#include <commdlg.h>
 #include <mmsystem.h>
 
 #undef AppendMenu

@@ -3,8 +3,6 @@
 #include <vux/platform/stock/CommonDialog.h>
 #include <vux/platform/windowing/WindowSubclass.h>
 
-#include <commdlg.h>
-
 #include <array>
 #include <string>
 
