@@ -47,6 +47,14 @@ void SendKey(WORD key, DWORD flags) {
   Send({.type = INPUT_KEYBOARD, .ki = {.wVk = key, .wScan = scan_code, .dwFlags = flags, .time = 0, .dwExtraInfo = 0}});
 }
 
+/// Under Wine a window that has just appeared is told, late, that no key of the display's own keyboard is down, which
+/// also lets go of the modifiers that a test holds; a key or a click that follows must find them down again.
+void PressHeldModifiersAgain() {
+  for (const TModifier& modifier : kModifiers) {
+    if (held_keys.contains(modifier.key) && GetAsyncKeyState(modifier.key) >= 0) SendKey(modifier.key, 0);
+  }
+}
+
 LRESULT CALLBACK DropUninjectedInput(int code, WPARAM wparam, LPARAM lparam) {
   const bool is_injected =
       code != HC_ACTION || (reinterpret_cast<MSLLHOOKSTRUCT*>(lparam)->flags & LLMHF_INJECTED) != 0;
@@ -85,6 +93,7 @@ void MoveMouse(TControl& control, std::optional<TPoint> point) {
 void MoveMouseAway() { MoveMouseOnScreen({GetSystemMetrics(SM_CXSCREEN) - 2, 1}); }
 
 void MouseDown(TMouseButton button) {
+  PressHeldModifiersAgain();
   mouse_time += 2 * GetDoubleClickTime();
   held_buttons.insert(button);
   SendMouse(kButtonDown[static_cast<int>(button)]);
@@ -121,10 +130,7 @@ void Drag(TControl& control, TPoint from, TPoint to) {
 }
 
 void KeyDown(WORD key) {
-  // Under Wine a window that has just appeared is told, late, that no key of the display's own keyboard is down.
-  for (const TModifier& modifier : kModifiers) {
-    if (held_keys.contains(modifier.key) && GetAsyncKeyState(modifier.key) >= 0) SendKey(modifier.key, 0);
-  }
+  PressHeldModifiersAgain();
   held_keys.insert(key);
   SendKey(key, 0);
 }
