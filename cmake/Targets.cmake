@@ -60,12 +60,20 @@ function(vux_add_resources target)
   target_sources(${target} PRIVATE ${script_file})
 endfunction()
 
-# vux_add_program(NAME FOLDER PATH USES TARGET... [WINDOWED] [PCH TARGET]): a program from the sources, resource
-# scripts and text forms in a folder. A folder without sources makes no program.
+# vux_add_program(NAME FOLDER PATH... USES TARGET... [EXCLUDE FILE...] [WINDOWED] [PCH TARGET]): a program from the
+# sources, resource scripts and text forms in its folders, less the files named by EXCLUDE. Folders without sources
+# make no program.
 function(vux_add_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg WINDOWED "FOLDER;PCH" USES)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${arg_FOLDER}/*.cpp ${arg_FOLDER}/*.rc)
-  file(GLOB_RECURSE forms CONFIGURE_DEPENDS ${arg_FOLDER}/*.form)
+  cmake_parse_arguments(PARSE_ARGV 1 arg WINDOWED "PCH" "FOLDER;USES;EXCLUDE")
+  list(TRANSFORM arg_FOLDER APPEND /*.cpp OUTPUT_VARIABLE source_patterns)
+  list(TRANSFORM arg_FOLDER APPEND /*.rc OUTPUT_VARIABLE script_patterns)
+  list(TRANSFORM arg_FOLDER APPEND /*.form OUTPUT_VARIABLE form_patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source_patterns} ${script_patterns})
+  file(GLOB_RECURSE forms CONFIGURE_DEPENDS ${form_patterns})
+  list(TRANSFORM arg_EXCLUDE PREPEND ${PROJECT_SOURCE_DIR}/)
+  if(arg_EXCLUDE)
+    list(REMOVE_ITEM sources ${arg_EXCLUDE})
+  endif()
   if(NOT sources)
     return()
   endif()

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <set>
+#include <vector>
 
 namespace vux::test {
 namespace {
@@ -15,6 +16,7 @@ constexpr std::string_view kDialogClass = "#32770";
 constexpr UINT kPollMs = 10;
 
 std::deque<const TModalAnswer*> unused_answers;
+std::vector<TAnyModalAnswer*> standing_answers;
 std::set<HWND> answered_windows;
 bool (*form_test)(HWND window) = nullptr;
 
@@ -76,7 +78,7 @@ void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD) {
   if (!IsWindowVisible(window) || !((IsDialog(window) && !IsModeless(window)) || form_test(window))) return;
   if (!answered_windows.insert(window).second) return;
   SetWindowSubclass(window, ForgetWhenHidden, 0, 0);
-  if (TModalAnswer::Deliver(window)) return;
+  if (TModalAnswer::Deliver(window) || TAnyModalAnswer::Deliver(window)) return;
   ADD_FAILURE() << "unexpected modal window: " << WindowText(window) << '\n' << ChildTexts(window);
   Dismiss(window);
 }
@@ -109,6 +111,21 @@ bool TModalAnswer::Deliver(HWND window) {
   answer.title_ = WindowText(window);
   answer.text_ = ChildTexts(window);
   answer.act_(window);
+  return true;
+}
+
+TAnyModalAnswer::TAnyModalAnswer(std::function<void(HWND window)> act) : act_(std::move(act)) {
+  standing_answers.push_back(this);
+}
+
+TAnyModalAnswer::~TAnyModalAnswer() { std::erase(standing_answers, this); }
+
+bool TAnyModalAnswer::Deliver(HWND window) {
+  if (standing_answers.empty()) return false;
+  TAnyModalAnswer& answer = *standing_answers.back();
+  ++answer.count_;
+  answer.act_(window);
+  if (IsWindow(window) && IsWindowVisible(window)) Dismiss(window);
   return true;
 }
 

@@ -43,4 +43,24 @@ class TModalAnswer {
   mutable std::string text_;
 };
 
+/// While it lives, acts on each modal window that no TModalAnswer waits for, instead of failing the test: for input
+/// that opens dialogs unforeseen. `act` runs once the window is up; the window is closed if it is still there then.
+class TAnyModalAnswer {
+ public:
+  explicit TAnyModalAnswer(std::function<void(HWND window)> act);
+  TAnyModalAnswer(const TAnyModalAnswer&) = delete;
+  TAnyModalAnswer& operator=(const TAnyModalAnswer&) = delete;
+  ~TAnyModalAnswer();
+
+  /// How many windows it has answered.
+  int Count() const { return count_; }
+
+  /// Gives `window` to the newest one; false if there is none.
+  static bool Deliver(HWND window);
+
+ private:
+  std::function<void(HWND window)> act_;
+  int count_ = 0;
+};
+
 }  // namespace vux::test
