@@ -75,5 +75,12 @@ TEST_F(StringGridTest, ScrollsTheCurrentRowIntoViewAndAnswersCellsUnderTheMouse)
   EXPECT_THROW(grid.SetRow(0), ERangeError);
 }
 
+TEST_F(StringGridTest, MayBeFreedWhenAClickGivesItTheFocus) {
+  TWeakRef<TStringGrid> grid = &Add<TStringGrid>(TRect(8, 8, 300, 150));
+  grid->OnEnter = [&](TObject*) { grid->Free(); };
+  test::Click(*grid, TPoint(100, 60));
+  EXPECT_FALSE(grid);
+}
+
 }  // namespace
 }  // namespace vux

@@ -547,6 +547,7 @@ void TStringGrid::KeyPress(char& key) {
 void TStringGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   const TLifeGuard alive(this);
   if (CanFocus() && !Focused() && !(editor_ && editor_->Focused())) SetFocus();
+  if (!alive) return;  // its OnEnter may free it
   Base::MouseDown(button, shift, x, y);
   if (!alive || button != TMouseButton::mbLeft) return;
   TGridCoord cell;
