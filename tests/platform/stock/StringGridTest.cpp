@@ -1,4 +1,5 @@
 #include <tests/support/FormTest.h>
+#include <vux/platform/stock/Button.h>
 #include <vux/platform/stock/StringGrid.h>
 
 namespace vux {
@@ -75,11 +76,15 @@ TEST_F(StringGridTest, ScrollsTheCurrentRowIntoViewAndAnswersCellsUnderTheMouse)
   EXPECT_THROW(grid.SetRow(0), ERangeError);
 }
 
-TEST_F(StringGridTest, MayBeFreedWhenAClickGivesItTheFocus) {
-  TWeakRef<TStringGrid> grid = &Add<TStringGrid>(TRect(8, 8, 300, 150));
-  grid->OnEnter = [&](TObject*) { grid->Free(); };
-  test::Click(*grid, TPoint(100, 60));
-  EXPECT_FALSE(grid);
+TEST_F(StringGridTest, MayBeFreedFromItsOnEnterAndOnExit) {
+  auto& other = Add<TButton>(TRect(8, 200, 80, 225));
+  for (const bool on_exit : {false, true}) {
+    TWeakRef<TStringGrid> grid = &Add<TStringGrid>(TRect(8, 8, 300, 150));
+    (on_exit ? grid->OnExit : grid->OnEnter) = [&](TObject*) { grid->Free(); };
+    test::Click(*grid, TPoint(100, 60));
+    if (grid) test::Click(other);
+    EXPECT_FALSE(grid) << (on_exit ? "OnExit" : "OnEnter");
+  }
 }
 
 }  // namespace

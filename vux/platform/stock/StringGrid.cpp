@@ -511,14 +511,18 @@ void TStringGrid::Resize() {
   PlaceEditor();
 }
 
+// OnEnter and OnExit may free the grid.
+
 void TStringGrid::DoEnter() {
+  const TLifeGuard alive(this);
   Base::DoEnter();
-  if (KeepsEditor() && !is_editing_) ShowEditor();
+  if (alive && KeepsEditor() && !is_editing_) ShowEditor();
 }
 
 void TStringGrid::DoExit() {
+  const TLifeGuard alive(this);
   Base::DoExit();
-  if (editor_ && !editor_->Focused() && !KeepsEditor()) HideEditor();
+  if (alive && editor_ && !editor_->Focused() && !KeepsEditor()) HideEditor();
 }
 
 void TStringGrid::KeyDown(WORD& key, TShiftState shift) {
@@ -547,7 +551,7 @@ void TStringGrid::KeyPress(char& key) {
 void TStringGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   const TLifeGuard alive(this);
   if (CanFocus() && !Focused() && !(editor_ && editor_->Focused())) SetFocus();
-  if (!alive) return;  // its OnEnter may free it
+  if (!alive) return;
   Base::MouseDown(button, shift, x, y);
   if (!alive || button != TMouseButton::mbLeft) return;
   TGridCoord cell;
