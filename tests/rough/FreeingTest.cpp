@@ -275,8 +275,8 @@ class Freeing : public testing::TestWithParam<std::string> {
 
 TEST_P(Freeing, InRandomOrders) { ExpectNoLeaks(&Freeing::FreeInRandomOrders); }
 
-// Many controls still go on using themselves after an event that freed them, as the system's own handling of the
-// message continues. Run it by hand with --gtest_also_run_disabled_tests.
+// The system's own combo and list boxes go on using a window that a handler of theirs has destroyed, such as OnDropDown
+// or an OnEnter that a click raises, and damage the heap. Run it by hand with --gtest_also_run_disabled_tests.
 TEST_P(Freeing, DISABLED_FromItsOwnEvents) { ExpectNoLeaks(&Freeing::FreeFromHandlers); }
 
 INSTANTIATE_TEST_SUITE_P(Platform, Freeing, testing::ValuesIn(NamesOfClasses(RegisterPlatformClasses)), CaseName);
