@@ -2,6 +2,7 @@
 //
 //   gallery
 //   gallery --screenshots FOLDER NAME-OF-THE-LOOK [TITLE...]
+//   gallery --components FOLDER NAME-OF-THE-LOOK [TITLE...]      each component alone, as the documents show it
 
 #include <examples/gallery/GalleryForm.h>
 #include <examples/gallery/Screenshots.h>
@@ -14,13 +15,15 @@
 int main(int argc, char** argv) try {
   using namespace vux;
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  const bool wants_screenshots = arguments.size() >= 3 && arguments[0] == "--screenshots";
+  const bool wants_pages = arguments.size() >= 3 && arguments[0] == "--screenshots";
+  const bool wants_components = arguments.size() >= 3 && arguments[0] == "--components";
 
   const TStartup startup{PlatformInitializations(), CoreInitializations()};
   Application().SetTitle("Wexolan Gallery");
   auto& form = *Application().CreateForm<gallery::TGalleryForm>();
-  if (wants_screenshots) {
-    gallery::SaveScreenshots(form, arguments[1], arguments[2], std::span(arguments).subspan(3));
+  if (wants_pages || wants_components) {
+    gallery::SaveScreenshots(form, arguments[1], arguments[2], std::span(arguments).subspan(3),
+                             wants_components ? gallery::TShots::kComponents : gallery::TShots::kPages);
   } else {
     form.ShowPage(0);
     Application().Run();

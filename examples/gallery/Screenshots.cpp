@@ -5,12 +5,14 @@
 #include <vux/core/timers/VUXPoolTimer.h>
 #include <vux/core/windows/VUXFrameMetrics.h>
 #include <vux/platform/graphics/Bitmap.h>
+#include <vux/platform/runtime/ClassInfo.h>
 #include <vux/platform/runtime/Handle.h>
 #include <vux/platform/runtime/Text.h>
 #include <vux/platform/windowing/Application.h>
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 namespace vux::gallery {
 namespace {
@@ -83,10 +85,55 @@ TBitmap CaptureDialog(TForm& form, TControl& button) {
   return picture;
 }
 
+/// Whether the control and all its parents are visible, so that its place on the screen shows it.
+bool IsOnScreen(const TControl& control) {
+  if (!control.Visible() || control.Width() <= 0 || control.Height() <= 0) return false;
+  const TWinControl* parent = control.Parent();
+  return parent != nullptr && parent->Showing();
+}
+
+/// Whether the control follows another, as a dock label or button does.
+bool CanDock(const TControl& control) { return control.ClassType().FindProperty("Docked") != nullptr; }
+
+/// Whether two rectangles lie side by side, as far apart at most as a docked control keeps from the one it follows.
+bool AreBeside(const TRect& a, const TRect& b) {
+  constexpr int kDockGap = 6;
+  return !a.Intersects(b) && a.Inflated(kDockGap, kDockGap).Intersects(b);
+}
+
+/// Where the control lies on the screen.
+TRect ScreenBounds(const TControl& control) {
+  return {control.Parent()->ClientToScreen(control.BoundsRect().TopLeft()), control.BoundsRect().Size()};
+}
+
+/// Saves the first control of each of the library's classes that the page shows, in its own rectangle and a little of
+/// what lies round it (with the control that it follows, if it docks), as FOLDER\class-LOOK.bmp ("TVUXLabel" gives
+/// "vuxlabel-classic.bmp"). A class that an earlier page has saved is skipped.
+void SaveComponents(TPage& page, const std::string& folder, const std::string& look, std::set<std::string>& saved) {
+  constexpr int kMargin = 4;
+  const TRect area = VUXWindowRect(page.Handle());
+  for (const TWeakRef<TComponent>& component : page.Components()) {
+    const auto* control = dynamic_cast<const TControl*>(component.Get());
+    if (control == nullptr || !control->ClassName().starts_with("TVUX") || !IsOnScreen(*control)) continue;
+    TRect bounds = ScreenBounds(*control);
+    if (CanDock(*control)) {
+      for (const TWeakRef<TControl>& sibling : control->Parent()->Controls()) {
+        if (IsOnScreen(*sibling) && AreBeside(control->BoundsRect(), sibling->BoundsRect())) {
+          bounds = bounds.Union(ScreenBounds(*sibling));
+        }
+      }
+    }
+    bounds = bounds.Inflated(kMargin, kMargin).Intersection(area);
+    const std::string name = LowerCase(control->ClassName().substr(1));
+    if (bounds.IsEmpty() || !saved.insert(name).second) continue;
+    Capture(bounds).SaveToFile(folder + '\\' + name + '-' + look + ".bmp");
+  }
+}
+
 }  // namespace
 
 void SaveScreenshots(TGalleryForm& form, const std::string& folder, const std::string& look,
-                     std::span<const std::string> titles) {
+                     std::span<const std::string> titles, TShots shots) {
   if (std::ranges::none_of(Pages(), [&](const TPageInfo& page) { return IsWanted(page, titles); })) {
     throw Exception("No page has such a title");
   }
@@ -94,6 +141,7 @@ void SaveScreenshots(TGalleryForm& form, const std::string& folder, const std::s
   Application().OnException = [&](TObject*, const Exception& error) { failure = failure.value_or(error.Message()); };
   const TScopeExit unhook([] { Application().OnException = nullptr; });
 
+  std::set<std::string> saved;
   SetCursorPos(0, 0);
   form.Show();
   for (int index = 0; index < std::ssize(Pages()); ++index) {
@@ -103,7 +151,11 @@ void SaveScreenshots(TGalleryForm& form, const std::string& folder, const std::s
     Settle();
     if (failure) throw Exception(std::string(page.title) + ": " + *failure);
     const std::string stem = folder + '\\' + FileTitle(page.title) + '-';
-    Capture(form.Handle()).SaveToFile(stem + look + ".bmp");
+    if (shots == TShots::kComponents) {
+      SaveComponents(*form.Page(), folder, look, saved);
+    } else {
+      Capture(form.Handle()).SaveToFile(stem + look + ".bmp");
+    }
     for (const std::string& name : form.Page()->DialogNames()) {
       CaptureDialog(form, form.Page()->Get<TControl>(name + "Button"))
           .SaveToFile(stem + FileTitle(name) + '-' + look + ".bmp");
