@@ -290,6 +290,8 @@ constexpr TFuzzReader kReaders[] = {
     {"DataForm", DataFormSample, ReadBinaryForm},
     {"FormSettings", FormSettingsSample, ReadFormSettings, kIniTokens},
     {"DataTextForm", DataTextFormSample, ReadTextForm, kTextTokens},
+    {"FormValues", TextFormSample, ReadTextForm, {}, MutateValues},
+    {"DataFormValues", DataTextFormSample, ReadTextForm, {}, MutateValues},
 };
 
 }  // namespace

@@ -25,6 +25,8 @@ struct TFuzzReader {
   void (*read)(TInput input);
   /// What a mutation may insert besides bytes, for readers of text.
   std::span<const std::string_view> tokens = {};
+  /// In place of Mutate, for a reader whose inputs keep their syntax.
+  TBytes (*mutate)(TInput sample, std::uint64_t seed) = nullptr;
 };
 
 // The readers, by topic.
@@ -38,6 +40,9 @@ std::span<const TFuzzReader> TextReaders();
 /// like lengths, counts or offsets set to extremes; runs duplicated or removed; tokens inserted; a cut. The same seed
 /// gives the same input.
 TBytes Mutate(TInput sample, std::uint64_t seed, std::span<const std::string_view> tokens);
+
+/// Changes the values of a few properties of a text form to extremes, and keeps the rest.
+TBytes MutateValues(TInput text_form, std::uint64_t seed);
 
 // For the readers and their samples.
 

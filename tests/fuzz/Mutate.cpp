@@ -162,6 +162,32 @@ TBytes Mutate(TInput sample, std::uint64_t seed, std::span<const std::string_vie
   return bytes;
 }
 
+TBytes MutateValues(TInput text_form, std::uint64_t seed) {
+  static constexpr std::array<std::string_view, 22> kValues = {
+      "0",     "-1",     "1",   "2147483647", "-2147483648", "$7FFFFFFF", "$80000000", "65535",
+      "65536", "-32768", "255", "256",        "1.7e308",     "-1e-300",   "''",        "'\x7f\x80\xff'",
+      "True",  "False",  "[]",  "clNone",     "()",          "<>"};
+  TSplitMix random(seed);
+  std::vector<std::string> lines = LinesOf(text_form);
+  std::vector<std::size_t> properties;
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    // A font of thousands of pixels is no fault of the reader, but the system's rasterizer takes minutes over it.
+    const bool is_font_size =
+        lines[index].find("Font.Height") != std::string::npos || lines[index].find("Font.Size") != std::string::npos;
+    if (lines[index].find(" = ") != std::string::npos && !is_font_size) properties.push_back(index);
+  }
+  const std::size_t count = 1 + random.Below(3);
+  for (std::size_t step = 0; step < count && !properties.empty(); ++step) {
+    std::string& line = lines[properties[random.Below(properties.size())]];
+    std::string value = random.OneIn(8) ? std::string(1 + random.Below(5000), 'W') : std::string(random.Pick(kValues));
+    if (value.front() == 'W') value = '\'' + value + '\'';
+    line = line.substr(0, line.find(" = ") + 3) + value;
+  }
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  return TBytes(text.begin(), text.end());
+}
+
 std::vector<std::string> LinesOf(TInput input) {
   std::vector<std::string> lines(1);
   for (const std::uint8_t byte : input) {
