@@ -41,11 +41,19 @@ function(vux_add_form_text target form)
   target_include_directories(${target} PRIVATE ${PROJECT_BINARY_DIR}/generated)
 endfunction()
 
-# vux_add_resources(TARGET FORM...): gives a program the manifest, and each text form as an RCDATA resource that is
-# named after the class in the form's first line.
+# The resources that a program of the library needs, compiled once: the manifest, without which the common controls
+# have no visual style. The library's artwork is in its code.
+add_library(vux-resources OBJECT cmake/Program.rc)
+set_source_files_properties(cmake/Program.rc PROPERTIES OBJECT_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/Program.manifest)
+
+# vux_add_resources(TARGET FORM...): gives a program the library's resources, and each text form as an RCDATA resource
+# that is named after the class in the form's first line.
 function(vux_add_resources target)
-  set(manifest ${PROJECT_SOURCE_DIR}/cmake/Program.manifest)
-  set(script "1 24 \"${manifest}\"\n")
+  target_sources(${target} PRIVATE $<TARGET_OBJECTS:vux-resources>)
+  if(NOT ARGN)
+    return()
+  endif()
+  set(script "")
   foreach(form IN LISTS ARGN)
     file(STRINGS ${form} heading LIMIT_COUNT 1)
     if(NOT heading MATCHES "([A-Za-z0-9_]+) *$")
@@ -56,7 +64,7 @@ function(vux_add_resources target)
   endforeach()
   set(script_file ${PROJECT_BINARY_DIR}/resources/${target}.rc)
   file(CONFIGURE OUTPUT ${script_file} CONTENT "${script}")
-  set_source_files_properties(${script_file} PROPERTIES OBJECT_DEPENDS "${manifest};${ARGN}")
+  set_source_files_properties(${script_file} PROPERTIES OBJECT_DEPENDS "${ARGN}")
   target_sources(${target} PRIVATE ${script_file})
 endfunction()
 
