@@ -10,7 +10,6 @@ set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1 -gdwarf-4")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -ffunction-sections")
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-s -Wl,--gc-sections")
 add_compile_options(-pipe)
-add_link_options(-static)
 
 # ccache wants to see the include folders, which would otherwise hide in a response file.
 set(CMAKE_CXX_USE_RESPONSE_FILE_FOR_INCLUDES OFF)
@@ -33,19 +32,22 @@ if(VUX_CCACHE AND NOT CMAKE_HOST_WIN32)
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime,locale ${VUX_CCACHE})
 endif()
 
-# What the project's own code is compiled and linked with.
+# What code that includes the library's headers is compiled and linked with: the project's own, and an adopter's through
+# Wexolan::vux. A program links statically, so that it is one file. The warnings and checks are the project's alone.
 add_library(vux-options INTERFACE)
-target_include_directories(vux-options INTERFACE ${PROJECT_SOURCE_DIR})
-target_compile_options(vux-options INTERFACE -Wall -Wextra)
+target_compile_features(vux-options INTERFACE cxx_std_20)
+target_include_directories(vux-options INTERFACE $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}> $<INSTALL_INTERFACE:include>)
+target_compile_options(vux-options INTERFACE "$<BUILD_INTERFACE:-Wall;-Wextra>")
 target_link_libraries(vux-options INTERFACE comctl32 imm32 mpr msimg32 shlwapi uxtheme version winmm winspool)
+target_link_options(vux-options INTERFACE -static)
 if(VUX_CHECKED)
-  target_compile_options(vux-options INTERFACE -fsanitize=undefined -fsanitize-undefined-trap-on-error)
+  target_compile_options(vux-options INTERFACE "$<BUILD_INTERFACE:-fsanitize=undefined;-fsanitize-undefined-trap-on-error>")
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
   # Events and property tables call through member pointers of the root class, which the function check cannot follow.
-  target_compile_options(vux-options INTERFACE -fno-sanitize=function)
+  target_compile_options(vux-options INTERFACE $<BUILD_INTERFACE:-fno-sanitize=function>)
   # The standard library calls functions that it has itself deprecated.
-  target_compile_options(vux-options INTERFACE -Wno-deprecated-declarations)
+  target_compile_options(vux-options INTERFACE $<BUILD_INTERFACE:-Wno-deprecated-declarations>)
   # The static standard library defines some functions that C++20 has since made inline.
   target_link_options(vux-options INTERFACE -Wl,--allow-multiple-definition)
 endif()
