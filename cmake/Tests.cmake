@@ -46,7 +46,7 @@ endfunction()
 file(GLOB topics CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*/*.cpp tests/*/*/*.cpp)
 list(TRANSFORM topics REPLACE "/[^/]*$" "")
 list(REMOVE_DUPLICATES topics)
-list(FILTER topics EXCLUDE REGEX "^support")
+list(FILTER topics EXCLUDE REGEX "^(support|adoption)")
 
 set(programs "")
 foreach(topic IN LISTS topics)
