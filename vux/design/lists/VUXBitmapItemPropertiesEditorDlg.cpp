@@ -1,11 +1,8 @@
 #include <vux/design/lists/VUXBitmapItemPropertiesEditorDlg.h>
 
 #include <vux/controls/buttons/VUXButton.h>
-#include <vux/controls/choices/VUXCheckBox.h>
 #include <vux/controls/images/VUXNImage.h>
 #include <vux/core/containers/VUXBitmapListItem.h>
-#include <vux/editlist/edits/VUXEdit.h>
-#include <vux/editlist/spin/VUXSpinEdit.h>
 #include <vux/platform/runtime/Format.h>
 #include <vux/platform/stock/ComboBox.h>
 #include <vux/platform/stock/FileDialogs.h>
@@ -22,7 +19,7 @@ constexpr std::string_view kLayout =
 
 void Tvuxfrmbiprop::Describe(TClassBuilder<Self>&) {}
 
-Tvuxfrmbiprop::Tvuxfrmbiprop() : TVUXEditorDialog(kLayout) {}
+Tvuxfrmbiprop::Tvuxfrmbiprop() : TVUXListEntryDialog(kLayout) {}
 
 void Tvuxfrmbiprop::AfterConstruction() {
   Base::AfterConstruction();
@@ -32,10 +29,7 @@ void Tvuxfrmbiprop::AfterConstruction() {
 TBitmap& Tvuxfrmbiprop::Picture() const { return Get<TVUXNImage>("img").Bitmap(); }
 
 void Tvuxfrmbiprop::Fill(const TVUXBitmapListItem& item, int index, bool adding) {
-  Get<TLabel>("Index").SetCaption(std::to_string(index));
-  Get<TVUXSpinEdit>("ed").SetValue(item.Ident());
-  Get<TVUXEdit>("desc").SetText(item.Description());
-  Get<TVUXCheckBox>("Compressed").SetChecked(item.Compressed());
+  ShowEntryFields(item, index);
   Get<TComboBox>("cmb").SetItemIndex(Ord(item.PixelFormat()));
   Picture().Assign(item.Bitmap());
   Get<TVUXNImage>("img").Invalidate();
@@ -50,9 +44,7 @@ void Tvuxfrmbiprop::Store(TVUXBitmapListItem& item) const {
   const int format = Get<TComboBox>("cmb").ItemIndex();
   if (format >= 0) item.SetPixelFormat(static_cast<TVUXSavePixelFormat>(format));
   item.SetBitmap(Picture());
-  item.SetIdent(static_cast<std::uint16_t>(Get<TVUXSpinEdit>("ed").Value()));
-  item.SetCompressed(Get<TVUXCheckBox>("Compressed").Checked());
-  item.SetDescription(Get<TVUXEdit>("desc").Text());
+  StoreEntryFields(item);
 }
 
 void Tvuxfrmbiprop::ShowSize() {

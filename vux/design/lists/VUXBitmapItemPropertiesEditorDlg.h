@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vux/design/services/VUXEditorDialog.h>
+#include <vux/design/lists/VUXListEntryDialog.h>
 
 namespace vux {
 
@@ -8,8 +8,8 @@ class TBitmap;
 class TVUXBitmapListItem;
 
 /// The properties of one entry of a bitmap list: its picture, colour depth, description, ident and compression.
-class Tvuxfrmbiprop : public TVUXEditorDialog {
-  VUX_CLASS(Tvuxfrmbiprop, TVUXEditorDialog);
+class Tvuxfrmbiprop : public TVUXListEntryDialog {
+  VUX_CLASS(Tvuxfrmbiprop, TVUXListEntryDialog);
 
  public:
   Tvuxfrmbiprop();

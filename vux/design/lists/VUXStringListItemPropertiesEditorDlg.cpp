@@ -1,10 +1,7 @@
 #include <vux/design/lists/VUXStringListItemPropertiesEditorDlg.h>
 
-#include <vux/controls/choices/VUXCheckBox.h>
 #include <vux/core/containers/VUXStringList.h>
-#include <vux/editlist/edits/VUXEdit.h>
 #include <vux/editlist/memo/VUXMemo.h>
-#include <vux/editlist/spin/VUXSpinEdit.h>
 #include <vux/platform/stock/FileDialogs.h>
 #include <vux/platform/stock/Label.h>
 #include <vux/platform/windowing/Clipboard.h>
@@ -23,7 +20,7 @@ enum TEditCommand { kCut, kCopy, kPaste, kDelete, kSelectAll };
 
 void TVUXfrmsiprop::Describe(TClassBuilder<Self>&) {}
 
-TVUXfrmsiprop::TVUXfrmsiprop() : TVUXEditorDialog(kLayout) {}
+TVUXfrmsiprop::TVUXfrmsiprop() : TVUXListEntryDialog(kLayout) {}
 
 void TVUXfrmsiprop::AfterConstruction() {
   Base::AfterConstruction();
@@ -41,18 +38,13 @@ void TVUXfrmsiprop::AfterConstruction() {
 TVUXMemo& TVUXfrmsiprop::Editor() const { return Get<TVUXMemo>("Editor"); }
 
 void TVUXfrmsiprop::Fill(const TVUXStringListItem& item, int index) {
-  Get<TLabel>("Index").SetCaption(std::to_string(index));
-  Get<TVUXSpinEdit>("ed").SetValue(item.Ident());
-  Get<TVUXEdit>("desc").SetText(item.Description());
-  Get<TVUXCheckBox>("Compressed").SetChecked(item.Compressed());
+  ShowEntryFields(item, index);
   Editor().Lines().Assign(item.Items());
   SetLabels();
 }
 
 void TVUXfrmsiprop::Store(TVUXStringListItem& item) const {
-  item.SetIdent(static_cast<std::uint16_t>(Get<TVUXSpinEdit>("ed").Value()));
-  item.SetDescription(Get<TVUXEdit>("desc").Text());
-  item.SetCompressed(Get<TVUXCheckBox>("Compressed").Checked());
+  StoreEntryFields(item);
   TStringList lines;
   Editor().Lines().GetAsStrings(lines);
   item.SetItems(lines);

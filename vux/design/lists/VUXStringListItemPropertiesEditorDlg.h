@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vux/design/services/VUXEditorDialog.h>
+#include <vux/design/lists/VUXListEntryDialog.h>
 
 namespace vux {
 
@@ -8,8 +8,8 @@ class TVUXMemo;
 class TVUXStringListItem;
 
 /// The properties of one entry of a string list: its ident, description, compression and lines.
-class TVUXfrmsiprop : public TVUXEditorDialog {
-  VUX_CLASS(TVUXfrmsiprop, TVUXEditorDialog);
+class TVUXfrmsiprop : public TVUXListEntryDialog {
+  VUX_CLASS(TVUXfrmsiprop, TVUXListEntryDialog);
 
  public:
   TVUXfrmsiprop();

@@ -1,13 +1,10 @@
 #include <vux/design/lists/VUXWaveItemPropertiesEditorDlg.h>
 
 #include <vux/controls/buttons/VUXButton.h>
-#include <vux/controls/choices/VUXCheckBox.h>
 #include <vux/core/containers/VUXWaveList.h>
 #include <vux/core/sound/VUXWaveComp.h>
 #include <vux/design/services/VUXCPGet.h>
 #include <vux/design/services/VUXEditorTexts.h>
-#include <vux/editlist/edits/VUXEdit.h>
-#include <vux/editlist/spin/VUXSpinEdit.h>
 #include <vux/platform/stock/Label.h>
 
 namespace vux {
@@ -34,7 +31,7 @@ std::string ChannelText(TVUXChannelMode mode) {
 
 void TVUXFrmwiprop::Describe(TClassBuilder<Self>&) {}
 
-TVUXFrmwiprop::TVUXFrmwiprop() : TVUXEditorDialog(kLayout) {}
+TVUXFrmwiprop::TVUXFrmwiprop() : TVUXListEntryDialog(kLayout) {}
 
 void TVUXFrmwiprop::AfterConstruction() {
   Base::AfterConstruction();
@@ -45,19 +42,14 @@ void TVUXFrmwiprop::AfterConstruction() {
 TVUXWaveComp& TVUXFrmwiprop::Sound() const { return Get<TVUXWaveComp>("c"); }
 
 void TVUXFrmwiprop::Fill(const TVUXWaveListItem& item, int index) {
-  Get<TLabel>("Index").SetCaption(std::to_string(index));
-  Get<TVUXSpinEdit>("ed").SetValue(item.Ident());
-  Get<TVUXEdit>("desc").SetText(item.Description());
-  Get<TVUXCheckBox>("Compressed").SetChecked(item.Compressed());
+  ShowEntryFields(item, index);
   Sound().SetWave(item.Wave());
   SetLabels();
 }
 
 void TVUXFrmwiprop::Store(TVUXWaveListItem& item) const {
   item.SetWave(Sound().Wave());
-  item.SetIdent(static_cast<std::uint16_t>(Get<TVUXSpinEdit>("ed").Value()));
-  item.SetDescription(Get<TVUXEdit>("desc").Text());
-  item.SetCompressed(Get<TVUXCheckBox>("Compressed").Checked());
+  StoreEntryFields(item);
 }
 
 void TVUXFrmwiprop::SetLabels() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vux/design/services/VUXEditorDialog.h>
+#include <vux/design/lists/VUXListEntryDialog.h>
 
 namespace vux {
 
@@ -8,8 +8,8 @@ class TVUXWaveComp;
 class TVUXWaveListItem;
 
 /// The properties of one entry of a wave list: its ident, description, compression and sound.
-class TVUXFrmwiprop : public TVUXEditorDialog {
-  VUX_CLASS(TVUXFrmwiprop, TVUXEditorDialog);
+class TVUXFrmwiprop : public TVUXListEntryDialog {
+  VUX_CLASS(TVUXFrmwiprop, TVUXListEntryDialog);
 
  public:
   TVUXFrmwiprop();
