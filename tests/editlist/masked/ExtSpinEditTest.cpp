@@ -1,7 +1,7 @@
+#include <tests/editlist/masked/AmericanSettings.h>
 #include <tests/support/FormTest.h>
 #include <vux/editlist/spin/VUXExtSpinEdit.h>
 #include <vux/platform/runtime/FormStreams.h>
-#include <vux/platform/runtime/FormatSettings.h>
 
 namespace vux {
 namespace {
@@ -10,19 +10,18 @@ using enum TVUXNumberType;
 
 class ExtSpinEditTest : public test::TFormTest {
  protected:
+  test::TAmericanSettingsScope settings_;
+
   ExtSpinEditTest() {
-    FormatSettings() = TFormatSettings();
     spin = &Add<TVUXExtSpinEdit>(Bounds(8, 8, 120, 24));
     other = &Add<TVUXExtSpinEdit>(Bounds(8, 40, 120, 24));
     spin->SetFocus();
   }
-  ~ExtSpinEditTest() override { FormatSettings() = saved_; }
 
   void Press(WORD key, int times = 1) {
     for (int i = 0; i < times; ++i) test::PressKey(key);
   }
 
-  TFormatSettings saved_ = FormatSettings();
   TVUXExtSpinEdit* spin = nullptr;
   TVUXExtSpinEdit* other = nullptr;
 };

@@ -1,5 +1,6 @@
 // The masked edit as a control: what it lets in, how it keeps its text, its values and its dates.
 
+#include <tests/editlist/masked/AmericanSettings.h>
 #include <tests/support/FormTest.h>
 #include <vux/editlist/masked/VUXMaskEdit.h>
 #include <vux/platform/runtime/FormStreams.h>
@@ -13,13 +14,13 @@ using enum TVUXMaskType;
 
 class MaskEditTest : public test::TFormTest {
  protected:
+  test::TAmericanSettingsScope settings_;
+
   MaskEditTest() {
-    FormatSettings() = TFormatSettings();
     edit = &Add<TVUXMaskEdit>(Bounds(8, 8, 200, 24));
     other = &Add<TVUXMaskEdit>(Bounds(8, 40, 200, 24));
     other->SetMaskType(meNone);
   }
-  ~MaskEditTest() override { FormatSettings() = saved_; }
 
   /// Focuses the edit, puts the cursor at `pos` and types.
   void TypeAt(int pos, std::string_view text) {
@@ -40,7 +41,6 @@ class MaskEditTest : public test::TFormTest {
     return copy;
   }
 
-  TFormatSettings saved_ = FormatSettings();
   TVUXMaskEdit* edit = nullptr;
   TVUXMaskEdit* other = nullptr;
 };

@@ -1,6 +1,7 @@
 // The window-free parts of the masked edits: masks, number texts, date formats and currency patterns.
 
 #include <gtest/gtest.h>
+#include <tests/editlist/masked/AmericanSettings.h>
 #include <vux/editlist/masked/VUXCurrencySettings.h>
 #include <vux/editlist/masked/VUXDateFormat.h>
 #include <vux/editlist/masked/VUXMaskPattern.h>
@@ -15,11 +16,8 @@ namespace {
 
 /// The American settings, whatever the machine's, and the machine's again afterwards.
 class TAmericanSettings : public testing::Test {
- protected:
-  ~TAmericanSettings() override { FormatSettings() = saved_; }
-
  private:
-  TFormatSettings saved_ = std::exchange(FormatSettings(), TFormatSettings());
+  test::TAmericanSettingsScope settings_;
 };
 
 // Masks
