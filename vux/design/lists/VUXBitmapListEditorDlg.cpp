@@ -104,12 +104,7 @@ void TVUXBitmapListEditorDlg::AddDroppedFile() {
 }
 
 bool VUXCPGetBitmapList(TVUXBitmapList& list) {
-  const TOwned<TVUXBitmapListEditorDlg> editor = CreateOwned<TVUXBitmapListEditorDlg>();
-  editor->SetImageList(list);
-  editor->SetLabels(list.Empty() ? -1 : 0, true);
-  if (!editor->Execute()) return false;
-  list.Assign(editor->Working());
-  return true;
+  return VUXEditContainer<TVUXBitmapListEditorDlg>(list, list.Empty() ? -1 : 0);
 }
 
 }  // namespace vux

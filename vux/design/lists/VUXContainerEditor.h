@@ -104,4 +104,16 @@ class TVUXContainerEditorOf : public TVUXListEditorFrame {
   TEditItem edit_item_;
 };
 
+/// Shows an editor of class `Editor` on a copy of `list`, with line `first_line` selected (-1 for none), and on OK
+/// makes `list` the edited copy. True on OK.
+template <class Editor, class Container>
+bool VUXEditContainer(Container& list, int first_line) {
+  const TOwned<Editor> editor = CreateOwned<Editor>();
+  editor->SetList(list);
+  editor->SetLabels(first_line, true);
+  if (!editor->Execute()) return false;
+  list.Assign(editor->Working());
+  return true;
+}
+
 }  // namespace vux

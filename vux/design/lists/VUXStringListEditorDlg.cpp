@@ -52,13 +52,6 @@ void TVUXStringListEditorDlg::DropFailed(std::string_view file_name) {
   VUXShowMessage(std::string(open_error) + ":\r" + std::string(file_name));
 }
 
-bool VUXCPGetStringList(TVUXStringList& list) {
-  const TOwned<TVUXStringListEditorDlg> editor = CreateOwned<TVUXStringListEditorDlg>();
-  editor->SetStrings(list);
-  editor->SetLabels(-1);
-  if (!editor->Execute()) return false;
-  list.Assign(editor->Working());
-  return true;
-}
+bool VUXCPGetStringList(TVUXStringList& list) { return VUXEditContainer<TVUXStringListEditorDlg>(list, -1); }
 
 }  // namespace vux

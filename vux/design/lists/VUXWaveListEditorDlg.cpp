@@ -62,13 +62,6 @@ void TVUXWaveListEditorDlg::LoadDroppedFile(std::string_view file_name) {
 
 void TVUXWaveListEditorDlg::AddDroppedFile() { Working().AddItem().SetWave(*dropped_); }
 
-bool VUXCPGetWaveList(TVUXWaveList& list) {
-  const TOwned<TVUXWaveListEditorDlg> editor = CreateOwned<TVUXWaveListEditorDlg>();
-  editor->SetWaves(list);
-  editor->SetLabels(-1);
-  if (!editor->Execute()) return false;
-  list.Assign(editor->Working());
-  return true;
-}
+bool VUXCPGetWaveList(TVUXWaveList& list) { return VUXEditContainer<TVUXWaveListEditorDlg>(list, -1); }
 
 }  // namespace vux
