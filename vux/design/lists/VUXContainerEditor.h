@@ -2,8 +2,10 @@
 
 #include <vux/design/lists/VUXListEditorFrame.h>
 #include <vux/editlist/lists/VUXListBox.h>
+#include <vux/platform/runtime/Format.h>
 #include <vux/platform/windowing/Clipboard.h>
 
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -102,6 +104,42 @@ class TVUXContainerEditorOf : public TVUXListEditorFrame {
  private:
   TOwned<Container> working_ = CreateOwned<Container>();
   TEditItem edit_item_;
+};
+
+/// A container editor whose lines are text columns: index ";" size ";" ident ";" compressed ";" description, where
+/// the size is what `EntrySize` says of the entry. Every change rebuilds the lines.
+template <class Container>
+class TVUXTextColumnEditorOf : public TVUXContainerEditorOf<Container> {
+  using Base = TVUXContainerEditorOf<Container>;
+
+ public:
+  using typename Base::Item;
+
+  /// Always rebuilds the lines.
+  void SetLabels(int index, bool /*rebuild*/ = true) override { Base::SetLabels(index, true); }
+
+  /// The line of the entry at `index`.
+  std::string BuildString(int index) const {
+    const Item& item = this->Working().Items(index);
+    return Format("%d;%d;%d;%d;%s", index, EntrySize(item), item.Ident(), item.Compressed() ? 1 : 0,
+                  item.Description().c_str());
+  }
+
+ protected:
+  using Base::Base;
+
+  void AfterConstruction() override {
+    Base::AfterConstruction();
+    this->List().SetItemHeight(kLineHeight);
+  }
+
+  /// The second column: how much the entry holds.
+  virtual int EntrySize(const Item& item) const = 0;
+
+  std::string LineText(int index) const override { return BuildString(index); }
+
+ private:
+  static constexpr int kLineHeight = 14;
 };
 
 /// Shows an editor of class `Editor` on a copy of `list`, with line `first_line` selected (-1 for none), and on OK

@@ -4,7 +4,6 @@
 #include <vux/design/lists/VUXStringListItemPropertiesEditorDlg.h>
 #include <vux/editlist/lists/VUXListBox.h>
 #include <vux/platform/runtime/FileStream.h>
-#include <vux/platform/runtime/Format.h>
 #include <vux/system/dialogs/VUXMessages.h>
 
 namespace vux {
@@ -14,8 +13,6 @@ constexpr std::string_view kLayout =
 #include <vux/design/lists/VUXStringListEditorDlg.form.inc>
     ;
 
-constexpr int kLineHeight = 14;
-
 }  // namespace
 
 void TVUXStringListEditorDlg::Describe(TClassBuilder<Self>&) {}
@@ -24,18 +21,7 @@ TVUXStringListEditorDlg::TVUXStringListEditorDlg()
     : TVUXStringListEditorBase(kLayout, TVUXListItemClassType::icStringList, "TVUXStringList", ".txt",
                                "Text files (*.txt)|*.txt", &VUXEditStringListItem) {}
 
-void TVUXStringListEditorDlg::AfterConstruction() {
-  Base::AfterConstruction();
-  List().SetItemHeight(kLineHeight);
-}
-
-std::string TVUXStringListEditorDlg::BuildString(int index) const {
-  const TVUXStringListItem& item = Working().Items(index);
-  return Format("%d;%d;%d;%d;%s", index, item.Items().Count(), item.Ident(), item.Compressed() ? 1 : 0,
-                item.Description().c_str());
-}
-
-void TVUXStringListEditorDlg::SetLabels(int index, bool) { Base::SetLabels(index, true); }
+int TVUXStringListEditorDlg::EntrySize(const Item& item) const { return item.Items().Count(); }
 
 void TVUXStringListEditorDlg::LoadDroppedFile(std::string_view file_name) {
   if (!dropped_) dropped_.emplace();

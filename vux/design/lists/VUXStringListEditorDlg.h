@@ -7,7 +7,7 @@
 
 namespace vux {
 
-using TVUXStringListEditorBase = TVUXContainerEditorOf<TVUXStringList>;
+using TVUXStringListEditorBase = TVUXTextColumnEditorOf<TVUXStringList>;
 
 /// Edits a string list: one line for each entry, with its number of lines, ident, compression and description. Adds
 /// the ".txt" files that are dropped on it.
@@ -18,16 +18,10 @@ class TVUXStringListEditorDlg : public TVUXStringListEditorBase {
   TVUXStringListEditorDlg();
 
   void SetStrings(const TVUXStringList& list) { SetList(list); }
-  /// Always rebuilds the lines.
-  void SetLabels(int index, bool rebuild = true) override;
-
-  /// Index ";" number of lines ";" ident ";" compressed ";" description.
-  std::string BuildString(int index) const;
 
  protected:
-  void AfterConstruction() override;
-
-  std::string LineText(int index) const override { return BuildString(index); }
+  /// The number of lines.
+  int EntrySize(const Item& item) const override;
   void LoadDroppedFile(std::string_view file_name) override;
   void AddDroppedFile() override;
   void EndDrop() override { dropped_.reset(); }

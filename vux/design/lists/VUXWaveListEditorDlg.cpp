@@ -4,7 +4,6 @@
 #include <vux/design/lists/VUXCPGetLists.h>
 #include <vux/design/lists/VUXWaveItemPropertiesEditorDlg.h>
 #include <vux/editlist/lists/VUXListBox.h>
-#include <vux/platform/runtime/Format.h>
 #include <vux/platform/windowing/MenuItem.h>
 #include <vux/system/shell/VUXFMDrop.h>
 
@@ -14,8 +13,6 @@ namespace {
 constexpr std::string_view kLayout =
 #include <vux/design/lists/VUXWaveListEditorDlg.form.inc>
     ;
-
-constexpr int kLineHeight = 14;
 
 }  // namespace
 
@@ -27,19 +24,12 @@ TVUXWaveListEditorDlg::TVUXWaveListEditorDlg()
 
 void TVUXWaveListEditorDlg::AfterConstruction() {
   Base::AfterConstruction();
-  List().SetItemHeight(kLineHeight);
   // Sounds are dropped on the whole form.
   FileDrop().SetControl(this);
   Bind("Play", &Self::PlayClick);
 }
 
-std::string TVUXWaveListEditorDlg::BuildString(int index) const {
-  const TVUXWaveListItem& item = Working().Items(index);
-  return Format("%d;%d;%d;%d;%s", index, item.Wave().Size(), item.Ident(), item.Compressed() ? 1 : 0,
-                item.Description().c_str());
-}
-
-void TVUXWaveListEditorDlg::SetLabels(int index, bool) { Base::SetLabels(index, true); }
+int TVUXWaveListEditorDlg::EntrySize(const Item& item) const { return item.Wave().Size(); }
 
 void TVUXWaveListEditorDlg::WriteGeneral() {
   Base::WriteGeneral();

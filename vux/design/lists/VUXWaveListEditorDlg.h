@@ -7,7 +7,7 @@
 
 namespace vux {
 
-using TVUXWaveListEditorBase = TVUXContainerEditorOf<TVUXWaveList>;
+using TVUXWaveListEditorBase = TVUXTextColumnEditorOf<TVUXWaveList>;
 
 /// Edits a wave list: one line for each sound, with its size, ident, compression and description. Plays the selected
 /// one, and adds the ".wav" files that are dropped on it.
@@ -18,19 +18,15 @@ class TVUXWaveListEditorDlg : public TVUXWaveListEditorBase {
   TVUXWaveListEditorDlg();
 
   void SetWaves(const TVUXWaveList& list) { SetList(list); }
-  /// Always rebuilds the lines.
-  void SetLabels(int index, bool rebuild = true) override;
   void WriteGeneral() override;
-
-  /// Index ";" size ";" ident ";" compressed ";" description.
-  std::string BuildString(int index) const;
 
   void PlayClick(TObject* sender);
 
  protected:
   void AfterConstruction() override;
 
-  std::string LineText(int index) const override { return BuildString(index); }
+  /// The size of the sound.
+  int EntrySize(const Item& item) const override;
   void LoadDroppedFile(std::string_view file_name) override;
   void AddDroppedFile() override;
   void EndDrop() override { dropped_.reset(); }
