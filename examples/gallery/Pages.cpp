@@ -12,6 +12,8 @@ constexpr TPageInfo kPages[] = {
     {"Bevels and faces", "Control borders, button faces and glyph states", PageClass<class TFacesPage>},
     {"Fills and effects", "Backgrounds, gradients and picture effects", PageClass<class TFillsPage>},
     {"Containers", "Lists of images, bitmaps and sounds", PageClass<class TContainersPage>},
+    {"Sounds and shared lists", "The wave list and component, the global container, the connector and INI settings",
+     PageClass<class TSoundsPage>},
     {"Shapes and letters", "Outlines, transformed text and LED digits", PageClass<class TFiguresPage>},
     {"Shaped windows", "Every outline that a form can take", PageClass<class TShapedWindowsPage>},
     {"Panels", "Panels, group boxes, scroll boxes and the status bar", PageClass<class TPanelsPage>},

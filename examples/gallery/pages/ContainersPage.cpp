@@ -1,13 +1,8 @@
 #include <examples/gallery/Page.h>
 #include <examples/gallery/SampleSheet.h>
+#include <examples/gallery/Tones.h>
 #include <vux/core/containers/VUXContainer.h>
-#include <vux/platform/runtime/MemoryStream.h>
 #include <vux/platform/stock/Button.h>
-
-#include <mmsystem.h>
-
-#include <cmath>
-#include <numbers>
 
 namespace vux::gallery {
 namespace {
@@ -27,28 +22,6 @@ TBitmap Ring(TSize size, TColor color) {
   canvas.Brush().SetColor(kMaskColor);
   canvas.Ellipse(ring.Rect().Inflated(-size.cx / 3, -size.cy / 3));
   return ring;
-}
-
-/// A fading tone, in mono with 8 bits.
-void LoadChime(TVUXWave& wave, double frequency) {
-  constexpr int kRate = 11025;
-  constexpr int kSamples = 4096;
-  constexpr int kHeaderRest = 36;
-  constexpr PCMWAVEFORMAT kFormat = {{WAVE_FORMAT_PCM, 1, kRate, kRate, 1}, 8};
-  TMemoryStream file;
-  file.WriteString("RIFF");
-  file.WriteValue<std::int32_t>(kHeaderRest + kSamples);
-  file.WriteString("WAVEfmt ");
-  file.WriteValue<std::int32_t>(sizeof kFormat);
-  file.WriteBuffer(&kFormat, sizeof kFormat);
-  file.WriteString("data");
-  file.WriteValue<std::int32_t>(kSamples);
-  for (int i = 0; i < kSamples; ++i) {
-    const double level = std::sin(2 * std::numbers::pi * frequency * i / kRate) * (kSamples - i) / kSamples;
-    file.WriteValue<std::uint8_t>(static_cast<std::uint8_t>(128 + 100 * level));
-  }
-  file.SetPosition(0);
-  wave.LoadFromStream(file);
 }
 
 void Hatch(TCanvas& canvas, const TRect& rect) {
