@@ -25,6 +25,7 @@ namespace {
 constexpr int kGlyphSize = 16;
 constexpr TColor kMaskColor = clFuchsia;
 constexpr std::string_view kSection = "Gallery";
+constexpr int kDefaultSize = 1;
 
 enum class TFigure { kDisc, kDiamond, kSquare };
 constexpr TFigure kFigures[] = {TFigure::kDisc, TFigure::kDiamond, TFigure::kSquare};
@@ -69,7 +70,7 @@ class TSoundsPage : public TPage {
     ShareGlyphs();
     ConnectGlyphs();
     Get<TVUXIniCtrl>("Settings").SetIniFile(IncludeTrailingBackslash(VUXSITempPath()) + "WexolanGallery.ini");
-    Get<TComboBox>("SizeCombo").SetItemIndex(1);
+    Get<TComboBox>("SizeCombo").SetItemIndex(kDefaultSize);
     ShowFile();
   }
 
@@ -133,7 +134,9 @@ class TSoundsPage : public TPage {
   void RestoreClick(TObject*) {
     auto& settings = Get<TVUXIniCtrl>("Settings");
     Get<TEdit>("NameEdit").SetText(settings.ReadString(kSection, "Name", ""));
-    Get<TComboBox>("SizeCombo").SetItemIndex(settings.ReadInteger(kSection, "Size", 1));
+    auto& sizes = Get<TComboBox>("SizeCombo");
+    const int size = settings.ReadInteger(kSection, "Size", kDefaultSize);
+    sizes.SetItemIndex(size >= 0 && size < sizes.Items().Count() ? size : kDefaultSize);
     Get<TVUXCheckBox>("BoldCheck").SetChecked(settings.ReadBool(kSection, "Bold", false));
   }
 
