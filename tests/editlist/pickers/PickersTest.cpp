@@ -1,3 +1,4 @@
+#include <tests/support/Faults.h>
 #include <tests/support/FormTest.h>
 #include <vux/core/containers/VUXBitmapList.h>
 #include <vux/core/drawing/VUXMeasureText.h>
@@ -299,6 +300,16 @@ TEST_F(PickersTest, ADriveComboNamesEachDrive) {
   box.SetDrive(0);
   EXPECT_EQ(box.ItemIndex(), -1);
   EXPECT_NO_THROW(test::PaintToBitmap(box));
+}
+
+TEST_F(PickersTest, AColourListMayBeFreedByTheOnEnterOfAClick) {
+  // The system's list box takes the focus while it handles the press, and goes on with the window afterwards.
+  const TWeakRef list = &Add<TVUXColorListBox>(Bounds(8, 8, 150, 120));
+  list->OnEnter = [&](TObject*) { list->Free(); };
+  test::Click(*list, TPoint(40, 30));
+  EXPECT_FALSE(list);
+  test::Pump();
+  EXPECT_TRUE(test::HeapsAreSound());
 }
 
 }  // namespace

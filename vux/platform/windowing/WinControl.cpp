@@ -15,6 +15,9 @@ constexpr int kMaxBorderWidth = 10000;
 /// The numbers from here on are those of RegisterWindowMessage.
 constexpr UINT kFirstRegisteredMessage = 0xC000;
 
+/// The windows whose system class is handling a message, innermost last.
+std::vector<HWND> windows_in_system_class;
+
 }  // namespace
 
 void TWinControl::Describe(TClassBuilder<Self>& type) {
@@ -63,6 +66,10 @@ TWinControl::~TWinControl() {
 void TWinControl::BeforeDestruction() {
   try {
     if (Parent() != nullptr) RemoveFocus(true);
+    if (handle_ != nullptr && default_proc_ != DefWindowProcA &&
+        std::ranges::find(windows_in_system_class, handle_) != windows_in_system_class.end()) {
+      LeaveWindowToSystemClass();
+    }
     // All the windows at once, which spares the screen the sight of the children going one by one.
     if (handle_ != nullptr) DestroyWindowHandle();
   } catch (...) {
@@ -235,7 +242,19 @@ bool TWinControl::DispatchChange(TMessage& message) {
 void TWinControl::DefaultHandler(TMessage& message) {
   if (handle_ == nullptr) return Base::DefaultHandler(message);
   if (message.Msg >= CM_BASE && message.Msg < kFirstRegisteredMessage) return;
-  message.Result = CallWindowProcA(default_proc_, handle_, message.Msg, message.WParam, message.LParam);
+  // The class may tell of an event whose handler frees the control; the window must outlive the class's work on it.
+  const HWND window = handle_;
+  windows_in_system_class.push_back(window);
+  const TScopeExit done([] { windows_in_system_class.pop_back(); });
+  message.Result = CallWindowProcA(default_proc_, window, message.Msg, message.WParam, message.LParam);
+}
+
+void TWinControl::LeaveWindowToSystemClass() {
+  const HWND window = handle_;
+  ForgetWindow();
+  SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(default_proc_));
+  ShowWindow(window, SW_HIDE);
+  PostMessageA(window, WM_CLOSE, 0, 0);
 }
 
 /// Windows tells only top-level windows; their controls hear of it by `control_message`.
