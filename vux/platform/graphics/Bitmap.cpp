@@ -167,14 +167,6 @@ void TBitmap::SetTransparentColor(TColor value) {
   if (Change(transparent_color_, value == clDefault ? std::nullopt : std::optional(value))) Changed();
 }
 
-TTransparentMode TBitmap::TransparentMode() const {
-  return transparent_color_ ? TTransparentMode::tmFixed : TTransparentMode::tmAuto;
-}
-
-void TBitmap::SetTransparentMode(TTransparentMode value) {
-  SetTransparentColor(value == TTransparentMode::tmFixed ? TransparentColor() : clDefault);
-}
-
 // Handles
 
 HPALETTE TBitmap::Palette() const { return image_->Palette(); }
@@ -271,10 +263,6 @@ void TBitmap::LoadFromStream(TStream& stream) {
 
 void TBitmap::SaveToStream(TStream& stream) const {
   if (!Empty()) WriteBitmapFile(stream, *image_);
-}
-
-void TBitmap::LoadFromResourceName(HINSTANCE module, const std::string& name) {
-  LoadFromResource(module, name.c_str());
 }
 
 void TBitmap::LoadFromResourceID(HINSTANCE module, int id) { LoadFromResource(module, MAKEINTRESOURCEA(id)); }

@@ -12,7 +12,6 @@ namespace vux {
 class TBitmapImage;
 
 VUX_ENUM(TBitmapHandleType, bmDIB, bmDDB);
-VUX_ENUM(TTransparentMode, tmAuto, tmFixed);
 
 /// A raster picture to draw on and to draw with. Copies share their pixels until one of them is written to, so
 /// assigning and returning bitmaps is cheap. A handle, DC or row that was taken for writing must therefore be taken
@@ -85,10 +84,8 @@ class TBitmap : public TGraphic {
   void SetTransparent(bool value) override;
   /// The colour that was set, or else that of the bottom left pixel; white for an empty or monochrome bitmap.
   TColor TransparentColor() const;
-  /// clDefault returns to tmAuto.
+  /// clDefault returns to that of the bottom left pixel.
   void SetTransparentColor(TColor value);
-  TTransparentMode TransparentMode() const;
-  void SetTransparentMode(TTransparentMode value);
 
   /// The colours of a device-independent bitmap of up to 8 bits, or those that were set.
   HPALETTE Palette() const override;
@@ -108,8 +105,7 @@ class TBitmap : public TGraphic {
   void LoadFromStream(TStream& stream) override;
   void SaveToStream(TStream& stream) const override;
 
-  /// Raise EResNotFound if the module has no such bitmap.
-  void LoadFromResourceName(HINSTANCE module, const std::string& name);
+  /// Raises EResNotFound if the module has no such bitmap.
   void LoadFromResourceID(HINSTANCE module, int id);
 
  protected:

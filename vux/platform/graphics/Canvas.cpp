@@ -98,12 +98,6 @@ TRect TCanvas::ClipRect() const {
 
 // Lines. They need the brush too: it fills the gaps of a dashed pen.
 
-TPoint TCanvas::PenPos() const {
-  TPoint position;
-  GetCurrentPositionEx(Prepare(0), &position);
-  return position;
-}
-
 void TCanvas::MoveTo(int x, int y) { MoveToEx(Prepare(0), x, y, nullptr); }
 
 void TCanvas::LineTo(int x, int y) {
@@ -174,12 +168,6 @@ void TCanvas::FillRect(const TRect& rect) {
 void TCanvas::FrameRect(const TRect& rect) {
   const HDC dc = PrepareToFill();
   ::FrameRect(dc, &rect, brush_.Handle());
-  Changed();
-}
-
-void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
-  const UINT type = style == TFillStyle::fsSurface ? FLOODFILLSURFACE : FLOODFILLBORDER;
-  ExtFloodFill(Prepare(kPen | kBrush), x, y, ColorToRGB(color), type);
   Changed();
 }
 

@@ -13,8 +13,6 @@ namespace vux {
 class TBitmap;
 class TGraphic;
 
-VUX_ENUM(TFillStyle, fsSurface, fsBorder);
-
 /// A surface to draw on: a DC that somebody else owns, with a pen, a brush and a font that are selected into it as
 /// they are needed. Drawing without a DC raises EInvalidOperation. A canvas belongs to one thread.
 class TCanvas : public TPersistent {
@@ -57,7 +55,6 @@ class TCanvas : public TPersistent {
   /// The smallest rectangle around what can be drawn on.
   TRect ClipRect() const;
 
-  TPoint PenPos() const;
   void MoveTo(int x, int y);
   void MoveTo(TPoint point) { MoveTo(point.x, point.y); }
   /// The end point itself is not drawn.
@@ -83,8 +80,6 @@ class TCanvas : public TPersistent {
   // These use the brush alone.
   void FillRect(const TRect& rect);
   void FrameRect(const TRect& rect);
-  /// Fills the area around (x, y) that has `color` (fsSurface), or that `color` encloses (fsBorder).
-  void FloodFill(int x, int y, TColor color, TFillStyle style);
 
   /// Fills with a plain colour and leaves the brush alone.
   void FillRect(const TRect& rect, TColor color);

@@ -12,7 +12,6 @@ namespace vux {
 template <class Handle>
 using TGdiObject = THandle<Handle, DeleteObject>;
 
-using TPenHandle = TGdiObject<HPEN>;
 using TBrushHandle = TGdiObject<HBRUSH>;
 using TFontHandle = TGdiObject<HFONT>;
 using TBitmapHandle = TGdiObject<HBITMAP>;

@@ -204,14 +204,6 @@ int TCustomImageList::AddMasked(const TBitmap& image, TColor mask_color) {
   return Add(image, &mask);
 }
 
-int TCustomImageList::AddIcon(const TIcon& icon) {
-  if (icon.Empty()) throw EInvalidOperation(SInvalidIcon);
-  const int index = ImageList_AddIcon(Handle(), Width() < icon.Width() ? icon.SmallHandle() : icon.Handle());
-  if (index < 0) RaiseOutOfGdiResources();
-  Changed();
-  return index;
-}
-
 void TCustomImageList::AddImages(const TCustomImageList& source) {
   if (source.size_ != size_) throw EInvalidOperation(SInvalidImageSize);
   if (source.Count() > 0) {

@@ -83,7 +83,6 @@ class TCustomImageList : public TComponent {
   int Add(const TBitmap& image, const TBitmap* mask = nullptr);
   /// clDefault stands for the image's transparent colour.
   int AddMasked(const TBitmap& image, TColor mask_color);
-  int AddIcon(const TIcon& icon);
   void AddImages(const TCustomImageList& source);
 
   /// These raise EListError for an index that the list does not have.

@@ -27,8 +27,6 @@ std::string AnsiLowerCase(std::string_view text) {
   return result;
 }
 
-int AnsiCompareStr(std::string_view a, std::string_view b) { return Collate(a, b, 0); }
-
 int AnsiCompareText(std::string_view a, std::string_view b) { return Collate(a, b, NORM_IGNORECASE); }
 
 std::size_t FindLastDelimiter(std::string_view text, std::string_view delimiters) {

@@ -11,8 +11,7 @@ namespace vux {
 std::string AnsiUpperCase(std::string_view text);
 std::string AnsiLowerCase(std::string_view text);
 
-/// Negative, zero or positive as `a` sorts before, with or after `b`; with and without regard to case.
-int AnsiCompareStr(std::string_view a, std::string_view b);
+/// Negative, zero or positive as `a` sorts before, with or after `b`, without regard to case.
 int AnsiCompareText(std::string_view a, std::string_view b);
 inline bool AnsiSameText(std::string_view a, std::string_view b) { return AnsiCompareText(a, b) == 0; }
 

@@ -83,15 +83,6 @@ int TComponent::ComponentIndex() const {
   return index;
 }
 
-void TComponent::SetComponentIndex(int index) {
-  if (owner_ == nullptr) return;
-  auto& siblings = owner_->components_;
-  const auto place = siblings.begin() + ComponentIndex();
-  std::unique_ptr<TComponent> self = std::move(*place);
-  siblings.erase(place);
-  siblings.insert(siblings.begin() + std::clamp(index, 0, owner_->ComponentCount()), std::move(self));
-}
-
 TComponent* TComponent::FindComponent(std::string_view name) const {
   if (name.empty()) return nullptr;
   const auto found =

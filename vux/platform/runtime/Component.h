@@ -90,7 +90,6 @@ class TComponent : public TPersistent {
 
   /// The place in the owner's list; -1 without an owner.
   int ComponentIndex() const;
-  void SetComponentIndex(int index);
 
   /// The owned component of that name, without regard to case, or null.
   TComponent* FindComponent(std::string_view name) const;

@@ -100,7 +100,6 @@ class TSet {
   constexpr bool IsEmpty() const { return bits_ == 0; }
   constexpr bool Contains(E member) const { return (bits_ & Bit(member)) != 0; }
   constexpr bool ContainsAny(TSet other) const { return (bits_ & other.bits_) != 0; }
-  constexpr bool ContainsAll(TSet other) const { return (bits_ & other.bits_) == other.bits_; }
 
   constexpr void Include(E member) { bits_ |= Bit(member); }
   constexpr void Exclude(E member) { bits_ &= ~Bit(member); }

@@ -70,8 +70,6 @@ std::string GetCurrentDir() {
   return QueryPath([](char* buffer, DWORD size) { return GetCurrentDirectoryA(size, buffer); });
 }
 
-bool SetCurrentDir(std::string_view path) { return SetCurrentDirectoryA(std::string(path).c_str()); }
-
 std::string ExpandFileName(std::string_view file_name) {
   const std::string name(file_name);
   return QueryPath([&](char* buffer, DWORD size) { return GetFullPathNameA(name.c_str(), size, buffer, nullptr); });

@@ -24,7 +24,6 @@ bool RenameFile(std::string_view old_name, std::string_view new_name);
 bool ForceDirectories(std::string_view path);
 
 std::string GetCurrentDir();
-bool SetCurrentDir(std::string_view path);
 
 /// The full form of a name that may be relative to the current folder.
 std::string ExpandFileName(std::string_view file_name);

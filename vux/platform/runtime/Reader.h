@@ -13,9 +13,8 @@ class TReader : public TFiler, public TValueReader {
   virtual void ReadData(TComponent& component) = 0;
 
   /// Who will own the children of the component being read, unless its GetChildOwner names another. It starts as the
-  /// root for each component; a ReadState may change it for the time of that call.
+  /// root for each component.
   TComponent* Owner() const { return owner_; }
-  void SetOwner(TComponent* owner) { owner_ = owner; }
 
   /// The component inside which the one being read is stored; null for the root.
   TComponent* Parent() const { return parent_; }

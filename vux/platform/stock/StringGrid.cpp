@@ -363,14 +363,6 @@ void TStringGrid::TabTo(bool backwards) {
 
 bool TStringGrid::EditorMode() const { return is_editing_; }
 
-void TStringGrid::SetEditorMode(bool value) {
-  if (value) {
-    ShowEditor();
-  } else {
-    HideEditor();
-  }
-}
-
 void TStringGrid::ShowEditor(std::string_view typed, bool typing) {
   if (!CanEdit() || options_.Contains(goRowSelect)) return;
   if (!editor_) {

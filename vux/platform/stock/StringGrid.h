@@ -58,7 +58,6 @@ class TStringGrid : public TCustomControl {
 
   /// The current cell. Moving it outside the scrolling cells raises ERangeError. Each move closes the editor.
   int Col() const { return current_.x; }
-  void SetCol(int value) { MoveTo({value, current_.y}); }
   int Row() const { return current_.y; }
   void SetRow(int value) { MoveTo({current_.x, value}); }
 
@@ -70,7 +69,6 @@ class TStringGrid : public TCustomControl {
 
   /// Whether the current cell is being edited in place.
   bool EditorMode() const;
-  void SetEditorMode(bool value);
 
   /// The cell under a client position; false between or beyond the cells.
   bool MouseToCell(int x, int y, TGridCoord& cell) const;

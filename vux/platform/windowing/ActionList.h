@@ -14,7 +14,6 @@ class TCustomActionList : public TComponent {
   VUX_CLASS(TCustomActionList, TComponent);
 
  public:
-  int ActionCount() const { return static_cast<int>(actions_.size()); }
   TCustomAction* Actions(int index) const { return actions_[CheckedIndex(index, actions_.size())]; }
 
   /// The actions as they are now. An entry becomes null if its action dies during the walk.

@@ -212,7 +212,6 @@ class TControl : public TComponent {
   void IncludeStyle(TControlStyle flags) { control_style_ += flags; }
   void ExcludeStyle(TControlStyle flags) { control_style_ -= flags; }
 
-  TControlState ControlState() const { return control_state_; }
   bool InState(TControlStateFlag flag) const { return control_state_.Contains(flag); }
   void SetControlStateFlag(TControlStateFlag flag, bool on) { control_state_.Set(flag, on); }
 

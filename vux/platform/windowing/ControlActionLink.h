@@ -24,9 +24,6 @@ class TControlActionLink : public TActionLink {
   void SetHint(std::string_view value) override;
   void SetVisible(bool value) override;
 
- protected:
-  TControl& Client() const { return client_; }
-
  private:
   TControl& client_;
 };

@@ -23,11 +23,6 @@ void TDataModule::BeforeDestruction() {
   Base::BeforeDestruction();
 }
 
-void TDataModule::SetDesignBounds(const TRect& value) {
-  design_origin_ = value.TopLeft();
-  design_size_ = value.Size();
-}
-
 void TDataModule::DefineProperties(TFiler& filer) {
   const auto define = [&filer](std::string_view name, LONG& field) {
     filer.DefineProperty(

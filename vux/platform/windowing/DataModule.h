@@ -12,7 +12,6 @@ class TDataModule : public TComponent {
  public:
   /// Where the designer shows the module.
   TRect DesignBounds() const { return {design_origin_, design_size_}; }
-  void SetDesignBounds(const TRect& value);
 
   void DefineProperties(TFiler& filer) override;
   void GetChildren(const TGetChildProc& proc, TComponent* root) override;

@@ -281,10 +281,4 @@ TCustomForm* GetParentForm(const TControl& control) {
   return static_cast<TCustomForm*>(const_cast<TControl*>(outermost));
 }
 
-TCustomForm& ValidParentForm(const TControl& control) {
-  TCustomForm* form = GetParentForm(control);
-  if (form == nullptr) throw EInvalidOperation("Control '" + control.Name() + "' has no parent window");
-  return *form;
-}
-
 }  // namespace vux

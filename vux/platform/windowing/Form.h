@@ -346,7 +346,4 @@ class TForm : public TCustomForm {
 /// The outermost parent of a control if that is a form, or else null. A form without a parent is its own.
 TCustomForm* GetParentForm(const TControl& control);
 
-/// The same, but raises EInvalidOperation in place of null.
-TCustomForm& ValidParentForm(const TControl& control);
-
 }  // namespace vux

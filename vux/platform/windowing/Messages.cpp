@@ -33,15 +33,6 @@ TShiftState KeyDataToShiftState(LPARAM key_data) {
   return shift;
 }
 
-TShiftState KeyboardShiftState() {
-  TShiftState shift = KeyDataToShiftState(0);
-  shift.Set(ssAlt, IsKeyDown(VK_MENU));
-  shift.Set(ssLeft, IsKeyDown(VK_LBUTTON));
-  shift.Set(ssRight, IsKeyDown(VK_RBUTTON));
-  shift.Set(ssMiddle, IsKeyDown(VK_MBUTTON));
-  return shift;
-}
-
 bool IsAccel(WORD character, std::string_view text) {
   // Stepping over the marked character also steps over "&&", which stands for an ampersand.
   for (auto mark = text.find('&'); mark != text.npos && mark + 1 < text.size(); mark = text.find('&', mark + 2)) {

@@ -18,9 +18,6 @@ TShiftState KeysToShiftState(WPARAM keys);
 /// The modifiers of a key message: Alt from its key data, Shift and Ctrl from the keyboard.
 TShiftState KeyDataToShiftState(LPARAM key_data);
 
-/// The modifiers and mouse buttons that were down when the current message was sent.
-TShiftState KeyboardShiftState();
-
 /// True when `text` marks `character` with an ampersand as its accelerator, in either case.
 bool IsAccel(WORD character, std::string_view text);
 

@@ -48,10 +48,6 @@ class TScreen : public TComponent {
   TCursor Cursor() const { return OverrideCursor(); }
   void SetCursor(TCursor value) { SetOverrideCursor(value); }
 
-  /// The shapes of the cursors. One that is set stays the caller's.
-  HCURSOR Cursors(TCursor cursor) const { return CursorHandle(cursor); }
-  void SetCursors(TCursor cursor, HCURSOR handle) { SetCursorHandle(cursor, handle); }
-
   /// The names of the installed fonts, sorted. Valid until the fonts change.
   const std::vector<std::string>& Fonts();
   void ResetFonts() { font_names_.clear(); }

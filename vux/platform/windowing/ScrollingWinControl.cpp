@@ -19,10 +19,6 @@ void TScrollingWinControl::SetAutoScroll(bool value) {
   RangeChanged();
 }
 
-void TScrollingWinControl::EnableAutoRange() {
-  if (auto_range_locks_ > 0 && --auto_range_locks_ == 0) UpdateAutoRange();
-}
-
 void TScrollingWinControl::ScrollInView(TControl* control) {
   if (control == this || !HandleAllocated() || !ContainsControl(control)) return;
   const TRect bounds = control->BoundsRect().Moved(ScreenToClient(control->Parent()->ClientOrigin()));
@@ -96,7 +92,7 @@ void TScrollingWinControl::UpdateAutoRange() {
 
 /// True when a range has changed.
 bool TScrollingWinControl::TakeRangesFromChildren() {
-  if (!auto_scroll_ || auto_range_locks_ > 0 || IsReading()) return false;
+  if (!auto_scroll_ || IsReading()) return false;
   bool changed = false;
   for (TControlScrollBar* bar : {&horz_scroll_bar_, &vert_scroll_bar_}) {
     changed |= Change(bar->range_, AutoScrollEnabled() ? bar->RangeOfChildren() : 0);

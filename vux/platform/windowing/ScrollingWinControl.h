@@ -19,10 +19,6 @@ class TScrollingWinControl : public TWinControl {
   bool AutoScroll() const { return auto_scroll_; }
   void SetAutoScroll(bool value);
 
-  /// Keeps the ranges as they are until the matching `EnableAutoRange`.
-  void DisableAutoRange() { ++auto_range_locks_; }
-  void EnableAutoRange();
-
   /// Scrolls as little as it takes to show a control that lies inside this one.
   void ScrollInView(TControl* control);
 
@@ -52,7 +48,6 @@ class TScrollingWinControl : public TWinControl {
 
   TControlScrollBar horz_scroll_bar_{*this, TScrollBarKind::sbHorizontal};
   TControlScrollBar vert_scroll_bar_{*this, TScrollBarKind::sbVertical};
-  int auto_range_locks_ = 0;
   bool auto_scroll_ = true;
   bool is_updating_scroll_bars_ = false;
 };

@@ -210,8 +210,6 @@ class TWinControl : public TControl {
   /// The bare calls to Windows.
   virtual void CreateWindowHandle(const TCreateParams& params);
   virtual void DestroyWindowHandle();
-  /// The procedure of the window's system class.
-  WNDPROC DefWndProc() const { return default_proc_; }
 
   /// True for a control that needs no parent to be shown, as a form does not.
   virtual bool IsTopLevel() const { return false; }
