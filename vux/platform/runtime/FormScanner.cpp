@@ -24,7 +24,7 @@ bool TFormScanner::AtNumber() const { return IsDigit(Peek()) || Peek() == '-' ||
 bool TFormScanner::AtString() const { return Peek() == kQuote || Peek() == '#'; }
 
 void TFormScanner::SkipSpace() {
-  for (; !AtEnd() && static_cast<unsigned char>(Peek()) <= ' '; rest_.remove_prefix(1)) {
+  for (; !AtEnd() && IsBlank(Peek()); rest_.remove_prefix(1)) {
     if (Peek() == '\n') ++line_;
   }
 }

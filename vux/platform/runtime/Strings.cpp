@@ -3,6 +3,7 @@
 #include <vux/platform/runtime/FileStream.h>
 #include <vux/platform/runtime/Reader.h>
 #include <vux/platform/runtime/Strings.h>
+#include <vux/platform/runtime/Text.h>
 #include <vux/platform/runtime/Writer.h>
 
 #include <algorithm>
@@ -20,8 +21,6 @@ int FindIndex(int count, Test test) {
   }
   return -1;
 }
-
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 bool EndsField(char c) { return IsBlank(c) || c == ','; }
 

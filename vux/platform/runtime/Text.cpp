@@ -5,8 +5,6 @@
 namespace vux {
 namespace {
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
 std::string Mapped(std::string_view text, char (*map)(char)) {
   std::string result(text);
   std::ranges::transform(result, result.begin(), map);

@@ -22,6 +22,9 @@ inline bool StartsText(std::string_view prefix, std::string_view text) {
   return SameText(prefix, text.substr(0, prefix.size()));
 }
 
+/// A space or a control character.
+constexpr bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
 /// These remove blanks and control characters.
 std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);
