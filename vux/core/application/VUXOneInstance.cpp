@@ -30,4 +30,10 @@ bool VUXCheckForSameClass(const TComponent* owner, const TClassInfo* type, bool 
   return std::ranges::count_if(owner->Components(), is_of_type) > 1;
 }
 
+void VUXRequireOnePerForm(const TComponent& component, const TClassInfo& type, bool allow_data_module) {
+  if (component.IsDesigning() && VUXCheckForSameClass(component.Owner(), &type, allow_data_module)) {
+    throw VUXEOneInstError(component.ClassName(), kOnePerForm);
+  }
+}
+
 }  // namespace vux

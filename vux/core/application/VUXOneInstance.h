@@ -6,7 +6,7 @@
 
 // For components of which a form may have only one. The check needs the owner, so it belongs in AfterConstruction:
 //
-//     if (VUXCheckForSameClass(Owner(), &StaticClass(), false)) throw VUXEOneInstError(ClassName(), kOnePerForm);
+//     VUXRequireOnePerForm(*this, StaticClass(), false);
 
 namespace vux {
 
@@ -25,5 +25,8 @@ struct VUXEOneInstError : Exception {
 /// True when the component that asks is misplaced: its owner is no form (and no data module, where that is allowed),
 /// or is a form with a second component of class `type`.
 bool VUXCheckForSameClass(const TComponent* owner, const TClassInfo* type, bool allow_data_module);
+
+/// At design time, raises VUXEOneInstError (kOnePerForm) where VUXCheckForSameClass finds `component` misplaced.
+void VUXRequireOnePerForm(const TComponent& component, const TClassInfo& type, bool allow_data_module);
 
 }  // namespace vux

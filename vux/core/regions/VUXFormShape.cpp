@@ -50,8 +50,7 @@ TVUXFormShape::TVUXFormShape() : TVUXFormBackProvider(static_cast<const TCompone
 void TVUXFormShape::AfterConstruction() {
   Base::AfterConstruction();
   region_.SetControl(GetOwnerForm());
-  if (IsDesigning() && VUXCheckForSameClass(Owner(), &ClassType(), false))
-    throw VUXEOneInstError(ClassName(), kOnePerForm);
+  VUXRequireOnePerForm(*this, ClassType(), false);
 }
 
 void TVUXFormShape::Loaded() {

@@ -64,9 +64,7 @@ void TVUXApplicationCtrl::Lend(Holder& holder, Event Class::*event, const std::t
 
 void TVUXApplicationCtrl::AfterConstruction() {
   Base::AfterConstruction();
-  if (IsDesigning() && VUXCheckForSameClass(Owner(), &StaticClass(), true)) {
-    throw VUXEOneInstError(ClassName(), kOnePerForm);
-  }
+  VUXRequireOnePerForm(*this, StaticClass(), true);
   Lend(VUXApplication(), &TVUXApplication::OnEditModeChange, {this, &Self::DoEditModeChange});
 }
 

@@ -77,8 +77,7 @@ void TVUXForm::Describe(TClassBuilder<Self>& type) {
 
 void TVUXForm::AfterConstruction() {
   Base::AfterConstruction();
-  if (IsDesigning() && VUXCheckForSameClass(Owner(), &StaticClass(), false))
-    throw VUXEOneInstError(ClassName(), kOnePerForm);
+  VUXRequireOnePerForm(*this, StaticClass(), false);
   ini_key_ = DefaultIniKey();
 }
 

@@ -10,8 +10,7 @@ void TVUXFormFill::Describe(TClassBuilder<Self>& type) { type.Publish("FillObjec
 
 void TVUXFormFill::AfterConstruction() {
   Base::AfterConstruction();
-  if (IsDesigning() && VUXCheckForSameClass(Owner(), &StaticClass(), false))
-    throw VUXEOneInstError(ClassName(), kOnePerForm);
+  VUXRequireOnePerForm(*this, StaticClass(), false);
 }
 
 void TVUXFormFill::Loaded() {

@@ -68,8 +68,7 @@ TVUXFormStyler::TVUXFormStyler() : system_gradient_(HasSystemGradient()) {
 
 void TVUXFormStyler::AfterConstruction() {
   Base::AfterConstruction();
-  if (IsDesigning() && VUXCheckForSameClass(Owner(), &StaticClass(), false))
-    throw VUXEOneInstError(ClassName(), kOnePerForm);
+  VUXRequireOnePerForm(*this, StaticClass(), false);
 }
 
 void TVUXFormStyler::BeforeDestruction() {

@@ -66,8 +66,7 @@ void TVUXHideNonVC::Describe(TClassBuilder<Self>& type) {
 
 void TVUXHideNonVC::AfterConstruction() {
   Base::AfterConstruction();
-  if (IsDesigning() && VUXCheckForSameClass(Owner(), &StaticClass(), false))
-    throw VUXEOneInstError(ClassName(), kOnePerForm);
+  VUXRequireOnePerForm(*this, StaticClass(), false);
   is_accepted_ = true;
 }
 

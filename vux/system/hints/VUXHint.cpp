@@ -20,8 +20,7 @@ TVUXHint::~TVUXHint() {
 
 void TVUXHint::AfterConstruction() {
   Base::AfterConstruction();
-  if (IsDesigning() && VUXCheckForSameClass(Owner(), &StaticClass(), true))
-    throw VUXEOneInstError(ClassName(), kOnePerForm);
+  VUXRequireOnePerForm(*this, StaticClass(), true);
 }
 
 void TVUXHint::DefineProperties(TFiler& filer) {

@@ -14,8 +14,7 @@ TVUXShapeHint::~TVUXShapeHint() {
 
 void TVUXShapeHint::AfterConstruction() {
   Base::AfterConstruction();
-  if (IsDesigning() && VUXCheckForSameClass(Owner(), &StaticClass(), true))
-    throw VUXEOneInstError(ClassName(), kOnePerForm);
+  VUXRequireOnePerForm(*this, StaticClass(), true);
 }
 
 void TVUXShapeHint::SetEnabled(bool value) {
