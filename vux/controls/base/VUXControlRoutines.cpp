@@ -15,6 +15,13 @@ std::string VUXUniqueName(std::string_view base_name, const TComponent* owner) {
   }
 }
 
+void VUXFocusByAccelerator(TMessage& message, const TControl& label, bool show_accel_char, TWinControl* focus_control) {
+  if (!show_accel_char || !label.Enabled() || !IsAccel(message.CharCode(), label.Caption())) return;
+  if (focus_control == nullptr || !focus_control->CanFocus()) return;
+  message.Result = 1;
+  focus_control->SetFocus();
+}
+
 void VUXCreateHandle(TWinControl* control) {
   if (control != nullptr) control->CreateHandle();
 }

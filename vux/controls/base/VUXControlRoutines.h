@@ -17,9 +17,14 @@ class TComponent;
 class TControl;
 class TFont;
 class TWinControl;
+struct TMessage;
 
 /// `base_name` without a leading T, and with the lowest number that makes it the name of no component of `owner`.
 std::string VUXUniqueName(std::string_view base_name, const TComponent* owner);
+
+/// Answers CM_DIALOGCHAR for a label: where it shows accelerators, is enabled and its caption marks the key, the key
+/// is claimed and `focus_control` gets the focus, if it can take it.
+void VUXFocusByAccelerator(TMessage& message, const TControl& label, bool show_accel_char, TWinControl* focus_control);
 
 /// Makes the window of a control that is not shown yet. Accepts null.
 void VUXCreateHandle(TWinControl* control);

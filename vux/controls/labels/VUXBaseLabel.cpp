@@ -68,7 +68,7 @@ void TVUXBaseLabel::Loaded() {
 void TVUXBaseLabel::Dispatch(TMessage& message) {
   switch (message.Msg) {
     case CM_DIALOGCHAR:
-      return CMDialogChar(message);
+      return VUXFocusByAccelerator(message, *this, show_accel_char_, focus_control_);
     case CM_FONTCHANGED:
       Base::Dispatch(message);
       return FontChange(&Font());
@@ -79,13 +79,6 @@ void TVUXBaseLabel::Dispatch(TMessage& message) {
       return GetChange(nullptr);
   }
   Base::Dispatch(message);
-}
-
-void TVUXBaseLabel::CMDialogChar(TMessage& message) {
-  if (!show_accel_char_ || !Enabled() || !IsAccel(message.CharCode(), Caption())) return;
-  if (!focus_control_ || !focus_control_->CanFocus()) return;
-  message.Result = 1;
-  focus_control_->SetFocus();
 }
 
 // Twinkling

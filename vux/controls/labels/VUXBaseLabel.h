@@ -98,7 +98,6 @@ class TVUXBaseLabel : public TVUXBaseGraphicControl {
   TRect RectAfterGap() const;
 
  private:
-  void CMDialogChar(TMessage& message);
   void OnTwinkleTimer(TObject* sender);
   void RemoveTwinkleTimer();
 

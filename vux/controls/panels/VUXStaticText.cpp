@@ -1,5 +1,6 @@
 #include <vux/controls/panels/VUXStaticText.h>
 
+#include <vux/controls/base/VUXControlRoutines.h>
 #include <vux/core/drawing/VUXMeasureText.h>
 
 namespace vux {
@@ -68,15 +69,8 @@ void TVUXStaticText::DrawCaption(const TRect& rect, TVUXAlignment alignment) {
 }
 
 void TVUXStaticText::Dispatch(TMessage& message) {
-  if (message.Msg == CM_DIALOGCHAR) return CMDialogChar(message);
+  if (message.Msg == CM_DIALOGCHAR) return VUXFocusByAccelerator(message, *this, show_accel_char_, focus_control_);
   Base::Dispatch(message);
-}
-
-void TVUXStaticText::CMDialogChar(TMessage& message) {
-  if (!show_accel_char_ || !Enabled() || !IsAccel(message.CharCode(), Caption())) return;
-  if (!focus_control_ || !focus_control_->CanFocus()) return;
-  message.Result = 1;
-  focus_control_->SetFocus();
 }
 
 }  // namespace vux

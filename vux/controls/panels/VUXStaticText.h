@@ -45,8 +45,6 @@ class TVUXStaticText : public TVUXCustomPanelFill {
   UINT GetOptionsFlag() const { return VUXLabelOptionFlags(options_); }
 
  private:
-  void CMDialogChar(TMessage& message);
-
   TWeakRef<TWinControl> focus_control_;
   TVUXLabelOptions options_;
   bool show_accel_char_ = true;
