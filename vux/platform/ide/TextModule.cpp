@@ -1,5 +1,6 @@
 #include <vux/platform/ide/TextModule.h>
 
+#include <vux/platform/runtime/FormReferences.h>
 #include <vux/platform/runtime/Format.h>
 #include <vux/platform/runtime/Strings.h>
 #include <vux/platform/runtime/Text.h>
@@ -11,13 +12,6 @@ namespace vux {
 namespace {
 
 constexpr TSize kClientSize{480, 320};
-
-/// Takes the text up to the next dot off `path`.
-std::string_view TakeName(std::string_view& path) {
-  const std::string_view name = path.substr(0, path.find('.'));
-  path.remove_prefix(std::min(name.size() + 1, path.size()));
-  return name;
-}
 
 TComponent* FindDesignedComponent(std::string_view form_name, std::string_view component_name) {
   for (const TCustomForm* form : Screen().Forms()) {
@@ -99,8 +93,8 @@ TTextModule* FindModule(std::string_view name) {
 
 TTextModule& CreateModule(std::string_view name, std::string_view text) {
   std::string_view path = name;
-  const std::string_view form_name = TakeName(path);
-  TComponent* component = FindDesignedComponent(form_name, TakeName(path));
+  const std::string_view form_name = TakeFirstName(path);
+  TComponent* component = FindDesignedComponent(form_name, TakeFirstName(path));
   TStrings* strings = component != nullptr ? FindStrings(*component, path) : nullptr;
   if (strings == nullptr) throw EInvalidOperation(Format("%s is no list of strings in an open form", name));
 

@@ -22,16 +22,9 @@ std::vector<TFormReference>& DeferredReferences() {
   return references;
 }
 
-/// Takes the first name off a dotted path.
-std::string_view TakeName(std::string_view& path) {
-  const std::string_view name = path.substr(0, path.find('.'));
-  path.remove_prefix(std::min(name.size() + 1, path.size()));
-  return name;
-}
-
 TComponent* FindBelow(TComponent* start, std::string_view path) {
   while (start != nullptr && !path.empty()) {
-    const std::string_view name = TakeName(path);
+    const std::string_view name = TakeFirstName(path);
     TComponent* owned = start->FindComponent(name);
     if (owned != nullptr || !SameText(name, kRootItself)) start = owned;
   }
@@ -40,7 +33,7 @@ TComponent* FindBelow(TComponent* start, std::string_view path) {
 
 /// For a path that begins with the name of `root`.
 TComponent* FindFrom(TComponent& root, std::string_view path) {
-  return SameText(TakeName(path), root.Name()) ? FindBelow(&root, path) : nullptr;
+  return SameText(TakeFirstName(path), root.Name()) ? FindBelow(&root, path) : nullptr;
 }
 
 bool Owns(const TComponent& owner, const TComponent& component) {
@@ -51,6 +44,12 @@ bool Owns(const TComponent& owner, const TComponent& component) {
 }
 
 }  // namespace
+
+std::string_view TakeFirstName(std::string_view& path) {
+  const std::string_view name = path.substr(0, path.find('.'));
+  path.remove_prefix(std::min(name.size() + 1, path.size()));
+  return name;
+}
 
 std::string ReferenceName(const TComponent& target, const TComponent& root) {
   if (&target == &root) return root.Name().empty() ? std::string(kRootItself) : root.Name();

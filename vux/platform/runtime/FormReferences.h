@@ -19,6 +19,9 @@ struct TFormReference {
   std::string name;
 };
 
+/// Takes the first name off a dotted path, and the dot after it.
+std::string_view TakeFirstName(std::string_view& path);
+
 /// The name of `target` in a form about `root`; empty if a component on the way has no name.
 std::string ReferenceName(const TComponent& target, const TComponent& root);
 
