@@ -110,11 +110,6 @@ void TCanvas::Polyline(std::span<const TPoint> points) {
   Changed();
 }
 
-void TCanvas::PolyBezier(std::span<const TPoint> points) {
-  ::PolyBezier(Prepare(kPen | kBrush), points.data(), CountOf(points));
-  Changed();
-}
-
 void TCanvas::Arc(const TRect& bounds, TPoint start, TPoint end) {
   ::Arc(Prepare(kPen | kBrush), bounds.left, bounds.top, bounds.right, bounds.bottom, start.x, start.y, end.x, end.y);
   Changed();

@@ -62,7 +62,6 @@ class TCanvas : public TPersistent {
   void LineTo(TPoint point) { LineTo(point.x, point.y); }
   void Polyline(std::span<const TPoint> points);
   void Polyline(std::initializer_list<TPoint> points) { Polyline(std::span(points.begin(), points.size())); }
-  void PolyBezier(std::span<const TPoint> points);
   /// Counter-clockwise along the ellipse in `bounds`, from the ray through `start` to the ray through `end`.
   void Arc(const TRect& bounds, TPoint start, TPoint end);
 

@@ -64,7 +64,6 @@ constexpr TPoint kSplitHotSpot{9, 7};
 using TCursorHandle = THandle<HCURSOR, DestroyCursor>;
 
 struct TCursorShapes {
-  std::map<TCursor, HCURSOR> assigned;
   std::map<TCursor, TCursorHandle> drawn;
   TCursor override_cursor = crDefault;
 };
@@ -152,20 +151,10 @@ const TTypeInfo& DescribeType(TTypeTag<TCursor>) {
 }
 
 HCURSOR CursorHandle(TCursor cursor) {
-  const auto& assigned = Shapes().assigned;
-  if (const auto found = assigned.find(cursor); found != assigned.end()) return found->second;
   if (cursor == crNone) return nullptr;
   if (cursor == crHSplit || cursor == crVSplit) return DrawnCursor(cursor, kSplitPicture, kSplitHotSpot);
   if (cursor == crDrag || cursor == crMultiDrag) return DrawnCursor(crDrag, kDragPicture, TPoint());
   return LoadCursorA(nullptr, SystemCursorName(cursor));
-}
-
-void SetCursorHandle(TCursor cursor, HCURSOR handle) {
-  if (handle != nullptr) {
-    Shapes().assigned[cursor] = handle;
-  } else {
-    Shapes().assigned.erase(cursor);
-  }
 }
 
 TCursor OverrideCursor() { return Shapes().override_cursor; }

@@ -7,7 +7,7 @@
 
 namespace vux {
 
-/// A mouse cursor by number: the stock ones below, or a positive number given a shape with SetCursorHandle.
+/// A mouse cursor by number: one of the stock ones below.
 enum TCursor : std::int16_t {
   crDefault = 0,
   crNone = -1,
@@ -39,14 +39,11 @@ const TTypeInfo& DescribeType(TTypeTag<TCursor>);
 /// The shape of a cursor: null for crNone, the arrow for a number that has none.
 HCURSOR CursorHandle(TCursor cursor);
 
-/// Gives a cursor another shape, which the caller keeps alive; null takes it back.
-void SetCursorHandle(TCursor cursor, HCURSOR handle);
-
 /// The cursor that is shown over every control in place of its own; crDefault for none.
 TCursor OverrideCursor();
 void SetOverrideCursor(TCursor cursor);
 
-/// Forgets the override and all shapes that were set or made: a step of the platform's shutdown.
+/// Forgets the override and all shapes that were made: a step of the platform's shutdown.
 void ResetCursors();
 
 }  // namespace vux
