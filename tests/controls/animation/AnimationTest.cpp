@@ -179,6 +179,14 @@ TEST_F(AnimationTest, TextKeepsItsSavedInterval) {
   }
 }
 
+TEST_F(AnimationTest, TextKeepsItsLinesEmptied) {
+  auto& text = Add<TVUXScrollText>();
+  text.Lines().Clear();
+  const auto copy = CreateOwned<TVUXScrollText>();
+  ReadComponentText(ComponentToText(text), *copy);
+  EXPECT_TRUE(copy->Lines().IsEmpty());
+}
+
 TEST_F(AnimationTest, MarksSwitchBoldAcrossLines) {
   const TStringList lines = {"a <b>b", "c</b><B>d"};
   TVUX3DCaption effect;

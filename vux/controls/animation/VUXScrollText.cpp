@@ -56,6 +56,7 @@ TVUXScrollText::TVUXScrollText() : Base(kDefaultInterval) { SetSize(200, 20); }
 void TVUXScrollText::AfterConstruction() {
   Base::AfterConstruction();
   lines_.Add(ClassName());
+  lines_.SetStoredWhenEmpty(true);
   ForwardChangesOf(lines_, font_3d_);
 }
 
