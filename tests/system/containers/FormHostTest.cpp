@@ -1,6 +1,9 @@
 #include <tests/support/FormTest.h>
+#include <vux/platform/stock/Edit.h>
+#include <vux/platform/stock/Panel.h>
 #include <vux/system/containers/VUXFormDisplay.h>
 #include <vux/system/containers/VUXFormTabControl.h>
+#include <vux/system/decorators/VUXFormFill.h>
 
 #include <commctrl.h>
 
@@ -87,6 +90,39 @@ TEST_F(FormHostTest, TheTabControlFollowsRemovedAndFreedForms) {
   EXPECT_EQ(tabs.ActiveForm(), hosted_[2]);
   EXPECT_TRUE(tabs.SetActiveFormByName("C"));
   EXPECT_FALSE(tabs.SetActiveFormByName("c"));
+}
+
+/// A decorated form keeps the last message of its window from the platform, so a form whose window went down with the
+/// host's, rather than by its own hand, would be left holding a dead handle.
+TEST_F(FormHostTest, FormsThatKeepTheirParentGetNewWindowsWithTheHosts) {
+  auto& page = Add<TPanel>(Bounds(0, 0, 380, 280));
+  auto& display = Add<TVUXFormDisplay>(Bounds(8, 8, 170, 200), &page);
+  auto& tabs = Add<TVUXFormTabControl>(Bounds(190, 8, 170, 200), &page);
+  display.SetUseResForms(true);
+  tabs.SetUseResForms(true);
+  std::vector<TEdit*> edits;
+  for (TForm* hosted : hosted_) {
+    Create<TVUXFormFill>(hosted)->Init();
+    edits.push_back(Create<TEdit>(hosted));
+    edits.back()->SetParent(hosted);
+    edits.back()->SetText(hosted->Name());
+  }
+  display.Execute(hosted_[0]);
+  tabs.AddForm(*hosted_[1], true);
+  tabs.AddForm(*hosted_[2], true);
+  tabs.SetActiveFormIndex(0);  // the last form is hidden, its window still in the tab control's
+
+  page.RecreateWnd();
+  test::Pump();
+  tabs.SetActiveFormIndex(1);
+  test::Pump();
+  for (const auto& [hosted, host] : {std::pair<TForm*, TWinControl*>{hosted_[0], &display}, {hosted_[2], &tabs}}) {
+    SCOPED_TRACE(hosted->Name());
+    EXPECT_EQ(GetAncestor(hosted->Handle(), GA_PARENT), host->Handle());
+    EXPECT_TRUE(IsWindowVisible(hosted->Handle()));
+  }
+  for (TEdit* edit : edits) EXPECT_EQ(edit->Text(), edit->Owner()->Name());
+  if (hosted_[1]->HandleAllocated()) EXPECT_TRUE(IsWindow(hosted_[1]->WindowHandle()));
 }
 
 }  // namespace

@@ -158,6 +158,19 @@ class TVUXFormHost : public Root {
     form->UpdateControlState();
   }
 
+  /// A form that keeps its own Parent is no child of this control, though its window is one of ours: that window goes
+  /// first, by the form's own hand, so that the form knows it has none. CreateWnd brings the shown one back.
+  void DestroyWindowHandle() override {
+    const TLifeGuard alive(this);
+    std::vector<TWeakRef<TCustomForm>> hosted = forms_;
+    hosted.emplace_back(ShownForm());
+    for (const TWeakRef<TCustomForm>& form : hosted) {
+      if (!alive) return;
+      if (form && IsOurWindow(*form)) form->DestroyHandle();
+    }
+    if (alive) Root::DestroyWindowHandle();
+  }
+
   /// Raises EConvertError for a class that is no form.
   TForm& CreateForm(const TClass& form_class) {
     return *static_cast<TForm*>(TComponent::Adopt(form_class.New<TForm>(), this));
@@ -179,6 +192,11 @@ class TVUXFormHost : public Root {
   }
 
  private:
+  bool IsOurWindow(const TCustomForm& form) const {
+    return form.Parent() != this && form.HandleAllocated() &&
+           GetAncestor(form.WindowHandle(), GA_PARENT) == this->WindowHandle();
+  }
+
   void Unlist(const TCustomForm* form) {
     const int index = GetFormIndex(form);
     if (index < 0) return;
