@@ -3,6 +3,7 @@
 #include <vux/core/routines/VUXBitmapIcon.h>
 #include <vux/core/routines/VUXCustomColors.h>
 #include <vux/platform/graphics/Bitmap.h>
+#include <vux/platform/graphics/Canvas.h>
 #include <vux/platform/runtime/StringList.h>
 
 namespace vux {
@@ -41,6 +42,37 @@ TEST(BitmapIcon, CropsTheBitmapAndShowsItsColours) {
   TBitmap target(16, 16);
   DrawIconEx(target.Canvas().Handle(), 0, 0, icon.Get(), 0, 0, 0, nullptr, DI_NORMAL);
   EXPECT_EQ(GetPixel(target.Canvas().Handle(), 2, 3), RGB(255, 0, 0));
+}
+
+/// The background must show where the picture has its transparent colour, and only there, whatever the colours.
+TEST(BitmapIcon, TheBackgroundShowsWhereThePictureIsTransparent) {
+  TBitmap bitmap(16, 16);
+  TCanvas& canvas = bitmap.Canvas();
+  canvas.FillRect(bitmap.Rect(), clFuchsia);  // the corner pixel's colour is the transparent one
+  canvas.FillRect(TRect(4, 4, 12, 12), clWhite);
+  canvas.FillRect(TRect(6, 6, 8, 8), clRed);
+  const TIconHandle icon = VUXBitmap2Icon(bitmap, 16, 16);
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(bitmap.Canvas().Pixel(0, 0), clFuchsia);  // the caller's picture keeps its colours
+
+  for (const TColor background : {clBlack, clWhite, clLime}) {
+    SCOPED_TRACE(background);
+    TBitmap target(16, 16);
+    target.Canvas().FillRect(target.Rect(), background);
+    DrawIconEx(target.Canvas().Handle(), 0, 0, icon.Get(), 0, 0, 0, nullptr, DI_NORMAL);
+    EXPECT_EQ(target.Canvas().Pixel(0, 0), background);
+    EXPECT_EQ(target.Canvas().Pixel(15, 15), background);
+    EXPECT_EQ(target.Canvas().Pixel(4, 4), clWhite);
+    EXPECT_EQ(target.Canvas().Pixel(6, 7), clRed);
+  }
+
+  bitmap.SetTransparentColor(clRed);
+  const TIconHandle holed = VUXBitmap2Icon(bitmap, 16, 16);
+  TBitmap target(16, 16);
+  target.Canvas().FillRect(target.Rect(), clBlack);
+  DrawIconEx(target.Canvas().Handle(), 0, 0, holed.Get(), 0, 0, 0, nullptr, DI_NORMAL);
+  EXPECT_EQ(target.Canvas().Pixel(6, 7), clBlack);
+  EXPECT_EQ(target.Canvas().Pixel(0, 0), clFuchsia);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@ namespace vux {
 
 class TBitmap;
 
-/// Crops or extends `bitmap` itself to the given size and makes an icon of it, with a monochrome copy as the mask.
-/// The handle is null when the system refuses.
+/// Crops or extends `bitmap` itself to the given size and makes an icon of it, through which the background shows
+/// where the picture has its transparent colour. The handle is null when the system refuses.
 TIconHandle VUXBitmap2Icon(TBitmap& bitmap, int width, int height);
 
 }  // namespace vux
