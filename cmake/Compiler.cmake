@@ -24,13 +24,7 @@ if(VUX_CHECKED)
   set(CMAKE_CXX_ARCHIVE_FINISH "")
 endif()
 
-# With paths taken relative to the checkout, all checkouts on a machine share their objects.
-find_program(VUX_CCACHE ccache)
-if(VUX_CCACHE AND NOT CMAKE_HOST_WIN32)
-  set(CMAKE_CXX_COMPILER_LAUNCHER
-      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1 CCACHE_MAXSIZE=20G
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime,locale ${VUX_CCACHE})
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/Ccache.cmake)
 
 # What code that includes the library's headers is compiled and linked with: the project's own, and an adopter's through
 # Wexolan::vux. A program links statically, so that it is one file. The warnings and checks are the project's alone.
