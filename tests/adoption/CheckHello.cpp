@@ -1,17 +1,19 @@
-// Starts hello as an adopter builds it, clicks its button and closes it. Succeeds only if the program carries the
-// library's manifest, shows its form, greets and ends with status 0.
+// Starts hello as an adopter builds it, clicks its button and closes it. Succeeds only if the program carries one
+// manifest, which holds the text given (by default the library's request for the common controls 6), shows its form,
+// greets and ends with status 0.
 
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr DWORD kPatienceMs = 30000;
 constexpr DWORD kPollMs = 10;
 constexpr WORD kManifestType = 24;
-constexpr WORD kManifestId = 1;
+constexpr const char* kLibraryManifest = "Microsoft.Windows.Common-Controls";
 
 bool Fail(const std::string& what) {
   std::fprintf(stderr, "check-hello: %s\n", what.c_str());
@@ -24,12 +26,36 @@ std::string Caption(HWND window) {
   return text;
 }
 
-bool HasManifest(const char* program) {
+/// The text of each manifest in a program. Two of them are a fault of the link: Windows takes either.
+std::vector<std::string> Manifests(const char* program) {
+  constexpr ENUMRESLANGPROCA kAddText = [](HMODULE module, LPCSTR type, LPCSTR name, WORD language,
+                                           LONG_PTR texts) -> BOOL {
+    const HRSRC resource = FindResourceExA(module, type, name, language);
+    const HGLOBAL data = resource == nullptr ? nullptr : LoadResource(module, resource);
+    const auto* text = data == nullptr ? nullptr : static_cast<const char*>(LockResource(data));
+    reinterpret_cast<std::vector<std::string>*>(texts)->emplace_back(
+        text == nullptr ? "" : std::string(text, SizeofResource(module, resource)));
+    return TRUE;
+  };
+  constexpr ENUMRESNAMEPROCA kAddLanguages = [](HMODULE module, LPCSTR type, LPSTR name, LONG_PTR texts) -> BOOL {
+    return EnumResourceLanguagesA(module, type, name, kAddText, texts);
+  };
+  std::vector<std::string> texts;
   const HMODULE module = LoadLibraryExA(program, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  if (module == nullptr) return false;
-  const bool found = FindResourceA(module, MAKEINTRESOURCEA(kManifestId), MAKEINTRESOURCEA(kManifestType)) != nullptr;
+  if (module == nullptr) return texts;
+  EnumResourceNamesA(module, MAKEINTRESOURCEA(kManifestType), kAddLanguages, reinterpret_cast<LONG_PTR>(&texts));
   FreeLibrary(module);
-  return found;
+  return texts;
+}
+
+bool CheckManifest(const char* program, const std::string& expected) {
+  const std::vector<std::string> manifests = Manifests(program);
+  if (manifests.size() != 1)
+    return Fail(std::string(program) + " has " + std::to_string(manifests.size()) + " manifests");
+  if (manifests.front().find(expected) == std::string::npos) {
+    return Fail(std::string(program) + "'s manifest lacks '" + expected + "'");
+  }
+  return true;
 }
 
 /// The shown form captioned so, whose first child is shown too; the application's own window has none.
@@ -51,7 +77,7 @@ bool WaitFor(HANDLE process, Found found) {
   return false;
 }
 
-bool Check(const char* program, HANDLE process) {
+bool Check(const char* program, const std::string& manifest, HANDLE process) {
   HWND form = nullptr;
   if (!WaitFor(process, [&] { return (form = FindForm("Hello")) != nullptr; })) return Fail("no form 'Hello' is shown");
   const HWND button = GetWindow(form, GW_CHILD);
@@ -63,15 +89,14 @@ bool Check(const char* program, HANDLE process) {
   DWORD status = 0;
   GetExitCodeProcess(process, &status);
   if (status != 0) return Fail("hello ends with status " + std::to_string(status));
-  if (!HasManifest(program)) return Fail(std::string(program) + " has no manifest");
-  return true;
+  return CheckManifest(program, manifest);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    Fail("usage: check-hello HELLO.exe");
+  if (argc != 2 && argc != 3) {
+    Fail("usage: check-hello HELLO.exe [MANIFEST-TEXT]");
     return 2;
   }
   STARTUPINFOA start{};
@@ -81,7 +106,7 @@ int main(int argc, char** argv) {
     Fail(std::string("cannot start ") + argv[1]);
     return 1;
   }
-  const bool passed = Check(argv[1], child.hProcess);
+  const bool passed = Check(argv[1], argc == 3 ? argv[2] : kLibraryManifest, child.hProcess);
   if (!passed) TerminateProcess(child.hProcess, 1);
   CloseHandle(child.hThread);
   CloseHandle(child.hProcess);
