@@ -12,7 +12,6 @@
 #include <vux/platform/stock/Dialogs.h>
 #include <vux/platform/stock/FileDialogs.h>
 #include <vux/platform/stock/Label.h>
-#include <vux/platform/windowing/ModalScope.h>
 #include <vux/platform/windowing/PopupMenu.h>
 #include <vux/platform/windowing/Screen.h>
 
@@ -54,16 +53,22 @@ void AddVerbs(TMenuItem& menu, TComponent& component, IDesigner& designer) {
   if (count > 0) AddCommand(menu, cLineCaption);
 }
 
-/// Windows keeps owned windows above their owner. Wine draws the owner over them whenever the focus moves in it, and
-/// raises them again only by way of the very top.
-void RaiseOwnedWindows(HWND owner) {
-  const std::vector<HWND> windows = TaskWindows();
-  for (const HWND window : windows | std::views::reverse) {
-    if (GetWindow(window, GW_OWNER) != owner) continue;
-    for (const HWND place : {HWND_TOPMOST, HWND_NOTOPMOST}) {
-      SetWindowPos(window, place, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-    }
+/// Puts a window in front of all that are not on top. Wine does so only by way of the very top.
+void BringForward(HWND window) {
+  if ((GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) return;
+  for (const HWND place : {HWND_TOPMOST, HWND_NOTOPMOST}) {
+    SetWindowPos(window, place, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
   }
+}
+
+/// Windows keeps owned windows above their owner; Wine draws the owner over them whenever the focus moves in it.
+/// Disabled ones count too: a modal window disables them all.
+void RaiseOwnedWindows(HWND owner) {
+  std::vector<HWND> owned;
+  for (HWND window = GetTopWindow(nullptr); window != nullptr; window = GetWindow(window, GW_HWNDNEXT)) {
+    if (GetWindow(window, GW_OWNER) == owner && IsWindowVisible(window)) owned.push_back(window);
+  }
+  for (const HWND window : owned | std::views::reverse) BringForward(window);
 }
 
 }  // namespace
@@ -110,8 +115,17 @@ void TMainWindow::BeforeDestruction() {
 
 void TMainWindow::Dispatch(TMessage& message) {
   if (message.Msg == WM_ACTIVATE || message.Msg == CM_FOCUSCHANGED) PostMessageA(WindowHandle(), kRestackMessage, 0, 0);
-  if (message.Msg == kRestackMessage && Active()) RaiseOwnedWindows(Handle());
+  if (message.Msg == kRestackMessage) KeepOwnedWindowsInFront();
   Base::Dispatch(message);
+}
+
+/// A click that activates this window may also open a modal window at once, such as the question on closing; that one
+/// is active by the time the owned windows are raised, and stays in front of them.
+void TMainWindow::KeepOwnedWindowsInFront() {
+  const HWND modal = IsWindowEnabled(Handle()) ? nullptr : GetActiveWindow();
+  if (!Active() && modal == nullptr) return;
+  RaiseOwnedWindows(Handle());
+  if (modal != nullptr) BringForward(modal);
 }
 
 // Files

@@ -45,6 +45,7 @@ class TMainWindow : public TForm {
   void MoveIntoWorkspace(TForm& form) const;
   void PlaceInCenter(const TClass& type);
   void Restack(bool to_front);
+  void KeepOwnedWindowsInFront();
   void FormChanged();
   void ToolChanged();
   void Say(std::string_view text);

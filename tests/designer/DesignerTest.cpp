@@ -28,6 +28,25 @@ using enum TShiftKey;
 
 TPoint CenterOf(const TRect& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
 
+bool IsInFrontOf(HWND upper, HWND lower) {
+  for (HWND window = GetWindow(lower, GW_HWNDPREV); window != nullptr; window = GetWindow(window, GW_HWNDPREV)) {
+    if (window == upper) return true;
+  }
+  return false;
+}
+
+/// A caption button follows the mouse in a loop of its own until it is released, so both go in one batch.
+void ClickCloseButton(const TForm& form) {
+  const TRect bounds = form.BoundsRect();
+  MoveMouseOnScreen({bounds.right - GetSystemMetrics(SM_CXSIZEFRAME) - GetSystemMetrics(SM_CXSIZE) / 2 - 2,
+                     bounds.top + GetSystemMetrics(SM_CYSIZEFRAME) + GetSystemMetrics(SM_CYSIZE) / 2});
+  INPUT click[2]{};
+  click[0].type = click[1].type = INPUT_MOUSE;
+  click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, click, sizeof(INPUT));
+}
+
 class DesignerTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -226,6 +245,26 @@ TEST_F(DesignerTest, LosesNothingToADamagedFormAFailedSaveOrAHastyClose) {
   });
   EXPECT_TRUE(window->CloseQuery());
   EXPECT_TRUE(FileExists(folder.Path("Kept.form")));
+}
+
+/// The close button activates the designer's window and asks at once. The designed form, which the window owns, stays
+/// in front of it, and the question in front of both.
+TEST_F(DesignerTest, TheFormStaysInFrontWhileTheDesignerAsksAboutIt) {
+  Place<TButton>();
+  SetForegroundWindow(Form().Handle());
+  Pump();
+  bool asked = false;
+  const TModalAnswer cancel([&](HWND question) {
+    Pump();
+    asked = true;
+    EXPECT_TRUE(IsInFrontOf(Form().Handle(), window->Handle()));
+    EXPECT_TRUE(IsInFrontOf(question, Form().Handle()));
+    PostMessageA(question, WM_CLOSE, 0, 0);
+  });
+  ClickCloseButton(*window);
+  EXPECT_TRUE(PumpUntil([&] { return asked; }));
+  EXPECT_TRUE(IsWindowVisible(window->Handle()));
+  EXPECT_TRUE(IsInFrontOf(Form().Handle(), window->Handle()));
 }
 
 }  // namespace
