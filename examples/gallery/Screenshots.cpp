@@ -1,6 +1,7 @@
 #include <examples/gallery/Screenshots.h>
 
 #include <examples/gallery/GalleryForm.h>
+#include <examples/gallery/Heading.h>
 #include <examples/gallery/Page.h>
 #include <vux/core/timers/VUXPoolTimer.h>
 #include <vux/core/windows/VUXFrameMetrics.h>
@@ -11,6 +12,7 @@
 #include <vux/platform/windowing/Application.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -106,15 +108,38 @@ TRect ScreenBounds(const TControl& control) {
   return {control.Parent()->ClientToScreen(control.BoundsRect().TopLeft()), control.BoundsRect().Size()};
 }
 
+/// Whether a heading of the page names the class as a word of its own: "TVUXLabel" in "TVUXLabel and TVUXDockLabel",
+/// but not in "TVUXLabelFill".
+bool IsNamedByHeading(TPage& page, std::string_view class_name) {
+  for (const TWeakRef<TComponent>& component : page.Components()) {
+    const auto* heading = dynamic_cast<const THeading*>(component.Get());
+    if (heading == nullptr) continue;
+    const std::string caption = heading->Caption();
+    for (std::size_t at = caption.find(class_name); at != std::string_view::npos;
+         at = caption.find(class_name, at + 1)) {
+      const std::size_t end = at + class_name.size();
+      if (end == caption.size() || !(IsLetter(caption[end]) || IsDigit(caption[end]))) return true;
+    }
+  }
+  return false;
+}
+
 /// Saves the first control of each of the library's classes that the page shows, in its own rectangle and a little of
 /// what lies round it (with the control that it follows, if it docks), as FOLDER\class-LOOK.bmp ("TVUXLabel" gives
-/// "vuxlabel-classic.bmp"). A class that an earlier page has saved is skipped.
-void SaveComponents(TPage& page, const std::string& folder, const std::string& look, std::set<std::string>& saved) {
+/// "vuxlabel-classic.bmp"). A class comes from the first page whose headings name it, or else from the first page that
+/// shows it at all: `saved` tells for each class saved so far whether its page named it.
+void SaveComponents(TPage& page, const std::string& folder, const std::string& look,
+                    std::map<std::string, bool>& saved) {
   constexpr int kMargin = 4;
   const TRect area = VUXWindowRect(page.Handle());
+  std::set<std::string> saved_here;
   for (const TWeakRef<TComponent>& component : page.Components()) {
     const auto* control = dynamic_cast<const TControl*>(component.Get());
     if (control == nullptr || !control->ClassName().starts_with("TVUX") || !IsOnScreen(*control)) continue;
+    const std::string name = LowerCase(control->ClassName().substr(1));
+    const bool named = IsNamedByHeading(page, control->ClassName());
+    const auto earlier = saved.find(name);
+    if (saved_here.contains(name) || (earlier != saved.end() && (earlier->second || !named))) continue;
     TRect bounds = ScreenBounds(*control);
     if (CanDock(*control)) {
       for (const TWeakRef<TControl>& sibling : control->Parent()->Controls()) {
@@ -124,9 +149,10 @@ void SaveComponents(TPage& page, const std::string& folder, const std::string& l
       }
     }
     bounds = bounds.Inflated(kMargin, kMargin).Intersection(area);
-    const std::string name = LowerCase(control->ClassName().substr(1));
-    if (bounds.IsEmpty() || !saved.insert(name).second) continue;
+    if (bounds.IsEmpty()) continue;
     Capture(bounds).SaveToFile(folder + '\\' + name + '-' + look + ".bmp");
+    saved[name] = named;
+    saved_here.insert(name);
   }
 }
 
@@ -141,7 +167,7 @@ void SaveScreenshots(TGalleryForm& form, const std::string& folder, const std::s
   Application().OnException = [&](TObject*, const Exception& error) { failure = failure.value_or(error.Message()); };
   const TScopeExit unhook([] { Application().OnException = nullptr; });
 
-  std::set<std::string> saved;
+  std::map<std::string, bool> saved;
   SetCursorPos(0, 0);
   form.Show();
   for (int index = 0; index < std::ssize(Pages()); ++index) {
