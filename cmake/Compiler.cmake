@@ -24,14 +24,20 @@ if(VUX_CHECKED)
   set(CMAKE_CXX_ARCHIVE_FINISH "")
 endif()
 
-include(${CMAKE_CURRENT_LIST_DIR}/Ccache.cmake)
+# Embedded in another project, the library compiles with that project's launcher and cache settings, not its own.
+if(PROJECT_IS_TOP_LEVEL)
+  include(${CMAKE_CURRENT_LIST_DIR}/Ccache.cmake)
+endif()
 
 # What code that includes the library's headers is compiled and linked with: the project's own, and an adopter's through
-# Wexolan::vux. A program links statically, so that it is one file. The warnings and checks are the project's alone.
+# Wexolan::vux. A program links statically, so that it is one file. The warnings are the project's alone: they reach no
+# adopter's program, whether it finds the library installed or embeds it.
 add_library(vux-options INTERFACE)
 target_compile_features(vux-options INTERFACE cxx_std_20)
 target_include_directories(vux-options INTERFACE $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}> $<INSTALL_INTERFACE:include>)
-target_compile_options(vux-options INTERFACE "$<BUILD_INTERFACE:-Wall;-Wextra>")
+if(PROJECT_IS_TOP_LEVEL)
+  target_compile_options(vux-options INTERFACE "$<BUILD_INTERFACE:-Wall;-Wextra>")
+endif()
 target_link_libraries(vux-options INTERFACE comctl32 imm32 mpr msimg32 shlwapi uxtheme version winmm winspool)
 target_link_options(vux-options INTERFACE -static)
 if(VUX_CHECKED)
