@@ -150,6 +150,14 @@ void MutateOnce(TBytes& bytes, TSplitMix& random, const std::vector<TField>& fie
   }
 }
 
+/// Any height or size is a valid font, but the rasterizer's time grows with the area of a letter: at 30,000 pixels
+/// one letter takes a second. A font's values are therefore varied within what a form shows, either sign and 0.
+constexpr int kLargestFontSize = 512;
+
+bool IsFontSize(std::string_view line) {
+  return line.find("Font.Height = ") != std::string_view::npos || line.find("Font.Size = ") != std::string_view::npos;
+}
+
 }  // namespace
 
 TBytes Mutate(TInput sample, std::uint64_t seed, std::span<const std::string_view> tokens) {
@@ -171,16 +179,19 @@ TBytes MutateValues(TInput text_form, std::uint64_t seed) {
   std::vector<std::string> lines = LinesOf(text_form);
   std::vector<std::size_t> properties;
   for (std::size_t index = 0; index < lines.size(); ++index) {
-    // A font of thousands of pixels is no fault of the reader, but the system's rasterizer takes minutes over it.
-    const bool is_font_size =
-        lines[index].find("Font.Height") != std::string::npos || lines[index].find("Font.Size") != std::string::npos;
-    if (lines[index].find(" = ") != std::string::npos && !is_font_size) properties.push_back(index);
+    if (lines[index].find(" = ") != std::string::npos) properties.push_back(index);
   }
   const std::size_t count = 1 + random.Below(3);
   for (std::size_t step = 0; step < count && !properties.empty(); ++step) {
     std::string& line = lines[properties[random.Below(properties.size())]];
-    std::string value = random.OneIn(8) ? std::string(1 + random.Below(5000), 'W') : std::string(random.Pick(kValues));
-    if (value.front() == 'W') value = '\'' + value + '\'';
+    std::string value;
+    if (IsFontSize(line)) {
+      value = std::to_string(static_cast<int>(random.Below(2 * kLargestFontSize + 1)) - kLargestFontSize);
+    } else if (random.OneIn(8)) {
+      value = '\'' + std::string(1 + random.Below(5000), 'W') + '\'';
+    } else {
+      value = random.Pick(kValues);
+    }
     line = line.substr(0, line.find(" = ") + 3) + value;
   }
   std::string text;
