@@ -48,12 +48,13 @@ void PrintBacktrace(CONTEXT context) {
   }
 }
 
-void Die(const char* fault, const CONTEXT& context) {
+/// Without a context, no backtrace.
+void Die(const char* fault, const CONTEXT* context) {
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
   std::printf("[  FAILED  ] %s.%s: %s\n%s\n", test != nullptr ? test->test_suite_name() : "",
               test != nullptr ? test->name() : "", fault, crash_note.c_str());
   std::fflush(stdout);
-  PrintBacktrace(context);
+  if (context != nullptr) PrintBacktrace(*context);
   std::fflush(stdout);
   TerminateProcess(GetCurrentProcess(), kFaultExitCode);
 }
@@ -78,28 +79,35 @@ LONG CALLBACK OnFirstChance(EXCEPTION_POINTERS* fault) {
   RtlPcToFileHeader(record.ExceptionAddress, &module);
   const bool is_ours = module == nullptr || module == GetModuleHandleA(nullptr);
   const bool is_fault = (record.ExceptionCode & ERROR_SEVERITY_ERROR) == ERROR_SEVERITY_ERROR;
-  if (is_ours && is_fault) Die(FaultName(record.ExceptionCode), *fault->ContextRecord);
+  if (is_ours && is_fault) Die(FaultName(record.ExceptionCode), fault->ContextRecord);
   return EXCEPTION_CONTINUE_SEARCH;
 }
 
 LONG CALLBACK OnUnhandled(EXCEPTION_POINTERS* fault) {
-  Die(FaultName(fault->ExceptionRecord->ExceptionCode), *fault->ContextRecord);
+  Die(FaultName(fault->ExceptionRecord->ExceptionCode), fault->ContextRecord);
   return EXCEPTION_EXECUTE_HANDLER;
 }
 
 void OnAbort(int) {
   CONTEXT context;
   RtlCaptureContext(&context);
-  Die("aborted", context);
+  Die("aborted", &context);
 }
 
 void Watch(HANDLE thread, HANDLE progress) {
-  while (WaitForSingleObject(progress, time_limit_ms) == WAIT_OBJECT_0 || IsDebuggerPresent()) continue;
+  const HANDLE events[] = {progress, thread};
+  DWORD event = WAIT_OBJECT_0;
+  while ((event = WaitForMultipleObjects(2, events, FALSE, time_limit_ms)) == WAIT_OBJECT_0 || IsDebuggerPresent()) {
+    continue;
+  }
   CONTEXT context{};
   context.ContextFlags = CONTEXT_FULL;
   SuspendThread(thread);
-  GetThreadContext(thread, &context);
-  Die("hangs", context);
+  // The system ends a thread without a word when its stack overflows with no room left for a handler.
+  if (event == WAIT_OBJECT_0 + 1 || !GetThreadContext(thread, &context)) {
+    return Die("ends its thread without a word, as a stack overflow with no room for a handler does", nullptr);
+  }
+  Die("hangs", &context);
 }
 
 HANDLE StartWatchdog() {
