@@ -1,8 +1,10 @@
 #include <tests/support/FormTest.h>
 #include <vux/platform/runtime/FormStreams.h>
 #include <vux/platform/stock/Button.h>
+#include <vux/platform/stock/ComboBox.h>
 #include <vux/platform/stock/Edit.h>
 #include <vux/platform/stock/Label.h>
+#include <vux/platform/stock/ListBox.h>
 #include <vux/platform/stock/Panel.h>
 #include <vux/platform/stock/ScrollBox.h>
 
@@ -101,6 +103,29 @@ TEST_F(StockTest, AnEditReportsChangesButNotANewWindow) {
   edit.SetBorderStyle(TBorderStyle::bsNone);
   edit.SetText("set");
   EXPECT_EQ(log, "a ab set ");
+}
+
+TEST_F(StockTest, ListsGiveBackLongItemsWhole) {
+  auto& plain = Add<TListBox>(Bounds(8, 8, 100, 60));
+  auto& drawn = Add<TListBox>(Bounds(8, 72, 100, 60));
+  drawn.SetStyle(TListBox::lbOwnerDrawFixed);
+  auto& combo = Add<TComboBox>(Bounds(120, 8, 100, 21));
+  combo.SetStyle(TComboBoxStyle::csDropDownList);
+  auto& drawn_combo = Add<TComboBox>(Bounds(120, 40, 100, 21));
+  drawn_combo.SetStyle(TComboBoxStyle::csOwnerDrawFixed);
+  for (const std::size_t length : {511, 512, 600, 5000}) {
+    SCOPED_TRACE(length);
+    std::string item;
+    for (std::size_t index = 0; index < length; ++index) item += "F\xE9\xFF "[index % 4];
+    for (TCustomListControl* list : std::initializer_list<TCustomListControl*>{&plain, &drawn, &combo, &drawn_combo}) {
+      SCOPED_TRACE(list->ClassName());
+      list->Items().SetText("short");
+      list->Items().Add(item);
+      list->SetItemIndex(1);
+      EXPECT_EQ(list->Items()[1], item);
+      EXPECT_EQ(list->ItemText(), item);
+    }
+  }
 }
 
 }  // namespace

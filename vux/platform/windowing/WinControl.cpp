@@ -1,5 +1,6 @@
 // TWinControl: its properties, life cycle, messages and streaming.
 
+#include <vux/platform/runtime/CodePage.h>
 #include <vux/platform/runtime/Reader.h>
 #include <vux/platform/windowing/Application.h>
 #include <vux/platform/windowing/DragSession.h>
@@ -17,6 +18,36 @@ constexpr UINT kFirstRegisteredMessage = 0xC000;
 
 /// The windows whose system class is handling a message, innermost last.
 std::vector<HWND> windows_in_system_class;
+
+/// Whether a message asks for the text of a list's item, into the buffer that LParam points to. An owner-drawn list
+/// without strings gives its item's data instead.
+bool AsksForItemText(HWND window, const TMessage& message) {
+  if (message.LParam == 0) return false;
+  const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
+  if (message.Msg == LB_GETTEXT) {
+    return (style & LBS_HASSTRINGS) != 0 || (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) == 0;
+  }
+  if (message.Msg == CB_GETLBTEXT) {
+    return (style & CBS_HASSTRINGS) != 0 || (style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) == 0;
+  }
+  return false;
+}
+
+/// The system's ANSI form of these messages may copy the item through a buffer of its own of 512 characters, and
+/// overrun it with a longer item. The wide form takes any length; its text is converted here.
+LRESULT CopyItemText(WNDPROC system_class, HWND window, const TMessage& message) {
+  const UINT length_message = message.Msg == LB_GETTEXT ? LB_GETTEXTLEN : CB_GETLBTEXTLEN;
+  const LRESULT length = CallWindowProcW(system_class, window, length_message, message.WParam, 0);
+  if (length < 0) return length;
+  std::wstring wide(static_cast<std::size_t>(length) + 1, L'\0');
+  const LRESULT copied = CallWindowProcW(system_class, window, message.Msg, message.WParam, ToLParam(wide.data()));
+  if (copied < 0) return copied;
+  wide.resize(std::min<std::size_t>(static_cast<std::size_t>(copied), wide.size()));
+  // The caller's buffer is as long as the ANSI length said, which is never less than the text needs.
+  const std::string text = WideToAnsi(wide);
+  std::copy_n(text.c_str(), text.size() + 1, reinterpret_cast<char*>(message.LParam));
+  return static_cast<LRESULT>(text.size());
+}
 
 }  // namespace
 
@@ -246,7 +277,9 @@ void TWinControl::DefaultHandler(TMessage& message) {
   const HWND window = handle_;
   windows_in_system_class.push_back(window);
   const TScopeExit done([] { windows_in_system_class.pop_back(); });
-  message.Result = CallWindowProcA(default_proc_, window, message.Msg, message.WParam, message.LParam);
+  message.Result = AsksForItemText(window, message)
+                       ? CopyItemText(default_proc_, window, message)
+                       : CallWindowProcA(default_proc_, window, message.Msg, message.WParam, message.LParam);
 }
 
 void TWinControl::LeaveWindowToSystemClass() {
