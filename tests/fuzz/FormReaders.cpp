@@ -280,6 +280,9 @@ constexpr std::string_view kTextTokens[] = {
     "(",           ")",          "<",       ">",       "[",   "]",    "{",   "}",   "item\r\n", "$FFFFFFFF",
     "-2147483648", "1.5e308",    "1.5s",    "2d",      "99c", "True", "[0]", ".",   ","};
 
+/// An item longer than the system's own buffer for reading it back.
+constexpr std::uint64_t kDataTextFormSeeds[] = {38754};
+
 constexpr TFuzzReader kReaders[] = {
     {"BinaryForm", BinaryFormSample, ReadBinaryForm},
     {"TextForm", TextFormSample, ReadTextForm, kTextTokens},
@@ -289,7 +292,7 @@ constexpr TFuzzReader kReaders[] = {
     {"Region", RegionSample, ReadRegion},
     {"DataForm", DataFormSample, ReadBinaryForm},
     {"FormSettings", FormSettingsSample, ReadFormSettings, kIniTokens},
-    {"DataTextForm", DataTextFormSample, ReadTextForm, kTextTokens},
+    {"DataTextForm", DataTextFormSample, ReadTextForm, kTextTokens, nullptr, kDataTextFormSeeds},
     {"FormValues", TextFormSample, ReadTextForm, {}, MutateValues},
     {"DataFormValues", DataTextFormSample, ReadTextForm, {}, MutateValues},
 };

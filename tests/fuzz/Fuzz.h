@@ -27,6 +27,8 @@ struct TFuzzReader {
   std::span<const std::string_view> tokens = {};
   /// In place of Mutate, for a reader whose inputs keep their syntax.
   TBytes (*mutate)(TInput sample, std::uint64_t seed) = nullptr;
+  /// Seeds beyond the fixed set that once found a fault, kept where their input is cheap.
+  std::span<const std::uint64_t> kept_seeds = {};
 };
 
 // The readers, by topic.

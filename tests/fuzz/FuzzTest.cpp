@@ -20,7 +20,9 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <span>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -71,15 +73,29 @@ constexpr std::uint64_t kFixedRounds = 200;
 struct TRounds {
   std::uint64_t first = 1;
   std::uint64_t count = kFixedRounds;
+  /// Those of a reader's seeds that once found a fault, which the fixed set runs as well.
+  std::span<const std::uint64_t> kept = {};
 };
 
-std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
+const char* EnvironmentText(const char* name) {
   const char* text = std::getenv(name);
-  return text != nullptr && *text != '\0' ? std::strtoull(text, nullptr, 10) : fallback;
+  return text != nullptr && *text != '\0' ? text : nullptr;
 }
 
-TRounds RoundsToRun() {
+std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
+  const char* text = EnvironmentText(name);
+  return text != nullptr ? std::strtoull(text, nullptr, 10) : fallback;
+}
+
+TRounds RoundsToRun(const TFuzzReader& reader) {
+  if (EnvironmentText("VUX_FUZZ_ROUNDS") == nullptr) return {.kept = reader.kept_seeds};
   return {EnvironmentNumber("VUX_FUZZ_SEED", 1), EnvironmentNumber("VUX_FUZZ_ROUNDS", kFixedRounds)};
+}
+
+std::vector<std::uint64_t> SeedsOf(const TRounds& rounds) {
+  std::vector<std::uint64_t> seeds(rounds.kept.begin(), rounds.kept.end());
+  for (std::uint64_t seed = rounds.first; seed < rounds.first + rounds.count; ++seed) seeds.push_back(seed);
+  return seeds;
 }
 
 std::string RoundName(const TFuzzReader& reader, std::uint64_t seed) {
@@ -162,18 +178,19 @@ TEST_P(Reading, Survives) {
   std::string fault;
   ASSERT_EQ(ReadOnce(reader, sample, fault), TOutcome::kLoaded) << "the sample does not load: " << fault;
 
-  const TRounds rounds = RoundsToRun();
+  const TRounds rounds = RoundsToRun(reader);
+  const std::vector<std::uint64_t> seeds = SeedsOf(rounds);
   const test::TLeakCheck leaks;
   std::uint64_t loaded = 0;
   std::uint64_t slowest_seed = 0;
   ULONGLONG slowest_ms = 0;
   SetWatchdogLimit(kRoundLimitMs);
-  for (std::uint64_t seed = rounds.first; seed < rounds.first + rounds.count; ++seed) {
+  for (const std::uint64_t seed : seeds) {
     const std::string name = RoundName(reader, seed);
     SetCrashNote(name);
     RestartWatchdog();
     const TBytes input = reader.mutate != nullptr ? reader.mutate(sample, seed) : Mutate(sample, seed, reader.tokens);
-    if (rounds.count == 1)
+    if (seeds.size() == 1)
       std::printf("The input of seed %llu:\n%s\n", static_cast<unsigned long long>(seed), Escaped(input).c_str());
     std::fflush(stdout);
     const ULONGLONG start = GetTickCount64();
@@ -197,10 +214,12 @@ TEST_P(Reading, Survives) {
   RestartWatchdog();
   const std::string left = leaks.Report();
   EXPECT_LE(CountOfReport(left), kMostCachedObjects) << "the inputs leave behind " << left;
-  std::printf("%s: %llu inputs from seed %llu, of which %llu loaded; the slowest, of seed %llu, took %llu ms\n",
-              std::string(reader.name).c_str(), static_cast<unsigned long long>(rounds.count),
-              static_cast<unsigned long long>(rounds.first), static_cast<unsigned long long>(loaded),
-              static_cast<unsigned long long>(slowest_seed), static_cast<unsigned long long>(slowest_ms));
+  std::printf(
+      "%s: %llu inputs from seed %llu, and %zu kept, of which %llu loaded; the slowest, of seed %llu, took "
+      "%llu ms\n",
+      std::string(reader.name).c_str(), static_cast<unsigned long long>(rounds.count),
+      static_cast<unsigned long long>(rounds.first), rounds.kept.size(), static_cast<unsigned long long>(loaded),
+      static_cast<unsigned long long>(slowest_seed), static_cast<unsigned long long>(slowest_ms));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, Reading, testing::ValuesIn(AllReaders()),
