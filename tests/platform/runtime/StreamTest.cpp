@@ -63,6 +63,14 @@ TEST(Stream, ReportsWhatCannotBeOpenedOrWritten) {
   EXPECT_THROW(manifest.WriteString("x"), EWriteError);
 }
 
+TEST(OSError, NamesTheCodeAndTheSystemsTextOrSaysThatNoneWasGiven) {
+  EXPECT_EQ(EOSError(ERROR_ACCESS_DENIED).Message(),
+            "System Error.  Code: 5.\r\n" + SysErrorMessage(ERROR_ACCESS_DENIED));
+  EXPECT_EQ(EOSError(0).Message(), "A call to an OS function failed");
+  SetLastError(0);
+  EXPECT_THROW(RaiseLastOSError(), EOSError);
+}
+
 TEST(Files, TakesNamesApart) {
   const struct {
     const char *whole, *drive, *dir, *name, *ext, *changed;

@@ -8,9 +8,17 @@ namespace vux {
 
 [[gnu::noinline]] const void* CodeAddress() { return __builtin_return_address(0); }
 
-EOSError::EOSError(std::uint32_t error_code)
-    : Exception("System Error.  Code: " + std::to_string(error_code) + ".\r\n" + SysErrorMessage(error_code)),
-      error_code_(error_code) {}
+namespace {
+
+// A call that fails without saying why leaves the code at 0, whose system text would read "Success".
+std::string OSErrorText(std::uint32_t error_code) {
+  if (error_code == 0) return "A call to an OS function failed";
+  return "System Error.  Code: " + std::to_string(error_code) + ".\r\n" + SysErrorMessage(error_code);
+}
+
+}  // namespace
+
+EOSError::EOSError(std::uint32_t error_code) : Exception(OSErrorText(error_code)), error_code_(error_code) {}
 
 std::string SysErrorMessage(std::uint32_t error_code) {
   std::array<char, 512> buffer{};
