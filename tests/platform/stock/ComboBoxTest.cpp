@@ -1,3 +1,4 @@
+#include <tests/support/Faults.h>
 #include <tests/support/FormTest.h>
 #include <vux/platform/runtime/FormStreams.h>
 #include <vux/platform/stock/ComboBox.h>
@@ -54,6 +55,40 @@ TEST_F(ComboBoxTest, TakesTheSystemsHeightOnceLoaded) {
       "object Box: TComboBox Height = 80 Style = csOwnerDrawFixed ItemHeight = 24 Constraints.MaxHeight = 1 end",
       *loaded);
   EXPECT_EQ(loaded->Height(), placed.Height());
+}
+
+TEST_F(ComboBoxTest, MayBeFreedByItsOnDropDown) {
+  struct TOpening {
+    const char* name;
+    TComboBoxStyle style;
+    std::function<void(TComboBox&)> open;
+  };
+  const TOpening openings[] = {
+      {"a click on the button", csDropDown, [](TComboBox& box) { test::Click(box, TPoint(box.Width() - 8, 8)); }},
+      {"a click on the list", csDropDownList, [](TComboBox& box) { test::Click(box); }},
+      {"Alt+Down in the edit part", csDropDown,
+       [](TComboBox& box) {
+         box.SetFocus();
+         test::PressKey(VK_DOWN, {TShiftKey::ssAlt});
+       }},
+      {"F4 in the list", csDropDownList,
+       [](TComboBox& box) {
+         box.SetFocus();
+         test::PressKey(VK_F4);
+       }},
+  };
+  for (const TOpening& opening : openings) {
+    SCOPED_TRACE(opening.name);
+    const TWeakRef box = &Add<TComboBox>(Bounds(8, 8, 120, 21));
+    box->SetStyle(opening.style);
+    box->Items().SetText("one\ntwo\nthree");
+    box->OnDropDown = [&](TObject*) { box->Free(); };
+    opening.open(*box);
+    EXPECT_FALSE(box);
+    test::Pump();
+    test::ReleaseInput();
+    EXPECT_TRUE(test::HeapsAreSound());
+  }
 }
 
 }  // namespace

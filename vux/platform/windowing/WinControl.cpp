@@ -5,8 +5,10 @@
 #include <vux/platform/windowing/Application.h>
 #include <vux/platform/windowing/DragSession.h>
 #include <vux/platform/windowing/WinControl.h>
+#include <vux/platform/windowing/WindowSubclass.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace vux {
 namespace {
@@ -15,9 +17,6 @@ constexpr int kMaxBorderWidth = 10000;
 
 /// The numbers from here on are those of RegisterWindowMessage.
 constexpr UINT kFirstRegisteredMessage = 0xC000;
-
-/// The windows whose system class is handling a message, innermost last.
-std::vector<HWND> windows_in_system_class;
 
 /// Whether a message asks for the text of a list's item, into the buffer that LParam points to. An owner-drawn list
 /// without strings gives its item's data instead.
@@ -97,10 +96,7 @@ TWinControl::~TWinControl() {
 void TWinControl::BeforeDestruction() {
   try {
     if (Parent() != nullptr) RemoveFocus(true);
-    if (handle_ != nullptr && default_proc_ != DefWindowProcA &&
-        std::ranges::find(windows_in_system_class, handle_) != windows_in_system_class.end()) {
-      LeaveWindowToSystemClass();
-    }
+    if (handle_ != nullptr && TForeignProcedureScope::IsInUse(handle_)) LeaveWindowToSystemClass();
     // All the windows at once, which spares the screen the sight of the children going one by one.
     if (handle_ != nullptr) DestroyWindowHandle();
   } catch (...) {
@@ -275,8 +271,8 @@ void TWinControl::DefaultHandler(TMessage& message) {
   if (message.Msg >= CM_BASE && message.Msg < kFirstRegisteredMessage) return;
   // The class may tell of an event whose handler frees the control; the window must outlive the class's work on it.
   const HWND window = handle_;
-  windows_in_system_class.push_back(window);
-  const TScopeExit done([] { windows_in_system_class.pop_back(); });
+  std::optional<TForeignProcedureScope> in_system_class;
+  if (default_proc_ != DefWindowProcA) in_system_class.emplace(window);
   message.Result = AsksForItemText(window, message)
                        ? CopyItemText(default_proc_, window, message)
                        : CallWindowProcA(default_proc_, window, message.Msg, message.WParam, message.LParam);

@@ -270,7 +270,8 @@ class TWinControl : public TControl {
   static LRESULT CALLBACK StandardWndProc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam);
   void AdoptWindow(HWND window);
   void ForgetWindow();
-  /// Lets the system class, which is still handling a message of the window, finish it and then close the window.
+  /// Lets the system, which is still handling a message of the window or of a part of it, finish it and then close the
+  /// window.
   void LeaveWindowToSystemClass();
   void UpdateShowing();
   void StackWindow();

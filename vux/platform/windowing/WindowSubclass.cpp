@@ -1,14 +1,30 @@
 #include <vux/platform/runtime/Handle.h>
 #include <vux/platform/windowing/Application.h>
+#include <vux/platform/windowing/WinControl.h>
 #include <vux/platform/windowing/WindowSubclass.h>
 
 #include <commctrl.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace vux {
 namespace {
 
 /// The window whose message is being handled. Kept here, since the subclass may be gone before it is passed on.
 constinit HWND current_window = nullptr;
+
+/// The windows that a foreign procedure is handling a message of, innermost last.
+std::vector<HWND> windows_in_foreign_procedure;
+
+/// Whether `window` is `ancestor`, or lies inside it or is owned by it, at any depth.
+bool BelongsTo(HWND window, HWND ancestor) {
+  for (; window != nullptr; window = GetParent(window)) {
+    if (window == ancestor) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -26,7 +42,11 @@ void TWindowSubclass::Detach() {
 }
 
 void TWindowSubclass::CallNext(TMessage& message) {
-  message.Result = DefSubclassProc(current_window, message.Msg, message.WParam, message.LParam);
+  const HWND window = current_window;
+  // A window of a control passes through the control, which knows when it hands a message to the system's class.
+  std::optional<TForeignProcedureScope> foreign;
+  if (FindControl(window) == nullptr) foreign.emplace(window);
+  message.Result = DefSubclassProc(window, message.Msg, message.WParam, message.LParam);
 }
 
 LRESULT CALLBACK TWindowSubclass::Proc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam, UINT_PTR id, DWORD_PTR) {
@@ -40,6 +60,14 @@ LRESULT CALLBACK TWindowSubclass::Proc(HWND window, UINT msg, WPARAM wparam, LPA
     Application().HandleException(nullptr);
   }
   return message.Result;
+}
+
+TForeignProcedureScope::TForeignProcedureScope(HWND window) { windows_in_foreign_procedure.push_back(window); }
+
+TForeignProcedureScope::~TForeignProcedureScope() { windows_in_foreign_procedure.pop_back(); }
+
+bool TForeignProcedureScope::IsInUse(HWND window) {
+  return std::ranges::any_of(windows_in_foreign_procedure, [window](HWND busy) { return BelongsTo(busy, window); });
 }
 
 }  // namespace vux

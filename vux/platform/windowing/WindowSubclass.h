@@ -40,4 +40,19 @@ class TWindowSubclass {
   HWND window_ = nullptr;
 };
 
+/// While it lives, a message of `window` is in the hands of a procedure that the library does not own: that of the
+/// system's class, or a subclass of another's. Such a procedure may raise an event whose handler frees a control, and
+/// then go on with the window, or with the window that it belongs to, as the parts of a combo box do. A control whose
+/// window is so in use when it is freed leaves that window to the system instead of destroying it (TWinControl).
+class [[nodiscard]] TForeignProcedureScope {
+ public:
+  explicit TForeignProcedureScope(HWND window);
+  TForeignProcedureScope(const TForeignProcedureScope&) = delete;
+  TForeignProcedureScope& operator=(const TForeignProcedureScope&) = delete;
+  ~TForeignProcedureScope();
+
+  /// Whether such a procedure is handling a message of `window`, of a child of it or of a window that it owns.
+  static bool IsInUse(HWND window);
+};
+
 }  // namespace vux
