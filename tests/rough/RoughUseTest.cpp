@@ -18,11 +18,8 @@
 #include <vux/platform/stock/Panel.h>
 #include <vux/platform/windowing/Application.h>
 
-#include <atomic>
 #include <map>
 #include <random>
-#include <stop_token>
-#include <thread>
 
 namespace vux::gallery {
 namespace {
@@ -106,14 +103,10 @@ class TRoughUser {
       : gallery_(gallery), page_(page), seed_(seed), random_(Engine(seed, static_cast<unsigned>(page))) {}
 
   void Run(int events) {
-    const std::jthread rescuer([this](const std::stop_token& stop) { Rescue(stop); });
     for (event_ = 0; event_ < events && !::testing::Test::HasFatalFailure(); ++event_) {
       if (event_ % kEventsPerWatchdog == 0) RestartWatchdog();
       KeepForeground();
-      started_ = GetTickCount();
-      busy_ = true;
-      Act();
-      busy_ = false;
+      rescue_.Run([this] { Act(); });
       ReleaseInput();
       if (event_ % kEventsPerHeapCheck == 0 && !HeapsAreSound()) {
         ADD_FAILURE() << Where() << ": the heap is damaged";
@@ -133,8 +126,6 @@ class TRoughUser {
   void Raised(const std::string& message) { ++exceptions_[message]; }
 
  private:
-  static constexpr UINT kRescuePollMs = 100;
-  static constexpr DWORD kStuckMs = 400;
   static constexpr int kEventsPerWatchdog = 50;
   static constexpr int kEventsPerHeapCheck = 500;
 
@@ -255,37 +246,9 @@ class TRoughUser {
     } else {
       const TLook look = Below(2) == 0 ? TLook::kClassic : TLook::kThemed;
       Note(std::string("switch to the ") + (look == TLook::kClassic ? "classic" : "themed") + " look");
-      busy_ = false;  // no input to rescue
+      rescue_.End();  // no input to rescue
       SetLook(look);
       Pump();
-    }
-  }
-
-  /// Modal loops (menus, the tracking of scroll bars, moving a window) wait for the input that would end them, and
-  /// some of them handle no other messages. A thread of its own sees that an event takes too long, and sends that
-  /// input.
-  void Rescue(const std::stop_token& stop) {
-    while (!stop.stop_requested()) {
-      Sleep(kRescuePollMs);
-      if (!busy_ || GetTickCount() - started_ < kStuckMs) continue;
-      std::vector<INPUT> inputs;
-      for (const DWORD flags : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
-        INPUT& input = inputs.emplace_back();
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = VK_ESCAPE;
-        input.ki.dwFlags = flags;
-      }
-      // A button that is not down stays so: letting go of the right one would open a context menu.
-      for (const auto [button, up] :
-           {std::pair{VK_LBUTTON, MOUSEEVENTF_LEFTUP}, std::pair{VK_RBUTTON, MOUSEEVENTF_RIGHTUP},
-            std::pair{VK_MBUTTON, MOUSEEVENTF_MIDDLEUP}}) {
-        if (GetAsyncKeyState(button) >= 0) continue;
-        INPUT& input = inputs.emplace_back();
-        input.type = INPUT_MOUSE;
-        input.mi.dwFlags = up;
-      }
-      SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-      started_ = GetTickCount();
     }
   }
 
@@ -296,8 +259,7 @@ class TRoughUser {
   int event_ = 0;
   std::string what_;
   std::string target_;
-  std::atomic<DWORD> started_ = 0;
-  std::atomic<bool> busy_ = false;
+  TStuckInputRescue rescue_;
   std::map<std::string, int> exceptions_;
 };
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <set>
 #include <thread>
+#include <vector>
 
 namespace vux::test {
 namespace {
@@ -164,6 +165,42 @@ void TypeText(std::string_view text) {
 void ReleaseInput() {
   while (!held_keys.empty()) KeyUp(*held_keys.begin());
   while (!held_buttons.empty()) MouseUp(*held_buttons.begin());
+}
+
+TStuckInputRescue::TStuckInputRescue(std::chrono::milliseconds limit)
+    : limit_ms_(static_cast<DWORD>(limit.count())), watcher_([this](const std::stop_token& stop) { Watch(stop); }) {}
+
+void TStuckInputRescue::Begin() {
+  started_ = GetTickCount();
+  busy_ = true;
+}
+
+void TStuckInputRescue::End() { busy_ = false; }
+
+void TStuckInputRescue::Watch(const std::stop_token& stop) {
+  constexpr DWORD kPollMs = 100;
+  while (!stop.stop_requested()) {
+    Sleep(kPollMs);
+    if (!busy_ || GetTickCount() - started_ < limit_ms_) continue;
+    std::vector<INPUT> inputs;
+    for (const DWORD flags : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+      INPUT& input = inputs.emplace_back();
+      input.type = INPUT_KEYBOARD;
+      input.ki.wVk = VK_ESCAPE;
+      input.ki.dwFlags = flags;
+    }
+    // A button that is not down stays so: letting go of the right one would open a context menu.
+    for (const auto [button, up] :
+         {std::pair{VK_LBUTTON, MOUSEEVENTF_LEFTUP}, std::pair{VK_RBUTTON, MOUSEEVENTF_RIGHTUP},
+          std::pair{VK_MBUTTON, MOUSEEVENTF_MIDDLEUP}}) {
+      if (GetAsyncKeyState(button) >= 0) continue;
+      INPUT& input = inputs.emplace_back();
+      input.type = INPUT_MOUSE;
+      input.mi.dwFlags = up;
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    started_ = GetTickCount();
+  }
 }
 
 }  // namespace vux::test
