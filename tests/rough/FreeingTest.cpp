@@ -8,6 +8,7 @@
 #include <tests/support/Faults.h>
 #include <tests/support/FormTest.h>
 #include <tests/support/Leaks.h>
+#include <tests/support/Modal.h>
 #include <vux/controls/ControlsClasses.h>
 #include <vux/core/CoreClasses.h>
 #include <vux/editlist/EditListClasses.h>
@@ -208,13 +209,15 @@ class Freeing : public testing::TestWithParam<std::string> {
     };
     for (const auto& step : steps) {
       if (!subject) return;
-      step();
+      rescue_.Run(step);
     }
     static_cast<void>(PumpUntil([&] { return !subject; }, std::chrono::milliseconds(100)));
   }
 
   /// Frees each subject from one of its events, one event at a time.
   void FreeFromHandlers(std::mt19937& random) {
+    // A component may open a dialog of its own, which Escape closes.
+    const TAnyModalAnswer answer([](HWND) { PressKey(VK_ESCAPE); });
     TFreer& freer = *Create<TFreer>(form.Get());
     for (const std::string_view event_name : kFreeingEvents) {
       Build(random);
@@ -271,13 +274,12 @@ class Freeing : public testing::TestWithParam<std::string> {
   std::vector<TWeakRef<TComponent>> parts_;
   std::map<std::string, int> exceptions_;
   unsigned seed_ = BaseSeed();
+  TStuckInputRescue rescue_;
 };
 
 TEST_P(Freeing, InRandomOrders) { ExpectNoLeaks(&Freeing::FreeInRandomOrders); }
 
-// The system's own combo and list boxes go on using a window that a handler of theirs has destroyed, such as OnDropDown
-// or an OnEnter that a click raises, and damage the heap. Run it by hand with --gtest_also_run_disabled_tests.
-TEST_P(Freeing, DISABLED_FromItsOwnEvents) { ExpectNoLeaks(&Freeing::FreeFromHandlers); }
+TEST_P(Freeing, FromItsOwnEvents) { ExpectNoLeaks(&Freeing::FreeFromHandlers); }
 
 INSTANTIATE_TEST_SUITE_P(Platform, Freeing, testing::ValuesIn(NamesOfClasses(RegisterPlatformClasses)), CaseName);
 INSTANTIATE_TEST_SUITE_P(Core, Freeing, testing::ValuesIn(NamesOfClasses(RegisterCoreClasses)), CaseName);
