@@ -58,6 +58,8 @@ TEST_F(ComboBoxTest, TakesTheSystemsHeightOnceLoaded) {
 }
 
 TEST_F(ComboBoxTest, MayBeFreedByItsOnDropDown) {
+  // The system's combo box opens the list only after it has told of it, and each of its parts may be the one that opens
+  // it.
   struct TOpening {
     const char* name;
     TComboBoxStyle style;
@@ -83,11 +85,16 @@ TEST_F(ComboBoxTest, MayBeFreedByItsOnDropDown) {
     box->SetStyle(opening.style);
     box->Items().SetText("one\ntwo\nthree");
     box->OnDropDown = [&](TObject*) { box->Free(); };
+    const HWND window = box->Handle();
+    TWindowSubclass subclass([](TMessage& message) { TWindowSubclass::CallNext(message); });
+    subclass.Attach(window);
     opening.open(*box);
     EXPECT_FALSE(box);
     test::Pump();
     test::ReleaseInput();
     EXPECT_TRUE(test::HeapsAreSound());
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_FALSE(subclass.IsAttached()) << "a subclass of the window sees its end";
   }
 }
 

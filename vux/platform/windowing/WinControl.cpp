@@ -278,14 +278,6 @@ void TWinControl::DefaultHandler(TMessage& message) {
                        : CallWindowProcA(default_proc_, window, message.Msg, message.WParam, message.LParam);
 }
 
-void TWinControl::LeaveWindowToSystemClass() {
-  const HWND window = handle_;
-  ForgetWindow();
-  SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(default_proc_));
-  ShowWindow(window, SW_HIDE);
-  PostMessageA(window, WM_CLOSE, 0, 0);
-}
-
 /// Windows tells only top-level windows; their controls hear of it by `control_message`.
 void TWinControl::AnnounceSystemChange(TMessage& message, UINT control_message) {
   const TLifeGuard alive(this);

@@ -16,6 +16,10 @@ constexpr UINT kOnlyRestack = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
 /// Takes the first message of the window that is being made, which comes before CreateWindowEx returns.
 constinit TWinControl* control_awaiting_window = nullptr;
 
+/// The windows whose controls are gone while the system still had work to do with them, each with its class's own
+/// procedure, which has them until they are destroyed. Their subclasses stay in the chain.
+std::map<HWND, WNDPROC> left_windows;
+
 /// A window points to its control from the last of its extra bytes, behind those of the system class.
 int ControlSlot(HWND window) { return static_cast<int>(GetClassLongA(window, GCL_CBWNDEXTRA) - sizeof(void*)); }
 
@@ -93,6 +97,11 @@ TWinControl* FindNearestControl(HWND window) {
 LRESULT CALLBACK TWinControl::StandardWndProc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
   TWeakRef<TWinControl> control = ControlInSlot(window);
   if (!control) {
+    if (const auto left = left_windows.find(window); left != left_windows.end()) {
+      const WNDPROC procedure = left->second;
+      if (msg == WM_NCDESTROY) left_windows.erase(left);
+      return CallWindowProcA(procedure, window, msg, wparam, lparam);
+    }
     control = std::exchange(control_awaiting_window, nullptr);
     if (!control) return DefWindowProcA(window, msg, wparam, lparam);
     control->AdoptWindow(window);
@@ -127,6 +136,14 @@ void TWinControl::AdoptWindow(HWND window) {
   // WM_MEASUREITEM names a control by its identifier alone.
   if (IsChildWindow(window) && GetWindowLongPtrA(window, GWLP_ID) == 0)
     SetWindowLongPtrA(window, GWLP_ID, ToLParam(window));
+}
+
+void TWinControl::LeaveWindowToSystemClass() {
+  const HWND window = handle_;
+  ForgetWindow();
+  left_windows[window] = default_proc_;
+  ShowWindow(window, SW_HIDE);
+  PostMessageA(window, WM_CLOSE, 0, 0);
 }
 
 void TWinControl::ForgetWindow() {
