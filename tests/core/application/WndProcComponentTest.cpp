@@ -108,6 +108,41 @@ TEST_F(WndProcComponent, HooksEndWithTheWindowAndCanTakeTheNextOne) {
   EXPECT_EQ(Probe(form->Handle()), "ba");
 }
 
+/// A window that Windows takes down with a foreign parent or owner: the hooks pass its last message on, so that the
+/// form knows it has none, gets a new one when used again, and the hooks follow it there.
+TEST_F(WndProcComponent, AWindowDestroyedFromOutsideIsForgottenAndReplaced) {
+  TSpy& a = Hooked(*form, 'a');
+  TSpy& b = Hooked(*form, 'b');
+  for (const bool as_parent : {true, false}) {
+    SCOPED_TRACE(as_parent ? "parent" : "owner");
+    const HWND foreign = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 80, 80, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(foreign, nullptr);
+    if (as_parent) form->SetParentWindow(foreign);
+    if (!as_parent) SetWindowLongPtrA(form->Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(foreign));
+    a.Init();
+    b.Init();
+    ASSERT_EQ(Probe(form->Handle()), "ba");
+
+    log.clear();
+    DestroyWindow(foreign);
+    EXPECT_EQ(log, "xbxa");
+    EXPECT_FALSE(form->HandleAllocated());
+    EXPECT_FALSE(a.IsHooked() || b.IsHooked());
+    SetLastError(ERROR_SUCCESS);
+    a.SetEnabled(false);  // the older hook, too, has let go of the dead window
+    EXPECT_EQ(GetLastError(), ERROR_SUCCESS);
+
+    form->SetParentWindow(nullptr);
+    form->SetCaption("again");
+    a.SetEnabled(true);
+    b.Init();
+    EXPECT_EQ(Probe(form->Handle()), "ba");
+    char caption[8] = {};
+    GetWindowTextA(form->Handle(), caption, sizeof caption);
+    EXPECT_STREQ(caption, "again");
+  }
+}
+
 TEST_F(WndProcComponent, OnMDIFormsHooksTheClientAndKeepsAChildsDestroy) {
   form->SetFormStyle(TFormStyle::fsMDIForm);
   Application().SetMainForm(form.Get());

@@ -100,7 +100,9 @@ bool TVUXWndProcComponent::RestoreWndProc() {
 bool TVUXWndProcComponent::AppWndProc(TMessage&) { return true; }
 
 void TVUXWndProcComponent::WndProc(TMessage& message) {
-  if (is_window_destroyed_) return;
+  // The last message still goes down the chain: the hooks below and the control itself learn from it that the window
+  // is gone, also where Windows destroys it on its own, with a foreign parent or owner.
+  if (is_window_destroyed_ && message.Msg != WM_NCDESTROY) return;
   if (message.Msg == WM_DESTROY) {
     if (owner_kind_ == TOwnerKind::kMDIChild) {
       RestoreWndProc();

@@ -10,8 +10,9 @@ class TForm;
 /// The base of the components that decorate their owner form by seeing its window's messages first.
 ///
 /// The hook is installed when the component has been loaded or is enabled; one made in code calls `Init`. Several on
-/// one form come and go in any order, the newest seeing each message first. Nothing that follows WM_DESTROY is passed
-/// on, and for an MDI child not WM_DESTROY either.
+/// one form come and go in any order, the newest seeing each message first. Of what follows WM_DESTROY only
+/// WM_NCDESTROY is passed on, which ends the hook with its window; for an MDI child, whose hook ends at once, not
+/// WM_DESTROY either.
 ///
 /// Declares "Enabled", "DesignEnabled" and "HandleApp" for descendants to publish.
 class TVUXWndProcComponent : public TVUXCustomComponent {
