@@ -92,8 +92,8 @@ TEST_F(FormHostTest, TheTabControlFollowsRemovedAndFreedForms) {
   EXPECT_FALSE(tabs.SetActiveFormByName("c"));
 }
 
-/// A decorated form keeps the last message of its window from the platform, so a form whose window went down with the
-/// host's, rather than by its own hand, would be left holding a dead handle.
+/// The windows of hosted forms that keep their own Parent go down before the host's, by the forms' own hand: each form
+/// knows that it has none, and the focus that one of them held stays with the form that holds the host.
 TEST_F(FormHostTest, FormsThatKeepTheirParentGetNewWindowsWithTheHosts) {
   auto& page = Add<TPanel>(Bounds(0, 0, 380, 280));
   auto& display = Add<TVUXFormDisplay>(Bounds(8, 8, 170, 200), &page);
@@ -112,8 +112,11 @@ TEST_F(FormHostTest, FormsThatKeepTheirParentGetNewWindowsWithTheHosts) {
   tabs.AddForm(*hosted_[2], true);
   tabs.SetActiveFormIndex(0);  // the last form is hidden, its window still in the tab control's
 
+  edits[0]->SetFocus();
+
   page.RecreateWnd();
   test::Pump();
+  EXPECT_TRUE(GetFocus() == form->Handle() || IsChild(form->Handle(), GetFocus()));
   tabs.SetActiveFormIndex(1);
   test::Pump();
   for (const auto& [hosted, host] : {std::pair<TForm*, TWinControl*>{hosted_[0], &display}, {hosted_[2], &tabs}}) {

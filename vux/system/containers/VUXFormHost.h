@@ -159,7 +159,8 @@ class TVUXFormHost : public Root {
   }
 
   /// A form that keeps its own Parent is no child of this control, though its window is one of ours: that window goes
-  /// first, by the form's own hand, so that the form knows it has none. CreateWnd brings the shown one back.
+  /// first, by the form's own hand, so that the form takes leave of it as it would of its own, and a focus held inside
+  /// it passes up to the form that holds this control rather than to nobody. CreateWnd brings the shown one back.
   void DestroyWindowHandle() override {
     const TLifeGuard alive(this);
     std::vector<TWeakRef<TCustomForm>> hosted = forms_;
