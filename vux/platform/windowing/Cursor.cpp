@@ -65,6 +65,7 @@ using TCursorHandle = THandle<HCURSOR, DestroyCursor>;
 
 struct TCursorShapes {
   std::map<TCursor, TCursorHandle> drawn;
+  std::map<TCursor, HCURSOR> shared;  ///< the system's own, which nobody destroys
   TCursor override_cursor = crDefault;
 };
 
@@ -154,7 +155,10 @@ HCURSOR CursorHandle(TCursor cursor) {
   if (cursor == crNone) return nullptr;
   if (cursor == crHSplit || cursor == crVSplit) return DrawnCursor(cursor, kSplitPicture, kSplitHotSpot);
   if (cursor == crDrag || cursor == crMultiDrag) return DrawnCursor(crDrag, kDragPicture, TPoint());
-  return LoadCursorA(nullptr, SystemCursorName(cursor));
+  // Loading a stock cursor asks the window manager each time, and every new window wants the arrow.
+  HCURSOR& shared = Shapes().shared[cursor];
+  if (shared == nullptr) shared = LoadCursorA(nullptr, SystemCursorName(cursor));
+  return shared;
 }
 
 TCursor OverrideCursor() { return Shapes().override_cursor; }

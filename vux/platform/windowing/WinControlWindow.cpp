@@ -2,6 +2,7 @@
 
 #include <vux/platform/windowing/Application.h>
 #include <vux/platform/windowing/ControlCanvas.h>
+#include <vux/platform/windowing/Cursor.h>
 #include <vux/platform/windowing/Mouse.h>
 #include <vux/platform/windowing/WinControl.h>
 
@@ -216,7 +217,7 @@ void TWinControl::CreateParams(TCreateParams& params) {
   params.WndParent = Parent() != nullptr ? Parent()->Handle() : parent_window_;
   params.WindowClass.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
   params.WindowClass.lpfnWndProc = DefWindowProcA;
-  params.WindowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  params.WindowClass.hCursor = CursorHandle(crArrow);
   params.WindowClass.hInstance = GetModuleHandleA(nullptr);
   params.WinClassName = ClassName();
 }
