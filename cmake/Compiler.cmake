@@ -7,18 +7,12 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Line tables are all that a backtrace needs.
 set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1 -gdwarf-4")
-
 # The GNU linker keeps the unwind table of every function that it is given, and with it the function, so garbage
-# collection drops next to nothing: a program would carry all of every object file that it touches. Optimising at link
-# time leaves out what nothing reaches before any table is written, and hello shrinks by a third. The archives then
-# hold the compiler's intermediate code, which the same compiler links with or without -flto. Two threads a link
-# leave room for builds in other checkouts.
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -ffunction-sections -flto")
-set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-s -Wl,--gc-sections -flto=2")
-if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_AR)
-  set(CMAKE_AR ${CMAKE_CXX_COMPILER_AR})
-  set(CMAKE_RANLIB ${CMAKE_CXX_COMPILER_RANLIB})
-endif()
+# collection drops little: a program carries most of each object file that it touches. Optimising at link time would
+# shrink hello by a third, but it would tie the installed archives to this very compiler and generate the code of the
+# whole library again at every link, which an embedding project would pay at each build.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -ffunction-sections")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-s -Wl,--gc-sections")
 add_compile_options(-pipe)
 
 # ccache wants to see the include folders, which would otherwise hide in a response file.
