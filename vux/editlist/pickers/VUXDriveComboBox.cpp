@@ -4,6 +4,7 @@
 #include <vux/core/drawing/VUXMeasureText.h>
 #include <vux/platform/graphics/Artwork.h>
 #include <vux/platform/runtime/AnsiText.h>
+#include <vux/platform/runtime/Files.h>
 #include <vux/platform/runtime/Text.h>
 #include <winnetwk.h>
 #include <vux/editlist/pickers/CdRom.xpm>
@@ -16,9 +17,8 @@ constexpr int kIconGap = 6;
 std::string RootOf(char letter) { return {letter, ':', '\\'}; }
 
 char CurrentDrive() {
-  std::string directory(GetCurrentDirectoryA(0, nullptr) + 1, '\0');
-  GetCurrentDirectoryA(static_cast<DWORD>(directory.size()), directory.data());
-  return IsLetter(directory[0]) ? LowCase(directory[0]) : '\0';
+  const std::string directory = GetCurrentDir();
+  return !directory.empty() && IsLetter(directory[0]) ? LowCase(directory[0]) : '\0';
 }
 
 std::optional<std::string> GetDriveVolumeLabel(char letter) {
