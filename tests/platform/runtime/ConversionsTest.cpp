@@ -102,9 +102,13 @@ TEST_F(Conversions, EncodesAndDecodesMoments) {
   EXPECT_THROW(EncodeTime(24, 0, 0, 0), EConvertError);
 
   const std::pair<TDateTime, const char*> rows[] = {
-      {moment_, "Sun 2021-03-07 14:05:09.042"},   {-1.25, "Fri 1899-12-29 06:00:00.000"},
-      {1 - 1e-12, "Sun 1899-12-31 00:00:00.000"}, {1e300, "Fri 9999-12-31 23:59:59.999"},
+      {moment_, "Sun 2021-03-07 14:05:09.042"},
+      {-1.25, "Fri 1899-12-29 06:00:00.000"},
+      {1 - 1e-12, "Sun 1899-12-31 00:00:00.000"},
+      {1e300, "Fri 9999-12-31 23:59:59.999"},
       {-1e300, "Mon 0001-01-01 00:00:00.000"},
+      // 3/2048 of a day is 126562.5 ms exactly: the half goes to the even millisecond.
+      {1 + 3.0 / 2048, "Sun 1899-12-31 00:02:06.562"},
   };
   for (const auto& [value, text] : rows) EXPECT_EQ(FormatDateTime("ddd yyyy-mm-dd hh:nn:ss.zzz", value), text);
 }

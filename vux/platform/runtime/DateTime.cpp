@@ -1,5 +1,6 @@
 #include <vux/platform/runtime/DateTime.h>
 #include <vux/platform/runtime/Exception.h>
+#include <vux/platform/runtime/Types.h>
 #include <vux/platform/runtime/Win32.h>
 
 #include <algorithm>
@@ -37,7 +38,7 @@ TTimeStamp Split(TDateTime value) {
   if (value <= kFirstDay - 1) return {kFirstDay, 0};
   if (value >= kLastDay + 1) return {kLastDay, MSecsPerDay - 1};
   const int day = static_cast<int>(value);
-  const int msec = std::lround(std::abs(value - day) * MSecsPerDay);
+  const int msec = Round(std::abs(value - day) * MSecsPerDay);
   if (msec < MSecsPerDay) return {day, msec};
   // Sums of times fall a hair short of the whole day that they mean, on either side of day zero.
   const int whole = value < 0 ? day - 1 : day + 1;
