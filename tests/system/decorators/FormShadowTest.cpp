@@ -1,10 +1,10 @@
 #include <tests/support/FormTest.h>
+#include <tests/support/Leaks.h>
 #include <vux/core/application/VUXOneInstance.h>
 #include <vux/core/windows/VUXFrameMetrics.h>
 #include <vux/system/decorators/VUXFormShadow.h>
 
 #include <algorithm>
-#include <array>
 
 #include <vector>
 
@@ -23,9 +23,7 @@ std::vector<HWND> StripsOf(HWND owner) {
       GetCurrentThreadId(),
       [](HWND window, LPARAM data) {
         auto& found = *reinterpret_cast<Search*>(data);
-        std::array<char, 32> name{};
-        GetClassNameA(window, name.data(), static_cast<int>(name.size()));
-        if (std::string_view(name.data()) == "ShadowClass" && GetWindow(window, GW_OWNER) == found.owner)
+        if (test::WindowClassName(window) == "ShadowClass" && GetWindow(window, GW_OWNER) == found.owner)
           found.strips.push_back(window);
         return TRUE;
       },

@@ -1,46 +1,40 @@
 #include <tests/support/FormTest.h>
+#include <tests/support/Leaks.h>
 #include <vux/system/decorators/VUXFormStyler.h>
-
-#include <array>
 
 namespace vux {
 namespace {
 
 using FormStyler = test::TFormTest;
+using test::WindowText;
 using enum TVUXFormStyleOption;
-
-std::string WindowText(TForm& form) {
-  std::array<char, 64> text{};
-  GetWindowTextA(form.Handle(), text.data(), static_cast<int>(text.size()));
-  return text.data();
-}
 
 TEST_F(FormStyler, TheTitleMovesWithTheOptionAndComesBackOnlyIfTaken) {
   form->SetCaption("Ledger");
   auto& styler = Add<TVUXFormStyler>();
   styler.SetOptions(styler.Options() - fsUseFormCaption);
-  EXPECT_EQ(WindowText(*form), "Ledger");  // not hooked yet: nothing is taken
+  EXPECT_EQ(WindowText(form->Handle()), "Ledger");  // not hooked yet: nothing is taken
 
   styler.Init();
-  EXPECT_EQ(WindowText(*form), " ");
+  EXPECT_EQ(WindowText(form->Handle()), " ");
   EXPECT_EQ(styler.Caption(), "Ledger");
 
   styler.SetOptions(styler.Options() + fsUseFormCaption);
-  EXPECT_EQ(WindowText(*form), "Ledger");
+  EXPECT_EQ(WindowText(form->Handle()), "Ledger");
   styler.SetOptions(styler.Options() - fsUseFormCaption);
-  EXPECT_EQ(WindowText(*form), " ");
+  EXPECT_EQ(WindowText(form->Handle()), " ");
 
   styler.SetEnabled(false);
-  EXPECT_EQ(WindowText(*form), "Ledger");
+  EXPECT_EQ(WindowText(form->Handle()), "Ledger");
   styler.SetEnabled(false);
   styler.SetOptions(styler.Options() + fsUseFormCaption);
   styler.SetOptions(styler.Options() - fsUseFormCaption);
-  EXPECT_EQ(WindowText(*form), "Ledger");  // disabled: the title stays the form's
+  EXPECT_EQ(WindowText(form->Handle()), "Ledger");  // disabled: the title stays the form's
 
   styler.SetEnabled(true);
-  EXPECT_EQ(WindowText(*form), " ");
+  EXPECT_EQ(WindowText(form->Handle()), " ");
   styler.Free();
-  EXPECT_EQ(WindowText(*form), "Ledger");
+  EXPECT_EQ(WindowText(form->Handle()), "Ledger");
 }
 
 TEST_F(FormStyler, DisablingBeforeInitLeavesTheTitle) {
@@ -49,9 +43,9 @@ TEST_F(FormStyler, DisablingBeforeInitLeavesTheTitle) {
   styler.SetOptions(styler.Options() - fsUseFormCaption);
   styler.SetEnabled(false);
   styler.Init();
-  EXPECT_EQ(WindowText(*form), "Ledger");
+  EXPECT_EQ(WindowText(form->Handle()), "Ledger");
   styler.Free();
-  EXPECT_EQ(WindowText(*form), "Ledger");
+  EXPECT_EQ(WindowText(form->Handle()), "Ledger");
 }
 
 TEST_F(FormStyler, ColorsOutsideTheirRangeAreIgnored) {
