@@ -2,17 +2,13 @@
 // environment: VUX_FUZZ_ROUNDS inputs from the seed VUX_FUZZ_SEED on.
 
 #include <tests/fuzz/Fuzz.h>
+#include <tests/support/AllClasses.h>
 #include <tests/support/Faults.h>
 #include <tests/support/Leaks.h>
 #include <tests/support/TempFolder.h>
-#include <vux/controls/ControlsClasses.h>
-#include <vux/core/CoreClasses.h>
-#include <vux/editlist/EditListClasses.h>
-#include <vux/platform/PlatformClasses.h>
 #include <vux/platform/runtime/Exception.h>
 #include <vux/platform/runtime/MemoryStream.h>
 #include <vux/platform/runtime/Win32.h>
-#include <vux/system/SystemClasses.h>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +56,7 @@ namespace vux::fuzz {
 namespace {
 
 using test::HeapsAreSound;
+using test::RegisterAllClasses;
 using test::RestartWatchdog;
 using test::SetCrashNote;
 using test::SetWatchdogLimit;
@@ -109,14 +106,6 @@ std::vector<const TFuzzReader*> AllReaders() {
     for (const TFuzzReader& reader : topic()) readers.push_back(&reader);
   }
   return readers;
-}
-
-void RegisterAllClasses() {
-  RegisterPlatformClasses();
-  RegisterCoreClasses();
-  RegisterControlsClasses();
-  RegisterSystemClasses();
-  RegisterEditListClasses();
 }
 
 /// An input as C++ would write it, for a look at a single one.

@@ -4,21 +4,17 @@
 //   ./dev test rough --gtest_filter='*Freeing*/TVUXTimer' --seed=7      or VUX_ROUGH_SEED
 
 #include <gtest/gtest.h>
+#include <tests/support/AllClasses.h>
 #include <tests/support/ClassSweep.h>
 #include <tests/support/Faults.h>
 #include <tests/support/FormTest.h>
 #include <tests/support/Leaks.h>
 #include <tests/support/Modal.h>
-#include <vux/controls/ControlsClasses.h>
-#include <vux/core/CoreClasses.h>
-#include <vux/editlist/EditListClasses.h>
-#include <vux/platform/PlatformClasses.h>
 #include <vux/platform/stock/Button.h>
 #include <vux/platform/stock/Edit.h>
 #include <vux/platform/stock/Label.h>
 #include <vux/platform/stock/Panel.h>
 #include <vux/platform/windowing/Application.h>
-#include <vux/system/SystemClasses.h>
 
 #include <algorithm>
 #include <map>
@@ -81,14 +77,6 @@ void TFreer::Describe(TClassBuilder<Self>& type) {
   type.Handler("Mouse", &Self::Mouse);
   type.Handler("Key", &Self::Key);
   type.Handler("KeyPress", &Self::KeyPress);
-}
-
-void RegisterAllClasses() {
-  RegisterPlatformClasses();
-  RegisterCoreClasses();
-  RegisterControlsClasses();
-  RegisterSystemClasses();
-  RegisterEditListClasses();
 }
 
 const TPropInfo* FindProperty(const TObject& object, std::string_view name) {

@@ -1,9 +1,6 @@
+#include <tests/support/AllClasses.h>
 #include <tests/support/ClassSweep.h>
-#include <vux/controls/ControlsClasses.h>
-#include <vux/core/CoreClasses.h>
 #include <vux/editlist/EditListClasses.h>
-#include <vux/platform/PlatformClasses.h>
-#include <vux/system/SystemClasses.h>
 
 namespace vux::test {
 namespace {
@@ -22,11 +19,7 @@ const std::vector<TExemption> kExemptions = {
 using Sweep = TClassSweep;
 
 TEST_P(Sweep, Class) {
-  RegisterPlatformClasses();
-  RegisterCoreClasses();
-  RegisterControlsClasses();
-  RegisterSystemClasses();
-  RegisterEditListClasses();
+  RegisterAllClasses();
   SweepClass(GetParam(), kExemptions);
 }
 
