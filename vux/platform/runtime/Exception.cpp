@@ -18,7 +18,7 @@ std::string OSErrorText(std::uint32_t error_code) {
 
 }  // namespace
 
-EOSError::EOSError(std::uint32_t error_code) : Exception(OSErrorText(error_code)), error_code_(error_code) {}
+EOSError::EOSError(std::uint32_t error_code) : Exception(OSErrorText(error_code)) {}
 
 std::string SysErrorMessage(std::uint32_t error_code) {
   std::array<char, 512> buffer{};

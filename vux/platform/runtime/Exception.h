@@ -108,11 +108,6 @@ struct EClassNotFound : EReadError {
 class EOSError : public Exception {
  public:
   explicit EOSError(std::uint32_t error_code);
-
-  std::uint32_t ErrorCode() const { return error_code_; }
-
- private:
-  std::uint32_t error_code_;
 };
 
 /// The system's text for a Win32 error code, without the closing full stop.

@@ -44,7 +44,6 @@ class TStringList : public TStrings {
   bool Sorted() const { return sorted_; }
   void SetSorted(bool value);
 
-  TDuplicates Duplicates() const { return duplicates_; }
   void SetDuplicates(TDuplicates value) { duplicates_ = value; }
 
   /// Before and after each change, or each outermost update.

@@ -24,7 +24,6 @@ class TDirectoryListBox : public TCustomListBox {
   void SetDrive(char value);
 
   /// Is kept showing Directory, shortened to the label's width.
-  TCustomLabel* DirLabel() const { return dir_label_; }
   void SetDirLabel(TCustomLabel* value);
 
   /// Is kept listing the files of Directory.

@@ -18,7 +18,6 @@ class TDriveComboBox : public TCustomComboBox {
   void SetDrive(char value);
 
   /// Is sent to the drive that the user chooses.
-  TDirectoryListBox* DirList() const { return dir_list_; }
   void SetDirList(TDirectoryListBox* value);
 
  protected:

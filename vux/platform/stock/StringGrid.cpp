@@ -136,10 +136,6 @@ void TStringGrid::SetDefaultRowHeight(int value) {
   if (Change(default_row_height_, std::max(value, 1))) ResizeCells();
 }
 
-int TStringGrid::ColWidths(int col) const {
-  return col >= 0 && col < col_count_ ? col_widths_[col] : default_col_width_;
-}
-
 void TStringGrid::SetColWidths(int col, int value) {
   if (col < 0 || col >= col_count_) throw ERangeError("Grid index out of range");
   if (Change(col_widths_[col], std::max(value, 0))) ResizeCells();

@@ -44,7 +44,6 @@ class TStringGrid : public TCustomControl {
   void SetDefaultColWidth(int value);
   int DefaultRowHeight() const { return default_row_height_; }
   void SetDefaultRowHeight(int value);
-  int ColWidths(int col) const;
   void SetColWidths(int col, int value);
   int GridLineWidth() const { return line_width_; }
   void SetGridLineWidth(int value);
@@ -64,7 +63,6 @@ class TStringGrid : public TCustomControl {
   /// The first scrolling row and column in view.
   int TopRow() const { return top_left_.y; }
   void SetTopRow(int value);
-  int LeftCol() const { return top_left_.x; }
   void SetLeftCol(int value);
 
   /// Whether the current cell is being edited in place.
