@@ -49,6 +49,8 @@ struct TRect : RECT {
   constexpr TSize Size() const { return {Width(), Height()}; }
   constexpr TPoint TopLeft() const { return {left, top}; }
   constexpr TPoint BottomRight() const { return {right, bottom}; }
+  /// The middle, each coordinate halved toward zero.
+  constexpr TPoint CenterPoint() const { return {(left + right) / 2, (top + bottom) / 2}; }
   constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
   constexpr bool Contains(TPoint p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
 
