@@ -23,8 +23,6 @@ constexpr int kWheelRows = 3;
 /// The part of a cell that an editor draws in, and that the edit covers.
 TRect Padded(const TRect& cell) { return {cell.left + 4, cell.top + 2, cell.right - 1, cell.bottom - 2}; }
 
-TPoint CenterOf(const TRect& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
-
 void DrawArrow(TCanvas& canvas, TPoint center, bool points_down, TColor color) {
   for (int step = 0; step < 4; ++step) {
     const int reach = 3 - step;
@@ -385,7 +383,7 @@ void TPropertyGrid::PaintRow(int index) {
   TRect name = Padded(NameRect(index));
   name.left += row.depth * kIndent;
   if (row.can_expand)
-    DrawArrow(canvas, {name.left + kIndent / 2 - 2, CenterOf(line).y}, row.is_expanded, kQuietTextColor);
+    DrawArrow(canvas, {name.left + kIndent / 2 - 2, line.CenterPoint().y}, row.is_expanded, kQuietTextColor);
   name.left += kIndent - 2;
   if (!row.editor) {
     canvas.Font().SetStyle({TFontStyle::fsBold});
@@ -413,11 +411,11 @@ void TPropertyGrid::PaintButtons() {
   TCanvas& canvas = Canvas();
   if (const TRect button = ListButtonRect(); !button.IsEmpty()) {
     canvas.FillRect(button.Inflated(-1, -1), kHighlightColor);
-    DrawArrow(canvas, CenterOf(button), true, kAccentColor);
+    DrawArrow(canvas, button.CenterPoint(), true, kAccentColor);
   }
   if (const TRect button = DialogButtonRect(); !button.IsEmpty()) {
     canvas.FillRect(button.Inflated(-1, -1), kHighlightColor);
-    for (const int dx : {-5, -1, 3}) canvas.FillRect({CenterOf(button) + TPoint(dx, 1), {2, 2}}, kAccentColor);
+    for (const int dx : {-5, -1, 3}) canvas.FillRect({button.CenterPoint() + TPoint(dx, 1), {2, 2}}, kAccentColor);
   }
 }
 

@@ -26,8 +26,6 @@ namespace {
 using namespace test;
 using enum TShiftKey;
 
-TPoint CenterOf(const TRect& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
-
 bool IsInFrontOf(HWND upper, HWND lower) {
   for (HWND window = GetWindow(lower, GW_HWNDPREV); window != nullptr; window = GetWindow(window, GW_HWNDPREV)) {
     if (window == upper) return true;
@@ -67,14 +65,14 @@ class DesignerTest : public testing::Test {
 
   void PickFromPalette(const TClassInfo& type) {
     const auto index = FindPaletteEntry(type) - PalettePages().front().entries.data();
-    Click(window->Palette(), CenterOf(window->Palette().CellRect(static_cast<int>(index))));
+    Click(window->Palette(), window->Palette().CellRect(static_cast<int>(index)).CenterPoint());
   }
 
   void ClickRow(std::string_view path) {
     ASSERT_GE(Grid().IndexOf(path), 0);
     Grid().SelectRow(Grid().IndexOf(path));  // scrolls to it
     Grid().SelectRow(-1);
-    Click(Grid(), CenterOf(Grid().NameRect(Grid().IndexOf(path))));
+    Click(Grid(), Grid().NameRect(Grid().IndexOf(path)).CenterPoint());
   }
 
   std::string SelectedNames() {
@@ -187,7 +185,7 @@ TEST_F(DesignerTest, TheInspectorEditsByTypingListsAndSubProperties) {
   EXPECT_THROW(Grid().Commit(), EPropertyError);
 
   ClickRow("Default");
-  Click(Grid(), CenterOf(Grid().ListButtonRect()));
+  Click(Grid(), Grid().ListButtonRect().CenterPoint());
   Click(Grid(), Grid().ValueRect(Grid().IndexOf("Default")).BottomRight() + TPoint(-60, 22));
   EXPECT_TRUE(button.Default());
 

@@ -32,8 +32,6 @@ namespace {
 
 using namespace test;
 
-TPoint CenterOf(const TRect& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
-
 /// A first session in the designer, with the mouse and the keys: a panel and a label from the library's page, the panel
 /// renamed in the inspector and its bevel restyled in the bevel editor, the label's caption given in its component
 /// editor, the form saved under a name asked for, and the saved form run by a program.
@@ -51,7 +49,7 @@ class NewUserTest : public testing::Test {
     ASSERT_GE(Grid().IndexOf(path), 0) << path;
     Grid().SelectRow(Grid().IndexOf(path));
     Grid().SelectRow(-1);
-    Click(Grid(), CenterOf(Grid().NameRect(Grid().IndexOf(path))));
+    Click(Grid(), Grid().NameRect(Grid().IndexOf(path)).CenterPoint());
   }
 
   /// Opens the library's page of the palette and picks a class from it.
@@ -60,10 +58,11 @@ class NewUserTest : public testing::Test {
     const auto page = std::ranges::find(pages, page_name, &TPalettePage::name);
     ASSERT_NE(page, pages.end());
     designer::TTabStrip& tabs = window_->Palette().Tabs();
-    Click(tabs, CenterOf(tabs.TabRect(static_cast<int>(page - pages.begin()))));
+    Click(tabs, tabs.TabRect(static_cast<int>(page - pages.begin())).CenterPoint());
     const auto entry = std::ranges::find(page->entries, &type, [](const TPaletteEntry& e) { return &e.type.Info(); });
     ASSERT_NE(entry, page->entries.end());
-    Click(window_->Palette(), CenterOf(window_->Palette().CellRect(static_cast<int>(entry - page->entries.begin()))));
+    Click(window_->Palette(),
+          window_->Palette().CellRect(static_cast<int>(entry - page->entries.begin())).CenterPoint());
   }
 
   const TStartup startup_{IdeInitializations(), PackageInitializations()};
@@ -81,7 +80,7 @@ TEST_F(NewUserTest, BuildsAFormRestylesItInTheEditorsSavesItAndRunsIt) {
   auto& label = form.Get<TVUXLabel>("VUXLabel1");
 
   // The inspector: a new name, and the panel's bevel in its editor.
-  Click(form, CenterOf(panel.BoundsRect()));
+  Click(form, panel.BoundsRect().CenterPoint());
   ClickRow("Name");
   PressKey('A', {TShiftKey::ssCtrl});
   TypeText("Banner");
@@ -99,7 +98,7 @@ TEST_F(NewUserTest, BuildsAFormRestylesItInTheEditorsSavesItAndRunsIt) {
       PressKey(VK_DOWN);
       Click(dialog->Get<TControl>("OK"));
     });
-    Click(Grid(), CenterOf(Grid().DialogButtonRect()));
+    Click(Grid(), Grid().DialogButtonRect().CenterPoint());
   }
   EXPECT_NE(panel.Bevel().StyleOuter(), before);
 
@@ -111,7 +110,7 @@ TEST_F(NewUserTest, BuildsAFormRestylesItInTheEditorsSavesItAndRunsIt) {
       PressKey(VK_TAB);
       PressKey(VK_RETURN);
     });
-    DoubleClick(form, CenterOf(label.BoundsRect()));
+    DoubleClick(form, label.BoundsRect().CenterPoint());
   }
   EXPECT_EQ(label.Caption(), "welcome");
   EXPECT_TRUE(window_->FormDesigner().IsModified());

@@ -56,7 +56,7 @@ class PageControlTest : public test::TFormTest {
   TPoint TabCentre(int index) const {
     RECT rect{};
     SendMessageA(pages->Handle(), TCM_GETITEMRECT, index, ToLParam(&rect));
-    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    return TRect(rect).CenterPoint();
   }
 
   TPageControl* pages = nullptr;
