@@ -4,6 +4,7 @@
 //   ./dev test rough --gtest_filter='*Freeing*/TVUXTimer' --seed=7      or VUX_ROUGH_SEED
 
 #include <gtest/gtest.h>
+#include <tests/rough/Settings.h>
 #include <tests/support/AllClasses.h>
 #include <tests/support/ClassSweep.h>
 #include <tests/support/Faults.h>
@@ -23,20 +24,7 @@
 namespace vux::test {
 namespace {
 
-constexpr unsigned kDefaultSeed = 1;
 constexpr int kOrders = 3;
-
-/// `--seed=N` on the command line, or else VUX_ROUGH_SEED.
-unsigned BaseSeed() {
-  constexpr std::string_view kFlag = "--seed=";
-  for (int index = 1; index < __argc; ++index) {
-    const std::string_view argument = __argv[index];
-    if (argument.starts_with(kFlag))
-      return static_cast<unsigned>(std::stoul(std::string(argument.substr(kFlag.size()))));
-  }
-  const char* value = std::getenv("VUX_ROUGH_SEED");
-  return value != nullptr && *value != '\0' ? static_cast<unsigned>(std::stoul(value)) : kDefaultSeed;
-}
 
 /// The events that a component is freed from, where its class has them.
 constexpr std::string_view kFreeingEvents[] = {"OnClick",     "OnDblClick", "OnChange",  "OnEnter",    "OnExit",
@@ -261,7 +249,7 @@ class Freeing : public testing::TestWithParam<std::string> {
   TOwned<TForm> form = ShownForm();
   std::vector<TWeakRef<TComponent>> parts_;
   std::map<std::string, int> exceptions_;
-  unsigned seed_ = BaseSeed();
+  unsigned seed_ = RoughSeed();
   TStuckInputRescue rescue_;
 };
 

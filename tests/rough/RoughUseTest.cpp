@@ -9,6 +9,7 @@
 #include <examples/gallery/GalleryForm.h>
 #include <examples/gallery/Navigator.h>
 #include <gtest/gtest.h>
+#include <tests/rough/Settings.h>
 #include <tests/support/Faults.h>
 #include <tests/support/Input.h>
 #include <tests/support/Leaks.h>
@@ -28,25 +29,10 @@ using namespace test;
 using enum TShiftKey;
 
 constexpr int kDefaultEvents = 2500;  // in all, for CI
-constexpr unsigned kDefaultSeed = 1;
-
-/// A setting from `--NAME=VALUE` on the command line, or else from the environment variable.
-std::optional<long long> Setting(std::string_view name, const char* variable) {
-  const std::string flag = "--" + std::string(name) + '=';
-  for (int index = 1; index < __argc; ++index) {
-    const std::string_view argument = __argv[index];
-    if (argument.starts_with(flag)) return std::stoll(std::string(argument.substr(flag.size())));
-  }
-  if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') return std::stoll(value);
-  return std::nullopt;
-}
-
 int EventsPerPage() {
-  const long long total = Setting("events", "VUX_ROUGH_EVENTS").value_or(kDefaultEvents);
+  const long long total = RoughSetting("events", "VUX_ROUGH_EVENTS").value_or(kDefaultEvents);
   return static_cast<int>(std::max<long long>(1, total / std::ssize(Pages())));
 }
-
-unsigned BaseSeed() { return static_cast<unsigned>(Setting("seed", "VUX_ROUGH_SEED").value_or(kDefaultSeed)); }
 
 /// Controls whose use would leave the gallery: the starter runs another program.
 bool IsKeptOut(const TControl& control) { return control.Name() == "StartButton"; }
@@ -300,7 +286,7 @@ class RoughUse : public testing::TestWithParam<int> {
 };
 
 TEST_P(RoughUse, LeavesNothingBehind) {
-  const unsigned seed = BaseSeed();
+  const unsigned seed = RoughSeed();
   const int events = EventsPerPage();
   // What the library and the system make on first use and keep looks like a leak: the page is tried once before.
   UsePage(seed + 1, std::min(events, 20));
