@@ -155,14 +155,6 @@ class TCustomForm : public TScrollingWinControl {
   TMenuItem* WindowMenu() const { return window_menu_; }
   void SetWindowMenu(TMenuItem* value);
 
-  TTileMode TileMode() const { return tile_mode_; }
-  void SetTileMode(TTileMode value) { tile_mode_ = value; }
-  void Tile();
-  void Cascade();
-  void ArrangeIcons();
-  void Next();
-  void Previous();
-
   // The rest
 
   TCanvas& Canvas() { return canvas_; }
@@ -319,7 +311,6 @@ class TCustomForm : public TScrollingWinControl {
   TPosition position_ = TPosition::poDesigned;
   TDefaultMonitor default_monitor_ = TDefaultMonitor::dmActiveForm;
   TWindowState window_state_ = TWindowState::wsNormal;
-  TTileMode tile_mode_ = TTileMode::tbHorizontal;
   TPrintScale print_scale_ = TPrintScale::poProportional;
   std::uint8_t alpha_blend_value_ = 255;
   bool active_ = false;

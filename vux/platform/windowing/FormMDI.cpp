@@ -108,16 +108,4 @@ void TCustomForm::SendToMDIClient(UINT msg, WPARAM wparam, LPARAM lparam) {
   if (client_handle_ != nullptr) SendMessageA(client_handle_, msg, wparam, lparam);
 }
 
-void TCustomForm::Tile() {
-  SendToMDIClient(WM_MDITILE, tile_mode_ == TTileMode::tbHorizontal ? MDITILE_HORIZONTAL : MDITILE_VERTICAL);
-}
-
-void TCustomForm::Cascade() { SendToMDIClient(WM_MDICASCADE); }
-
-void TCustomForm::ArrangeIcons() { SendToMDIClient(WM_MDIICONARRANGE); }
-
-void TCustomForm::Next() { SendToMDIClient(WM_MDINEXT, 0, FALSE); }
-
-void TCustomForm::Previous() { SendToMDIClient(WM_MDINEXT, 0, TRUE); }
-
 }  // namespace vux

@@ -16,7 +16,6 @@ VUX_ENUM(TPosition, poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, 
          poMainFormCenter, poOwnerFormCenter);
 VUX_ENUM(TDefaultMonitor, dmDesktop, dmPrimary, dmMainForm, dmActiveForm);
 VUX_ENUM(TCloseAction, caNone, caHide, caFree, caMinimize);
-VUX_ENUM(TTileMode, tbHorizontal, tbVertical);
 VUX_ENUM(TPrintScale, poNone, poProportional, poPrintToFit);
 
 using TCloseEvent = TEvent<void(TObject* sender, TCloseAction& action)>;
