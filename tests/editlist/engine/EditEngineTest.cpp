@@ -272,14 +272,60 @@ TEST_F(EditTest, SearchSelectsTheMatchAndWordCommandsStayInTheText) {
   EXPECT_EQ(edit.CountWords(), 0);
 }
 
-TEST_F(EditTest, PosFromCharWritesOnlyThroughAPointer) {
+TEST_F(EditTest, PosFromCharAnswersAnIndexAndFillsAPoint) {
   auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
   edit.SetText("abc");
-  edit.Perform(EM_POSFROMCHAR, 2, 0);  // as an EDIT window is asked: an index, not a point
   POINT point{-1, -1};
-  edit.Perform(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&point), 0);
-  EXPECT_GE(point.x, 0);
-  EXPECT_EQ(edit.Perform(WM_GETTEXTLENGTH, 0, 0), 3);
+  const LRESULT second = edit.Perform(EM_POSFROMCHAR, ToWParam(&point), 1);
+  EXPECT_GT(point.x, 0);
+  EXPECT_EQ(point.y, 0);
+  EXPECT_EQ(second, MAKELRESULT(point.x, point.y));
+  POINT untouched{-7, -7};
+  EXPECT_EQ(edit.Perform(EM_POSFROMCHAR, ToWParam(&untouched), 4), -1);
+  EXPECT_EQ(untouched.x, -7);
+
+  // As an EDIT window is asked: the index in WParam and the point in the answer, which is -1 at or past the end.
+  // None of these may be written through.
+  const std::string long_text(70000, 'x');
+  const struct {
+    std::string_view text;
+    WPARAM index;
+    bool has_point;
+  } rows[] = {
+      {"abc", 1, true},
+      {"abc", 3, false},
+      {"abc", static_cast<WPARAM>(-1), false},
+      {"abc", 0x10000, false},
+      {"abc", 0x80000000, false},
+      {long_text, 65536, true},  // a character whose index is also the lowest address
+  };
+  for (const auto& row : rows) {
+    edit.SetText(row.text);
+    edit.SetCursorPos(1);
+    const LRESULT answer = edit.Perform(EM_POSFROMCHAR, row.index, 0);
+    POINT expected{};
+    if (row.has_point) edit.Perform(EM_POSFROMCHAR, ToWParam(&expected), static_cast<LPARAM>(row.index));
+    EXPECT_EQ(answer, row.has_point ? MAKELRESULT(expected.x, expected.y) : -1) << row.index;
+  }
+  EXPECT_EQ(edit.Perform(EM_POSFROMCHAR, 1, 0), second);
+}
+
+TEST_F(EditTest, LimitTextKeepsTheLargestLimitOfAnEdit) {
+  auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
+  const struct {
+    WPARAM limit;
+    LRESULT kept;
+  } rows[] = {
+      {0, 0}, {5, 5}, {0x7FFFFFFE, 0x7FFFFFFE}, {0x80000000, 0x7FFFFFFE}, {static_cast<WPARAM>(-1), 0x7FFFFFFE}};
+  for (const auto& row : rows) {
+    edit.Perform(EM_LIMITTEXT, row.limit, 0);
+    EXPECT_EQ(edit.Perform(EM_GETLIMITTEXT, 0, 0), row.kept) << row.limit;
+    EXPECT_EQ(edit.MaxLength(), row.kept);
+  }
+  edit.SetText("abc");
+  edit.SetCursorPos(4);
+  edit.SetSelText("d");
+  EXPECT_EQ(edit.Text(), "abcd");
 }
 
 TEST_F(EditTest, LosingTheFocusEndsTheModifiers) {

@@ -124,6 +124,26 @@ TEST_F(MemoLinesTest, WorksBeforeTheFontIsMeasured) {
     EXPECT_EQ(memo.Perform(msg, 0, 0), 0) << msg;
 }
 
+TEST_F(MemoLinesTest, PosFromCharGivesTheLeftEdgeOfACharacterCountedFrom0) {
+  auto& memo = Add<TVUXMemo>(Bounds(8, 8, 200, 150));
+  memo.SetText("ab\r\ncd");
+  test::Pump();
+  const auto point_of = [&](int index) {
+    const auto answer = static_cast<DWORD>(memo.Perform(EM_POSFROMCHAR, index, 0));
+    return TPoint(static_cast<short>(LOWORD(answer)), static_cast<short>(HIWORD(answer)));
+  };
+  const TPoint a = point_of(0);
+  EXPECT_EQ(point_of(1), TPoint(a.x + memo.RowWidth("a"), a.y));
+  EXPECT_EQ(point_of(4), TPoint(a.x, a.y + memo.RowHeight()));  // "c" begins the row below
+  EXPECT_EQ(point_of(5), TPoint(a.x + memo.RowWidth("c"), a.y + memo.RowHeight()));
+  for (const WPARAM past_the_end : {WPARAM{6}, static_cast<WPARAM>(-1), WPARAM{0x10000}})
+    EXPECT_EQ(memo.Perform(EM_POSFROMCHAR, past_the_end, 0), -1) << past_the_end;
+
+  POINT end{};
+  memo.Perform(EM_POSFROMCHAR, ToWParam(&end), 6);  // the place after the last character
+  EXPECT_EQ(TPoint(end.x, end.y), TPoint(a.x + memo.RowWidth("cd"), a.y + memo.RowHeight()));
+}
+
 TEST_F(MemoLinesTest, KeysAndScrollMessagesMoveTheViewByRows) {
   auto& memo = Add<TVUXMemo>(Bounds(8, 8, 200, 150));
   memo.SetWordWrap(false);

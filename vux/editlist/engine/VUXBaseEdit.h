@@ -8,6 +8,7 @@
 #include <vux/editlist/engine/VUXEditModel.h>
 #include <vux/editlist/engine/VUXTextScanning.h>
 #include <vux/platform/graphics/Bitmap.h>
+#include <vux/platform/runtime/FunctionRef.h>
 
 #include <optional>
 
@@ -405,7 +406,11 @@ class TVUXBaseEdit : public TVUXCustomBevelPanel {
 /// The answer to EM_GETLINE: copies as much of `line` as the first word of the buffer in LParam allows.
 int VUXAnswerGetLine(const TMessage& message, std::string_view line);
 
-/// Answers EM_POSFROMCHAR where WParam points, unless that is an index, as callers of an EDIT window send it.
-void VUXAnswerPosFromChar(const TMessage& message, TPoint point);
+/// The answer to EM_POSFROMCHAR in a text of `length` characters, where `point_of` gives the client point of a
+/// character by its index from 0. Callers of an EDIT window send the index in WParam and take the point from the
+/// answer, -1 for an index at or past the end; others send the index in LParam and the address of a point to fill
+/// in WParam. Only memory of this process that may be written is taken for the point, and never a WParam that can be
+/// an index while LParam is 0, so that no index is written through.
+LRESULT VUXAnswerPosFromChar(const TMessage& message, int length, TFunctionRef<TPoint(int index)> point_of);
 
 }  // namespace vux

@@ -15,9 +15,19 @@ int VUXAnswerGetLine(const TMessage& message, std::string_view line) {
   return static_cast<int>(line.copy(buffer, size));
 }
 
-void VUXAnswerPosFromChar(const TMessage& message, TPoint point) {
-  constexpr WPARAM kLowestAddress = 0x10000;
-  if (message.WParam >= kLowestAddress) *message.WParamAs<POINT*>() = point;
+LRESULT VUXAnswerPosFromChar(const TMessage& message, int length, TFunctionRef<TPoint(int index)> point_of) {
+  constexpr LRESULT kNoPoint = -1;
+  const auto answer = [](TPoint point) { return static_cast<LRESULT>(MAKELRESULT(point.x, point.y)); };
+  auto* const target = message.WParamAs<POINT*>();
+  const bool can_be_index = message.LParam == 0 && message.WParam <= static_cast<WPARAM>(length);
+  if (can_be_index || !IsWritableMemory(target, sizeof(POINT))) {
+    const auto index = static_cast<INT_PTR>(message.WParam);
+    return index >= 0 && index < length ? answer(point_of(static_cast<int>(index))) : kNoPoint;
+  }
+  if (message.LParam < 0 || message.LParam > length) return kNoPoint;
+  const TPoint point = point_of(static_cast<int>(message.LParam));
+  *target = point;
+  return answer(point);
 }
 
 void TVUXBaseEdit::Dispatch(TMessage& message) {
@@ -99,18 +109,17 @@ bool TVUXBaseEdit::DispatchCommand(TMessage& message) {
     case EM_SETMODIFY:
       SetModified(message.WParam != 0);
       break;
-    case EM_LIMITTEXT:
-      SetMaxLength(static_cast<int>(message.WParam));
+    case EM_LIMITTEXT: {
+      // As an EDIT window does, a limit beyond the largest that it keeps becomes that one.
+      constexpr WPARAM kLargestLimit = 0x7FFFFFFE;
+      SetMaxLength(static_cast<int>(std::min(message.WParam, kLargestLimit)));
       break;
+    }
     case EM_EMPTYUNDOBUFFER:
       model_.history.Clear(TVUXChangeOrigin::kUndo);
       break;
     case EM_GETRECT:
       if (message.LParam != 0) *message.LParamAs<RECT*>() = text_rect_;
-      break;
-    case EM_POSFROMCHAR:
-      VUXAnswerPosFromChar(message,
-                           {RowWidth(Copy(1, static_cast<int>(message.LParam))) + text_rect_.left - scroll_offset_, 0});
       break;
     default:
       return false;
@@ -145,6 +154,10 @@ std::optional<LRESULT> TVUXBaseEdit::AnswerEditMessage(const TMessage& message) 
     case EM_SETREADONLY:
       SetReadOnly(message.WParam != 0);
       return 1;
+    case EM_POSFROMCHAR:
+      return VUXAnswerPosFromChar(message, GetLength(), [this](int index) {
+        return TPoint(RowWidth(Copy(1, index)) + text_rect_.left - scroll_offset_, 0);
+      });
     case EM_CHARFROMPOS:
       return MAKELRESULT(CalcMouseCol(message.Pos().x), CalcMouseRow(message.Pos().y));
     default:

@@ -192,12 +192,12 @@ void TVUXCustomMemo::EMScroll(WPARAM code) {
 }
 
 LRESULT TVUXCustomMemo::EMPosFromChar(const TMessage& message) {
-  const int pos = static_cast<int>(message.LParam);
-  if (pos < 0 || pos > GetLength()) return 0;
-  const TPoint point(TextRect().left + WidthOf(rows_.RowStart(rows_.RowOf(pos)), pos + 1) - scroll_offset_,
-                     RowRect(getRow(pos)).top);
-  VUXAnswerPosFromChar(message, point);
-  return MAKELRESULT(point.x, point.y);
+  // The character's left edge in its row, as in the single-line edit.
+  return VUXAnswerPosFromChar(message, GetLength(), [this](int index) {
+    const int pos = index + 1;
+    return TPoint(TextRect().left + WidthOf(rows_.RowStart(rows_.RowOf(pos)), pos) - scroll_offset_,
+                  RowRect(getRow(pos)).top);
+  });
 }
 
 }  // namespace vux

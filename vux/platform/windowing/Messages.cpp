@@ -1,5 +1,7 @@
 #include <vux/platform/windowing/Messages.h>
 
+#include <cstdint>
+
 namespace vux {
 namespace {
 
@@ -40,6 +42,22 @@ bool IsAccel(WORD character, std::string_view text) {
     if (marked != '&') return LocalUpperCase(marked) == LocalUpperCase(static_cast<char>(character));
   }
   return false;
+}
+
+bool IsWritableMemory(const void* address, std::size_t size) {
+  constexpr DWORD kWritable = PAGE_READWRITE | PAGE_WRITECOPY | PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
+  const auto first = reinterpret_cast<std::uintptr_t>(address);
+  if (address == nullptr || size == 0 || first + size < first) return false;
+  // The bytes may span several regions of different protection.
+  for (std::uintptr_t at = first; at < first + size;) {
+    MEMORY_BASIC_INFORMATION region{};
+    if (VirtualQuery(reinterpret_cast<const void*>(at), &region, sizeof region) == 0) return false;
+    const bool is_writable = region.State == MEM_COMMIT && (region.Protect & kWritable) != 0 &&
+                             (region.Protect & (PAGE_GUARD | PAGE_NOACCESS)) == 0;
+    if (!is_writable) return false;
+    at = reinterpret_cast<std::uintptr_t>(region.BaseAddress) + region.RegionSize;
+  }
+  return true;
 }
 
 }  // namespace vux

@@ -3,6 +3,7 @@
 #include <vux/platform/runtime/Enum.h>
 #include <vux/platform/runtime/Types.h>
 
+#include <cstddef>
 #include <string_view>
 
 namespace vux {
@@ -20,6 +21,10 @@ TShiftState KeyDataToShiftState(LPARAM key_data);
 
 /// True when `text` marks `character` with an ampersand as its accelerator, in either case.
 bool IsAccel(WORD character, std::string_view text);
+
+/// True when the `size` bytes at `address` are memory of this process that may be written. A message whose
+/// parameter is a number for one caller and a pointer for another asks this before it writes.
+bool IsWritableMemory(const void* address, std::size_t size);
 
 /// A window message and its answer.
 struct TMessage {
