@@ -336,6 +336,42 @@ TEST_F(FormStreams, ErrorsNameThePlaceAndLeaveNothingBehind) {
   EXPECT_EQ(TNode::loaded_log, "");
 }
 
+TEST_F(FormStreams, AnExistingRootKeepsWhatWasReadBeforeTheError) {
+  EXPECT_THROW(ReadComponentText("object Main: TNode\nTag = 5\nobject A: TNode\nColour = 1\nend\nend", *root_),
+               EReadError);
+  EXPECT_EQ(root_->Name(), "Main");
+  EXPECT_EQ(root_->Tag(), 5);
+  EXPECT_EQ(root_->ComponentCount(), 0);
+  EXPECT_TRUE(root_->ComponentState().IsEmpty());
+  EXPECT_EQ(TNode::loaded_log, "");
+}
+
+TEST_F(FormStreams, ControlBytesOfADamagedFormAreSpelledOutInTheMessage) {
+  const std::pair<std::string, std::string> kErrors[] = {
+      {"\x05TNode\x03"
+       "A\0B\0\0"s,
+       "A#0B: 'A#0B' is not a valid component name"},
+      {"\x05TNode\0\x04"
+       "Ta\x01g\x02\x01\0\0"s,
+       "TNode.Ta#1g: Property does not exist"},
+      {"\x05TNode\0\0\x03X\x1BY\x01"
+       "C\0\0\0"s,
+       "C: Class X#27Y not found"},
+      {"\x05TNode\0\x05Sides\x0B\x02"
+       "a\x7F\0\0\0"s,
+       "TNode.Sides: Invalid property value 'a#127'"},
+  };
+  for (const auto& [form, message] : kErrors) {
+    TStringStream stream("TPF0" + form);
+    try {
+      ReadComponent(stream);
+      ADD_FAILURE() << message;
+    } catch (const EReadError& error) {
+      EXPECT_EQ(error.what(), "Error reading " + message);
+    }
+  }
+}
+
 TEST_F(FormStreams, NoDamageDoesWorseThanRaiseAReadError) {
   const std::string binary = BinaryOf(kForm);
   const auto reads = [](std::string_view content) {

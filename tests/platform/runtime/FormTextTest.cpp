@@ -2,6 +2,7 @@
 #include <vux/platform/runtime/FormConversion.h>
 #include <vux/platform/runtime/MemoryStream.h>
 #include <vux/platform/runtime/ValueReader.h>
+#include <vux/platform/runtime/ValueType.h>
 
 #include <gtest/gtest.h>
 
@@ -113,9 +114,19 @@ TEST(FormText, SyntaxErrorsNameThePlace) {
       {FormWith("{ABC}"), "T.P on line 2: Invalid binary value"},
       {FormWith("<item Q = ! end>"), "T.P.Q on line 2: Value expected"},
       {FormWith(std::string(100'000, '(')), "T.P on line 2: The form is nested too deeply"},
+      // The line of the construct, not that of the token after it.
+      {"object A: TA\n P = [a, b\nend", "A.P on line 2: ']' expected"},
+      {"object A: TA\n P = 'x' +\nend", "A.P on line 2: String expected"},
+      {"object A: TA\n P = 'x' +\n 'y' +\n\n 1\nend", "A.P on line 3: String expected"},
+      {"\xEF\xBB\xBFobject A: TA\n P = '\xC3\xA4'\n Q = '\xC3'\nend", "the form on line 3: Invalid UTF-8 character"},
   };
   for (const auto& [text, message] : kErrors)
     EXPECT_EQ(ReadErrorOf([&] { BinaryOf(text); }), "Error reading " + message);
+
+  std::string deep;
+  for (int depth = 0; depth <= kMaxFormNesting + 1; ++depth) deep += "object C" + std::to_string(depth) + ": TC\n";
+  for (int depth = 0; depth <= kMaxFormNesting + 1; ++depth) deep += "end\n";
+  EXPECT_EQ(ReadErrorOf([&] { BinaryOf(deep); }), "Error reading C101 on line 102: The form is nested too deeply");
 }
 
 TEST(FormText, DamagedBinaryValuesAreRefused) {

@@ -39,7 +39,7 @@ std::optional<TClass> GetClass(std::string_view name) {
 
 TClass FindClass(std::string_view name) {
   if (const std::optional<TClass> type = GetClass(name)) return *type;
-  throw EClassNotFound("Class " + std::string(name) + " not found");
+  throw EClassNotFound("Class " + PrintableText(name) + " not found");
 }
 
 std::vector<TClass> RegisteredClasses() { return Registry(); }

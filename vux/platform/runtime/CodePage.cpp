@@ -31,6 +31,11 @@ std::wstring AnsiToWide(std::string_view text) { return ToWide(CP_ACP, text); }
 
 std::wstring Utf8ToWide(std::string_view text) { return ToWide(CP_UTF8, text); }
 
+bool IsValidUtf8(std::string_view text) {
+  const int size = static_cast<int>(text.size());
+  return text.empty() || MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0) > 0;
+}
+
 std::string WideToAnsi(std::wstring_view text) { return FromWide(CP_ACP, text); }
 
 std::string WideToUtf8(std::wstring_view text) { return FromWide(CP_UTF8, text); }

@@ -55,7 +55,7 @@ void TComponent::BeforeDestruction() {
 void TComponent::SetName(std::string_view name) {
   if (name == name_) return;
   if (!name.empty() && !IsValidIdent(name)) {
-    throw EComponentError("'" + std::string(name) + "' is not a valid component name");
+    throw EComponentError("'" + PrintableText(name) + "' is not a valid component name");
   }
   (owner_ != nullptr ? owner_ : this)->ValidateRename(*this, name_, name);
   name_ = name;

@@ -21,12 +21,12 @@ namespace {
 [[noreturn]] void RaiseUnknownProperty() { throw EReadError("Property does not exist"); }
 
 [[noreturn]] void RaiseUnknownName(std::string_view what, std::string_view name) {
-  throw EReadError(std::string(what).append(" '").append(name).append("' not found"));
+  throw EReadError(std::string(what).append(" '").append(PrintableText(name)).append("' not found"));
 }
 
 std::int64_t ValueOfIdent(const TTypeInfo& type, std::string_view ident) {
   const std::optional<std::int64_t> value = type.ValueOf(ident);
-  if (!value) throw EReadError("Invalid property value '" + std::string(ident) + "'");
+  if (!value) throw EReadError("Invalid property value '" + PrintableText(ident) + "'");
   return *value;
 }
 
@@ -297,7 +297,7 @@ TMethod TFormReader::ReadHandler(const TTypeInfo& type) {
   if (root_->IsDesigning()) return TMethod::Named(name);
   const THandlerInfo* handler = root_->ClassType().FindHandler(name);
   if (handler == nullptr) RaiseUnknownName("Handler", name);
-  if (handler->type != &type) throw EReadError("Handler '" + name + "' does not fit the event");
+  if (handler->type != &type) throw EReadError("Handler '" + PrintableText(name) + "' does not fit the event");
   return handler->Bind(*root_);
 }
 

@@ -20,7 +20,9 @@ class TCollection;
 /// Handlers are those that the root's class offers, or mere names if the root is being designed.
 ///
 /// A damaged form, an unknown property or handler and a value that a setter refuses raise EReadError, an unknown
-/// class its descendant EClassNotFound. The message says where, and the components made so far are freed.
+/// class its descendant EClassNotFound. The message says where, and the components made so far are freed. A root
+/// that existed before, and the existing components that it names as inherited, keep what was read into them up to
+/// the error (the root's name, property values), but get no `Loaded`.
 class TFormReader final : public TReader {
  public:
   /// With `lines`, from ObjectTextToBinary, errors also name the line of the text.

@@ -87,8 +87,18 @@ std::wstring TFormScanner::ReadString() {
       }
     }
     SkipSpace();
-  } while (Accept('+'));
+  } while (AcceptPlus());
   return text;
+}
+
+bool TFormScanner::AcceptPlus() {
+  if (Peek() != '+') return false;
+  TFormScanner after = *this;
+  after.Take(1);
+  // Before it takes the plus, so that the error names the plus's line and not that of what follows.
+  if (!after.AtString()) throw EReadError("String expected");
+  *this = after;
+  return true;
 }
 
 void TFormScanner::ReadQuotedRun(std::wstring& text) {

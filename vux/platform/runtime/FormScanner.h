@@ -39,6 +39,7 @@ class TFormScanner {
   std::string_view PeekIdent() const;
   std::string_view Take(std::size_t count);
   void SkipSpace();
+  bool AcceptPlus();
   void ReadQuotedRun(std::wstring& text);
   wchar_t ReadCharacterCode();
   int ReadHexDigit();

@@ -60,7 +60,7 @@ class TFormParser {
   std::vector<TLineMark> Convert() {
     try {
       writer_.WriteSignature();
-      std::optional<TComponentHeader> header = AcceptHeader();
+      std::optional<THeaderLine> header = AcceptHeader();
       if (!header) throw EReadError("'object' expected");
       ConvertComponent(*header, 0);
       if (!scanner_.AtEnd()) throw EReadError("Text follows the form's end");
@@ -72,9 +72,23 @@ class TFormParser {
   }
 
  private:
+  /// A component's header and the line that it stands on.
+  struct THeaderLine {
+    TComponentHeader header;
+    int line;
+  };
+
   void Mark(int line) { marks_.push_back({binary_.Position(), line}); }
 
-  std::optional<TComponentHeader> AcceptHeader() {
+  /// Judges what the scanner has already left behind as though it stood on `line`.
+  template <class Judge>
+  void OnLine(int line, Judge judge) {
+    token_line_ = line;
+    judge();
+    token_line_ = 0;
+  }
+
+  std::optional<THeaderLine> AcceptHeader() {
     const int line = scanner_.Line();
     TComponentHeader header;
     header.inherited = scanner_.Accept("inherited");
@@ -84,7 +98,7 @@ class TFormParser {
     header.class_name = scanner_.ReadIdent();
     if (scanner_.Accept(':')) header.name = std::exchange(header.class_name, scanner_.ReadIdent());
     header.child_position = AcceptPosition();
-    return header;
+    return THeaderLine{std::move(header), line};
   }
 
   std::optional<int> AcceptPosition() {
@@ -94,12 +108,13 @@ class TFormParser {
     return position;
   }
 
-  void ConvertComponent(const TComponentHeader& header, int depth) {
+  void ConvertComponent(const THeaderLine& parsed, int depth) {
+    const TComponentHeader& header = parsed.header;
     const std::string& label = header.name.empty() ? header.class_name : header.name;
     place_.component = label;
-    CheckFormNesting(depth);
+    OnLine(parsed.line, [depth] { CheckFormNesting(depth); });
     writer_.WriteComponentHeader(header);
-    std::optional<TComponentHeader> child = ConvertPropertiesUpToChild(depth);
+    std::optional<THeaderLine> child = ConvertPropertiesUpToChild(depth);
     while (child) {
       ConvertComponent(*child, depth + 1);
       place_.component = label;
@@ -110,8 +125,8 @@ class TFormParser {
   }
 
   /// Stops after the component's "end", or after the header of its first child, which it returns.
-  std::optional<TComponentHeader> ConvertPropertiesUpToChild(int depth) {
-    std::optional<TComponentHeader> child;
+  std::optional<THeaderLine> ConvertPropertiesUpToChild(int depth) {
+    std::optional<THeaderLine> child;
     while (!scanner_.Accept("end") && !(child = AcceptHeader())) ConvertProperty(depth);
     writer_.WriteListEnd();
     return child;
@@ -131,10 +146,11 @@ class TFormParser {
 
   void ConvertValue(int depth) {
     CheckFormNesting(depth);
+    const int line = scanner_.Line();
     if (scanner_.AtIdent()) return writer_.WriteIdent(scanner_.ReadIdent());
     if (scanner_.AtNumber()) return ConvertNumber();
     if (scanner_.AtString()) return ConvertString();
-    if (scanner_.Accept('[')) return ConvertSet();
+    if (scanner_.Accept('[')) return OnLine(line, [this] { ConvertSet(); });
     if (scanner_.Accept('(')) return ConvertList(depth);
     if (scanner_.Accept('<')) return ConvertCollection(depth);
     if (scanner_.Accept('{')) return writer_.WriteBinary(scanner_.ReadBinary());
@@ -142,9 +158,9 @@ class TFormParser {
   }
 
   void ConvertNumber() {
-    token_line_ = scanner_.Line();
-    WriteNumber(scanner_.ReadNumber());
-    token_line_ = 0;
+    const int line = scanner_.Line();
+    const std::string_view token = scanner_.ReadNumber();
+    OnLine(line, [&] { WriteNumber(token); });
   }
 
   void WriteNumber(std::string_view token) {
@@ -207,6 +223,18 @@ class TFormParser {
   std::vector<TLineMark> marks_;
 };
 
+/// No byte of a line feed is part of another character, so the text can be judged a line at a time.
+void CheckUtf8(std::string_view text) {
+  int line = 1;
+  for (std::size_t start = 0; start < text.size(); ++line) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    if (!IsValidUtf8(text.substr(start, end - start))) {
+      throw EReadError(TFormPlace{.component = {}, .property = {}, .line = line}.Describe("Invalid UTF-8 character"));
+    }
+    start = end + 1;
+  }
+}
+
 }  // namespace
 
 bool SeekBinaryForm(TStream& stream) {
@@ -225,8 +253,9 @@ bool SeekBinaryForm(TStream& stream) {
 
 std::vector<TLineMark> ObjectTextToBinary(std::string_view text, TStream& binary) {
   if (!text.starts_with(kUtf8Mark)) return TFormParser(text, binary).Convert();
-  const std::string ansi = WideToAnsi(Utf8ToWide(text.substr(kUtf8Mark.size())));
-  return TFormParser(ansi, binary).Convert();
+  const std::string_view utf8 = text.substr(kUtf8Mark.size());
+  CheckUtf8(utf8);
+  return TFormParser(WideToAnsi(Utf8ToWide(utf8)), binary).Convert();
 }
 
 }  // namespace vux

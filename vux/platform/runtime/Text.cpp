@@ -40,4 +40,19 @@ bool IsValidIdent(std::string_view text) {
   return !text.empty() && !IsDigit(text.front()) && std::ranges::all_of(text, is_ident_char);
 }
 
+std::string PrintableText(std::string_view text) {
+  constexpr unsigned char kDelete = 0x7F;
+  std::string printable;
+  printable.reserve(text.size());
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < ' ' || code == kDelete) {
+      printable.append("#").append(std::to_string(code));
+    } else {
+      printable += c;
+    }
+  }
+  return printable;
+}
+
 }  // namespace vux

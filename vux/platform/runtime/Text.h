@@ -33,4 +33,8 @@ std::string TrimRight(std::string_view text);
 /// True for a letter or underscore followed by letters, digits and underscores.
 bool IsValidIdent(std::string_view text);
 
+/// `text` with each control character spelled #n, as in the text form: for a message that quotes a name read from
+/// outside, which a zero byte would otherwise cut short and other control bytes garble.
+std::string PrintableText(std::string_view text);
+
 }  // namespace vux
