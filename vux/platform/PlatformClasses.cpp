@@ -30,6 +30,8 @@
 #include <vux/platform/stock/StringGrid.h>
 #include <vux/platform/windowing/Action.h>
 #include <vux/platform/windowing/ActionList.h>
+#include <vux/platform/windowing/DataModule.h>
+#include <vux/platform/windowing/Form.h>
 #include <vux/platform/windowing/Menu.h>
 #include <vux/platform/windowing/MenuItem.h>
 #include <vux/platform/windowing/PopupMenu.h>
@@ -42,13 +44,12 @@ void RegisterPlatformClasses() {
   RegisterClasses<TButton, TEdit, TLabel, TPanel, TScrollBox>();
   RegisterClasses<TFontDialog, TOpenDialog, TOpenPictureDialog, TSaveDialog>();
   RegisterClasses<TListBox, TComboBox, THeaderControl, TMemo, TColorDialog>();
-  RegisterClasses<TBevel, TImage, TAnimate>();
-  RegisterClasses<TBevel, TImage>();
-  RegisterClasses<TPageControl, TTabSheet>();
   RegisterClasses<TBevel, TImage, TAnimate, TDateTimePicker>();
+  RegisterClasses<TPageControl, TTabSheet>();
   RegisterClasses<TDriveComboBox, TDirectoryListBox>();
   RegisterClasses<TStringGrid, TFileListBox, TFindDialog, TReplaceDialog, TPrintDialog>();
   RegisterClasses<TMainMenu, TPopupMenu, TMenuItem, TActionList, TAction>();
+  RegisterClasses<TForm, TDataModule>();
 }
 
 }  // namespace vux

@@ -7,7 +7,7 @@ namespace {
 using enum TSkip;
 
 const std::vector<TExemption> kExemptions = {
-    // {"TClass", "Property", kSetting or kComparing, "the reason"},
+    {"TForm", "PixelsPerInch", kSetting, "a form stored at another resolution is scaled to the screen's when read"},
 };
 
 using Sweep = TClassSweep;

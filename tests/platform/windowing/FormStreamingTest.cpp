@@ -1,6 +1,8 @@
 #include <tests/platform/windowing/Probes.h>
 #include <tests/support/FormTest.h>
+#include <vux/platform/PlatformClasses.h>
 #include <vux/platform/runtime/FormStreams.h>
+#include <vux/platform/runtime/MemoryStream.h>
 #include <vux/platform/stock/Button.h>
 #include <vux/platform/windowing/DataModule.h>
 #include <vux/platform/windowing/DesignerHook.h>
@@ -89,6 +91,15 @@ TEST_F(FormStreamingTest, ADataModuleKeepsItsComponents) {
   ReadComponentText(ComponentToText(*module), *copy);
   EXPECT_NE(copy->FindComponent("M"), nullptr);
   EXPECT_EQ(copy->DesignBounds(), Bounds(5, 0, 200, 0));
+}
+
+TEST_F(FormStreamingTest, EveryPlatformClassCanBeARoot) {
+  RegisterPlatformClasses();
+  for (const std::string_view text : {"object Main: TForm Caption = 'Main' end", "object Data: TDataModule end"}) {
+    TStringStream stream(text);
+    const TOwned<TComponent> root = LoadComponent(stream);
+    EXPECT_EQ(root->Name(), text.substr(7, 4)) << text;
+  }
 }
 
 struct TDesignerProbe final : TDesignerHook {
