@@ -53,15 +53,23 @@ void AddVerbs(TMenuItem& menu, TComponent& component, IDesigner& designer) {
   if (count > 0) AddCommand(menu, cLineCaption);
 }
 
-/// Puts a window in front of all that are not on top. Wine does so only by way of the very top.
+constexpr UINT kRestackFlags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+
+/// Puts a window in front of all but those on top, on the display too. Wine restacks the display only for a window that
+/// comes to the very top of its own order of windows, and does nothing for one that is there already. Such a window
+/// is asked to go behind its owner, which Wine refuses but for the display; Windows would obey, and the window goes to
+/// the top again.
 void BringForward(HWND window) {
   if ((GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) return;
-  for (const HWND place : {HWND_TOPMOST, HWND_NOTOPMOST}) {
-    SetWindowPos(window, place, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  const HWND owner = GetWindow(window, GW_OWNER);
+  if (GetWindow(window, GW_HWNDPREV) == nullptr && owner != nullptr) {
+    SetWindowPos(window, owner, 0, 0, 0, 0, kRestackFlags);
   }
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, kRestackFlags);
 }
 
-/// Windows keeps owned windows above their owner; Wine draws the owner over them whenever the focus moves in it.
+/// Windows keeps owned windows above their owner. Wine does so in its own order of windows, but on the display it
+/// raises the owner over them whenever the focus moves in it. So each is brought forward again, the lowest first.
 /// Disabled ones count too: a modal window disables them all.
 void RaiseOwnedWindows(HWND owner) {
   std::vector<HWND> owned;

@@ -4,11 +4,13 @@
 #include <designer/ObjectInspector.h>
 #include <designer/PaletteBar.h>
 #include <designer/PropertyGrid.h>
+#include <designer/Theme.h>
 #include <dlgs.h>
 #include <gtest/gtest.h>
 #include <tests/designer/Gadget.h>
 #include <tests/support/Input.h>
 #include <tests/support/Modal.h>
+#include <tests/support/Painting.h>
 #include <tests/support/Pump.h>
 #include <tests/support/TempFolder.h>
 #include <vux/platform/runtime/FileStream.h>
@@ -31,6 +33,15 @@ bool IsInFrontOf(HWND upper, HWND lower) {
     if (window == upper) return true;
   }
   return false;
+}
+
+/// Answers a file dialog with a file name, as if it were typed.
+std::function<void(HWND)> ChooseFile(const std::string& file_name) {
+  return [file_name](HWND dialog) {
+    SendMessageA(dialog, CDM_SETCONTROLTEXT, cmb13, ToLParam(file_name.c_str()));
+    SendMessageA(dialog, CDM_SETCONTROLTEXT, edt1, ToLParam(file_name.c_str()));
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  };
 }
 
 /// A caption button follows the mouse in a loop of its own until it is released, so both go in one batch.
@@ -236,11 +247,7 @@ TEST_F(DesignerTest, LosesNothingToADamagedFormAFailedSaveOrAHastyClose) {
   EXPECT_TRUE(button && Designer().IsModified());
 
   const TModalAnswer save("Yes");
-  const TModalAnswer name([&](HWND dialog) {
-    SendMessageA(dialog, CDM_SETCONTROLTEXT, cmb13, ToLParam(folder.Path("Kept").c_str()));
-    SendMessageA(dialog, CDM_SETCONTROLTEXT, edt1, ToLParam(folder.Path("Kept").c_str()));
-    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-  });
+  const TModalAnswer name(ChooseFile(folder.Path("Kept")));
   EXPECT_TRUE(window->CloseQuery());
   EXPECT_TRUE(FileExists(folder.Path("Kept.form")));
 }
@@ -263,6 +270,29 @@ TEST_F(DesignerTest, TheFormStaysInFrontWhileTheDesignerAsksAboutIt) {
   EXPECT_TRUE(PumpUntil([&] { return asked; }));
   EXPECT_TRUE(IsWindowVisible(window->Handle()));
   EXPECT_TRUE(IsInFrontOf(Form().Handle(), window->Handle()));
+}
+
+TEST_F(DesignerTest, TheFormStaysInFrontWhenTheInspectorIsUsedOrAFormFailsToOpen) {
+  // Under Wine the display may show the designer's window over the form while the order of windows says otherwise.
+  const auto form_in_front = [&] {
+    return CountPixels(CaptureScreen(Form()), kWorkspaceColor) == 0 && IsInFrontOf(Form().Handle(), window->Handle());
+  };
+  // The edit on the row that was clicked last takes the focus again when the window is activated.
+  for (const std::string_view row : {"Caption", "Align", "Color", "Caption"}) {
+    SCOPED_TRACE(row);
+    Click(Form(), TPoint(300, 200));
+    Click(Grid(), Grid().ValueRect(Grid().IndexOf(row)).CenterPoint());
+    EXPECT_TRUE(form_in_front());
+  }
+
+  const std::string broken = folder.Write("Broken.form", "object A: TA\r\n  object B: TNoSuchClass\r\n  end\r\nend");
+  const TModalAnswer open(ChooseFile(broken));
+  const TModalAnswer error("OK");
+  Click(Form(), TPoint(300, 200));
+  ClickRow("Caption");
+  PressKey('O', {ssCtrl});
+  EXPECT_NE(error.Text().find("TNoSuchClass"), std::string::npos) << error.Text();
+  EXPECT_TRUE(form_in_front());
 }
 
 }  // namespace
