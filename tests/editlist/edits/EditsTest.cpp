@@ -170,6 +170,83 @@ TEST_F(CompletionTest, StepsThroughThePopupAndEscapeRestores) {
 
 using EditTest = test::TFormTest;
 
+/// Where the screen shows ink in an edit, and its caret, in client coordinates.
+struct TShownLine {
+  int first_ink = -1;
+  int last_ink = -1;
+  int caret = -1;
+};
+
+TShownLine ShownLine(TVUXEdit& edit) {
+  test::Pump();
+  HideCaret(edit.Handle());
+  const TBitmap shot = test::CaptureScreen(edit.ClientRect().Moved(edit.ClientOrigin()));
+  ShowCaret(edit.Handle());
+  TShownLine shown;
+  for (int x = 0; x < shot.Width(); ++x) {
+    for (int y = 0; y < shot.Height(); ++y) {
+      const COLORREF pixel = ColorToRGB(test::PixelAt(shot, x, y));
+      if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) >= 384) continue;
+      if (shown.first_ink < 0) shown.first_ink = x;
+      shown.last_ink = x;
+      break;
+    }
+  }
+  POINT caret{};
+  GetCaretPos(&caret);
+  shown.caret = caret.x;
+  return shown;
+}
+
+TEST_F(EditTest, ShowsThePartOfTheTextAtTheCaretAfterAReplacement) {
+  auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
+  const std::string long_line = "The quick brown fox jumps over the lazy dog, and then over the fence again";
+  const auto paste_over_all = [&](std::string_view text) {
+    Clipboard().SetAsText(text);
+    test::PressKey('A', {TShiftKey::ssCtrl});
+    test::PressKey('V', {TShiftKey::ssCtrl});
+  };
+  test::Click(edit);
+  test::TypeText(long_line + long_line);
+
+  // A shorter text that fits shows whole, with the caret after it.
+  paste_over_all("short words");
+  TShownLine shown = ShownLine(edit);
+  EXPECT_LE(shown.first_ink, 3);
+  EXPECT_GT(shown.last_ink, 30);
+  EXPECT_NEAR(shown.caret, shown.last_ink, 2);
+
+  // A long text that is shorter than the old one shows its end at the caret, before End and after.
+  test::TypeText(long_line + long_line);
+  paste_over_all(long_line);
+  for (const WORD key : {WORD(0), WORD(VK_END)}) {
+    if (key != 0) test::PressKey(key);
+    shown = ShownLine(edit);
+    EXPECT_LT(shown.first_ink, 5) << key;
+    EXPECT_GT(shown.caret, edit.ClientWidth() - 12) << key;
+    EXPECT_NEAR(shown.caret, shown.last_ink, 2) << key;
+  }
+
+  // A letter typed over a long selection shows whole at the start.
+  test::PressKey(VK_HOME);
+  test::PressKey(VK_END, {TShiftKey::ssShift});
+  test::TypeText("W");
+  shown = ShownLine(edit);
+  EXPECT_LE(shown.first_ink, 3);
+  EXPECT_GE(shown.last_ink - shown.first_ink + 2, TScreenCanvas(edit.Font()).TextWidth("W"));
+}
+
+TEST_F(EditTest, TheCaretStandsBeforeTheLetter) {
+  auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
+  test::Click(edit);
+  test::TypeText("HIH");
+  const int end = ShownLine(edit).caret;
+  test::PressKey(VK_HOME);
+  const TShownLine shown = ShownLine(edit);
+  EXPECT_LT(shown.caret, shown.first_ink);
+  EXPECT_GT(end, shown.last_ink);
+}
+
 TEST_F(EditTest, APasswordStaysOffTheClipboard) {
   auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
   edit.SetPasswordChar('*');

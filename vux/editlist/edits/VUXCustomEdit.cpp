@@ -256,23 +256,30 @@ void TVUXCustomEdit::DrawLine(TCanvas& canvas, std::string_view text) {
 }
 
 void TVUXCustomEdit::SetCaret() {
-  if (!Focused() || !Caret().Shown()) return;
+  const bool places_caret = Focused() && Caret().Shown();
   const TLineRuler ruler(display_text_, Font(), Font3D().Tracing());
   const TRect& area = TextRect();
   const int origin = AlignedLeft(ruler.Width());
-  const int unscrolled_x = origin + CaretShiftOf(Font3D()) - 1 + ruler.WidthBefore(CursorPos());
-  const int x = unscrolled_x - scroll_offset_;
+  // The caret is one pixel wide and stands in the column before the character's cell, which is the space that the
+  // previous character leaves, or the margin of the text rectangle: the first column of the cell may be ink.
+  const int caret_origin = origin + CaretShiftOf(Font3D()) - 1;
+  const auto unscrolled_x = [&](int pos) { return caret_origin + ruler.WidthBefore(pos); };
 
+  int offset = scroll_offset_;
+  if (places_caret) {
+    const int x = unscrolled_x(CursorPos()) - offset;
+    if (x > area.right) {
+      offset += x - area.right + area.left + 2;
+    } else if (x < area.left) {
+      offset -= std::abs(x) + area.left + 2;
+    }
+  }
+  // Scrolled no further than the end of the text needs, whatever text was there before: a text that fits shows whole.
   // A text that Alignment pushes out at the left has to scroll the other way.
   const int least_offset = std::min<int>(origin - area.left, 0);
-  int offset = scroll_offset_;
-  if (x > area.right) {
-    offset += x - area.right + area.left + 2;
-  } else if (x < area.left) {
-    offset -= std::abs(x) + area.left + 2;
-  }
-  if (Change(scroll_offset_, std::max(offset, least_offset))) DrawText(-1);
-  SetVUXCaretPos(unscrolled_x - scroll_offset_ + 1, area.top);
+  const int most_offset = std::max<int>(unscrolled_x(ruler.Length() + 1) - area.right + area.left + 2, 0);
+  if (Change(scroll_offset_, std::clamp(offset, least_offset, most_offset))) DrawText(-1);
+  if (places_caret) SetVUXCaretPos(unscrolled_x(CursorPos()) - scroll_offset_, area.top);
 }
 
 int TVUXCustomEdit::CalcMousePos(TPoint point) {

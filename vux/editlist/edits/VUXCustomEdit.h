@@ -76,7 +76,8 @@ class TVUXCustomEdit : public TVUXBaseEdit, public TVUXSpecialButtonsHost {
   void ModifyPaintRect(TRect& rect) override;
   void Paint() override;
   void Dispatch(TMessage& message) override;
-  /// Also scrolls the cursor into view.
+  /// Also scrolls the cursor into view, and never further than the end of the text needs; without the focus only the
+  /// latter.
   void SetCaret() override;
 
  private:
