@@ -67,6 +67,28 @@ TEST_F(CompletionTest, PopupListsEveryMatchSorted) {
   EXPECT_EQ(completion->PopupList(), nullptr);
 }
 
+/// The windows that the desktop's task bar shows a button for, by the buttons that it shows.
+int TaskBarButtons() {
+  int count = 0;
+  for (HWND button = FindWindowExA(FindWindowA("Shell_TrayWnd", nullptr), nullptr, "Button", nullptr);
+       button != nullptr; button = FindWindowExA(GetParent(button), button, "Button", nullptr)) {
+    count += IsWindowVisible(button) ? 1 : 0;
+  }
+  return count;
+}
+
+TEST_F(CompletionTest, ThePopupStaysOutOfTheTaskBar) {
+  completion->SetMode({TVUXAutoCompleteMode::amPopup});
+  test::Click(edit);
+  const int buttons = TaskBarButtons();
+  ASSERT_GT(buttons, 0);
+  test::TypeText("a");
+  ASSERT_NE(completion->PopupList(), nullptr);
+  // The task bar learns of new windows in its own time.
+  EXPECT_FALSE(test::PumpUntil([&] { return TaskBarButtons() != buttons; }, std::chrono::milliseconds(500)));
+  EXPECT_EQ(GetAncestor(completion->PopupList()->Handle(), GA_ROOTOWNER), GetAncestor(edit.Handle(), GA_ROOTOWNER));
+}
+
 TEST_F(CompletionTest, FreeingTheCompletionWhilePoppedUp) {
   completion->SetMode({TVUXAutoCompleteMode::amPopup});
   test::TypeText("a");

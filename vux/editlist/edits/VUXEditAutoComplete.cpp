@@ -9,7 +9,8 @@
 
 namespace vux {
 
-/// A list on the desktop that leaves the focus in the edit. A click chooses an entry.
+/// A list over the edit's window that leaves the focus in the edit. A click chooses an entry. It is a pop-up owned by
+/// that window, not a child of the desktop: the system's task bar would show such a child as a window of its own.
 class TVUXEditAutoComplete::TPopupList : public TListBox {
  public:
   explicit TPopupList(TVUXEditAutoComplete& completion) : completion_(completion) { SetVisible(false); }
@@ -18,7 +19,7 @@ class TVUXEditAutoComplete::TPopupList : public TListBox {
     constexpr int kMaxRows = 8;
     constexpr int kBorderRoom = 5;
     SetFont(edit.Font());
-    SetParentWindow(GetDesktopWindow());
+    SetParentWindow(GetAncestor(edit.Handle(), GA_ROOT));
     Items().Clear();
     for (const std::string& entry : entries) Items().Add(entry);
 
@@ -33,7 +34,7 @@ class TVUXEditAutoComplete::TPopupList : public TListBox {
  protected:
   void CreateParams(TCreateParams& params) override {
     TListBox::CreateParams(params);
-    params.Style |= WS_BORDER;
+    params.Style = (params.Style & ~WS_CHILD) | WS_POPUP | WS_BORDER;
     params.ExStyle = WS_EX_TOOLWINDOW;
   }
 
