@@ -75,6 +75,27 @@ TEST_F(MemoLinesTest, EnterBreaksTheLineAtTheCaret) {
   EXPECT_EQ(memo.GetRowNr(), 2);
 }
 
+TEST_F(MemoLinesTest, TheCaretStandsBeforeTheLetter) {
+  auto& memo = Add<TVUXMemo>(Bounds(8, 8, 200, 150));
+  test::Click(memo);
+  test::TypeText("HIH");
+  test::PressKey(VK_HOME);
+  test::Pump();
+  HideCaret(memo.Handle());
+  const TBitmap shot = test::CaptureScreen(memo.ClientRect().Moved(memo.ClientOrigin()));
+  ShowCaret(memo.Handle());
+  int first_ink = -1;
+  for (int x = 0; x < shot.Width() && first_ink < 0; ++x) {
+    for (int y = 0; y < TScreenCanvas(memo.Font()).TextHeight("H") && first_ink < 0; ++y) {
+      if (test::PixelAt(shot, x, y) == clBlack) first_ink = x;
+    }
+  }
+  POINT caret{};
+  GetCaretPos(&caret);
+  EXPECT_GT(first_ink, 0);
+  EXPECT_LT(caret.x, first_ink);
+}
+
 TEST_F(MemoLinesTest, RowsOfATallWrappedMemo) {
   auto& memo = Add<TVUXMemo>(Bounds(0, 0, 120, 280));
   memo.SetWordWrap(true);

@@ -63,7 +63,9 @@ void TVUXCustomMemo::SetCaret() {
   if (Focused()) {
     const int x = XOf(CursorPos());
     const bool is_in_view = is_row_drawn && x >= TextRect().left && x <= TextRect().right;
-    const TPoint place = is_in_view ? TPoint(x, RowRect(index).top) : kOutOfSight;
+    // The caret is one pixel wide and stands in the column before the character's cell, which is the space that the
+    // previous character leaves, or the margin of the text rectangle: the first column of the cell may be ink.
+    const TPoint place = is_in_view ? TPoint(x - 1, RowRect(index).top) : kOutOfSight;
     SetCaretPos(place.x, place.y);
   }
   if (is_row_drawn && Change(current_row_, CursorRow() + 1)) OnCurrentRowChanged(this);
