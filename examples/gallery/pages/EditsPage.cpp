@@ -98,9 +98,10 @@ class TEditsPage : public TPage {
         "A memo keeps its text, selection and undo in a model of its own, so a long text feels like a short one.\r\n"
         "\r\n"
         "Rows wrap at the last delimiter that fits, and every row is ruled. Select with the mouse or with Shift "
-        "and the arrow keys; Ctrl+Z undoes and Ctrl+Y redoes.\r\n"
+        "and the arrow keys; Ctrl+X, Ctrl+C and Ctrl+V cut, copy and paste, and Undo is on the menu of the right "
+        "mouse button.\r\n"
         "\r\n"
-        "Drag a selection to move it elsewhere; Ctrl+Z twice puts it back.");
+        "Drag a selection to move it elsewhere. That is two changes, so Undo twice puts it back.");
     memo.OnCurrentRowChanged = [this, &memo](TObject*) {
       Say("Memo: row " + IntToStr(memo.GetRowNr()) + " of " + IntToStr(memo.GetRowCount()));
     };

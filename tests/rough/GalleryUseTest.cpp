@@ -1,0 +1,78 @@
+// Gallery pages used as a person uses them, following what their words say.
+
+#include <examples/gallery/GalleryForm.h>
+#include <gtest/gtest.h>
+#include <tests/support/Input.h>
+#include <tests/support/Look.h>
+#include <tests/support/Pump.h>
+#include <vux/editlist/memo/VUXMemo.h>
+#include <vux/platform/windowing/Application.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace vux::gallery {
+namespace {
+
+using namespace test;
+
+class GalleryUse : public testing::Test {
+ protected:
+  GalleryUse() {
+    MoveMouseAway();
+    gallery->Show();
+    SetForegroundWindow(gallery->Handle());
+  }
+
+  ~GalleryUse() override {
+    gallery.Reset();
+    SetLook(TLook::kClassic);
+    MoveMouseAway();
+    Pump();
+  }
+
+  TPage& Open(std::string_view title) {
+    const auto found = std::ranges::find(Pages(), title, &TPageInfo::title);
+    gallery->ShowPage(static_cast<int>(found - Pages().begin()));
+    Pump();
+    return *gallery->Page();
+  }
+
+  TOwned<TGalleryForm> gallery{Application().CreateForm<TGalleryForm>()};
+};
+
+/// Opens the menu of the right button at `point` and chooses the item of that accelerator, as a person does.
+void ChooseFromContextMenu(TControl& control, TPoint point, char accelerator) {
+  const std::jthread chooser([accelerator](const std::stop_token& stop) {
+    while (!stop.stop_requested() && !IsWindowVisible(FindWindowA("#32768", nullptr))) Sleep(10);
+    if (stop.stop_requested()) return;
+    keybd_event(accelerator, 0, 0, 0);
+    keybd_event(accelerator, 0, KEYEVENTF_KEYUP, 0);
+  });
+  Click(control, point, TMouseButton::mbRight);
+  Pump();
+}
+
+TEST_F(GalleryUse, TheMemoOfTheEditsPageDoesWhatItSays) {
+  auto& memo = Open("Edits").Get<TVUXMemo>("Memo");
+  const std::string words = memo.Text();
+  // The edits have no keys for undo and redo; their menu has Undo.
+  EXPECT_EQ(words.find("Ctrl+Z"), std::string::npos);
+  EXPECT_EQ(words.find("Ctrl+Y"), std::string::npos);
+  EXPECT_NE(words.find("Undo twice puts it back"), std::string::npos);
+
+  // A word of the first row, dragged down to another row, and Undo twice from the menu.
+  const TScreenCanvas canvas(memo.Font());
+  const int row_height = canvas.TextHeight("Qp");
+  const TPoint word(canvas.TextWidth("A me") + 2, row_height / 2 + 1);
+  DoubleClick(memo, word);
+  ASSERT_GT(memo.SelLength(), 0);
+  Drag(memo, word, {60, row_height * 6 + row_height / 2});
+  ASSERT_NE(memo.Text(), words);
+  ChooseFromContextMenu(memo, {100, 100}, 'U');
+  ChooseFromContextMenu(memo, {100, 100}, 'U');
+  EXPECT_EQ(memo.Text(), words);
+}
+
+}  // namespace
+}  // namespace vux::gallery
