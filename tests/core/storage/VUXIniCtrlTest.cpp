@@ -29,6 +29,7 @@ class TSample : public TPersistent {
   void SetText(std::string_view value) { text_ = value; }
   TVUXIniUse Use() const { return use_; }
   void SetUse(TVUXIniUse value) { use_ = value; }
+  int Version() const { return 7; }
 
   TNotifyEvent OnChange = [](TObject*) {};
 
@@ -44,6 +45,7 @@ void TSample::Describe(TClassBuilder<Self>& type) {
   type.Publish("Ratio", &Self::Ratio, &Self::SetRatio);
   type.Publish("Text", &Self::Text, &Self::SetText);
   type.Publish("Use", &Self::Use, &Self::SetUse);
+  type.Publish("Version", &Self::Version);
   type.Publish("OnChange", &Self::OnChange);
 }
 
@@ -179,7 +181,7 @@ TEST_P(EitherStorage, ObjectsLeaveNoStaleKeys) {
   EXPECT_EQ(loaded.Use(), TVUXIniUse::ioNone);
 
   ini_.WriteObject("S", TSample());
-  EXPECT_EQ(Lines("S"), "Use=0");
+  EXPECT_EQ(Lines("S"), "Use=0,Version=7");  // a value that cannot be set is written all the same
   ini_.ReadObject("S", loaded);
   EXPECT_EQ(loaded.Text(), "text");
 

@@ -9,8 +9,7 @@ namespace {
 using enum TTypeKind;
 
 bool IsSimple(const TPropInfo& property) {
-  return !property.IsReadOnly() &&
-         IsOneOf(property.type->kind, tkInteger, tkChar, tkEnumeration, tkSet, tkFloat, tkString);
+  return IsOneOf(property.type->kind, tkInteger, tkChar, tkEnumeration, tkSet, tkFloat, tkString);
 }
 
 bool NeedsKey(const TPropInfo& property, const TObject& object) {
@@ -58,7 +57,8 @@ void VUXSaveObjectProperties(TCustomIniFile& ini_file, std::string_view section,
 void VUXLoadObjectProperties(const TCustomIniFile& ini_file, std::string_view section, TObject& object) {
   const TLoadingScope loading;
   for (const TPropInfo& property : object.ClassType().Properties()) {
-    if (!IsSimple(property) || !ini_file.Find(section, property.name)) continue;
+    // A value that cannot be set is saved for whoever reads the settings, and skipped here.
+    if (!IsSimple(property) || property.IsReadOnly() || !ini_file.Find(section, property.name)) continue;
     property.Set(object, Read(ini_file, section, property, property.Get(object)));
   }
 }

@@ -10,11 +10,12 @@ namespace vux {
 class TCustomIniFile;
 class TObject;
 
-/// Writes the properties that a form would store. One that has its default, or is the number 0.0 or an empty string,
-/// has no key afterwards.
+/// Writes the properties whose stored test holds, also those that cannot be set. One that has its default, or is the
+/// number 0.0 or an empty string, has no key afterwards.
 void VUXSaveObjectProperties(TCustomIniFile& ini_file, std::string_view section, const TObject& object);
 
-/// Sets the properties that have a key. Raises EPropertyError for a value that its property's type cannot hold.
+/// Sets the properties that have a key and a setter. Raises EPropertyError for a value that its property's type cannot
+/// hold.
 void VUXLoadObjectProperties(const TCustomIniFile& ini_file, std::string_view section, TObject& object);
 
 }  // namespace vux
