@@ -24,19 +24,27 @@ TBitmap Loaded(std::span<const std::uint8_t> file) {
   return bitmap;
 }
 
-/// A BMP file; `table` holds its colours or bit fields.
-TBytes File(TSize size, WORD bit_count, DWORD compression, std::vector<DWORD> table, const TBytes& bits) {
+/// A BMP file; `table` holds its colours or bit fields. A longer header holds the start of the table.
+TBytes File(TSize size, WORD bit_count, DWORD compression, std::vector<DWORD> table, const TBytes& bits,
+            DWORD header_size = sizeof(BITMAPINFOHEADER)) {
   TMemoryStream file;
   const auto offset = static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + 4 * table.size());
   const auto color_count = static_cast<DWORD>(bit_count <= 8 ? table.size() : 0);
   file.WriteValue<BITMAPFILEHEADER>({0x4D42, 0, 0, 0, offset});
-  file.WriteValue<BITMAPINFOHEADER>({40, size.cx, size.cy, 1, bit_count, compression, 0, 0, 0, color_count, 0});
+  file.WriteValue<BITMAPINFOHEADER>(
+      {header_size, size.cx, size.cy, 1, bit_count, compression, 0, 0, 0, color_count, 0});
   for (const DWORD entry : table) file.WriteValue<DWORD>(entry);
   file.WriteBytes(bits);
   return {file.Bytes().begin(), file.Bytes().end()};
 }
 
 const std::vector<DWORD> kWhiteRedBlue = {0xFFFFFF, 0xFF0000, 0x0000FF};
+
+/// The table, made `count` entries long with black.
+std::vector<DWORD> Surplus(std::vector<DWORD> table, std::size_t count) {
+  table.resize(count);
+  return table;
+}
 
 TEST(Bitmap, EveryFormatKeepsItsPixelsThroughResizingAndSaving) {
   for (const TPixelFormat format : kColorFormats) {
@@ -161,23 +169,74 @@ TEST(BitmapFile, ReadsTheLessUsualForms) {
       {"core header", core_header, "BR"},
       {"top-down", File({1, -2}, 8, BI_RGB, kWhiteRedBlue, {1, 0, 0, 0, 2, 0, 0, 0}), "R/B"},
       {"index beyond the table", File({2, 1}, 4, BI_RGB, kWhiteRedBlue, {0x1F, 0, 0, 0}), "R#"},
-      {"RLE8", File({4, 3}, 8, BI_RLE8, kWhiteRedBlue, {9, 1, 0, 0, 0, 3, 2, 1, 2, 0, 0, 2, 0, 1, 1, 2, 0, 1}),
+      {"RLE8", File({4, 3}, 8, BI_RLE8, kWhiteRedBlue, {4, 1, 0, 0, 0, 3, 2, 1, 2, 0, 0, 2, 0, 1, 1, 2, 0, 1}),
        "...B/BRB./RRRR"},
       {"RLE4", File({8, 1}, 4, BI_RLE4, kWhiteRedBlue, {3, 0x12, 0, 5, 0x02, 0x20, 0x10, 0, 0, 1}), "RBR.BB.R"},
       {"4-4-4", File({2, 1}, 16, BI_BITFIELDS, {0xF00, 0x0F0, 0x00F}, {0x0F, 0x0F, 0xF0, 0}), "FG"},
       {"red first", File({1, 1}, 32, BI_BITFIELDS, {0xFF, 0xFF00, 0xFF0000}, {0xFF, 0, 0, 0}), "R"},
+      // A longer colour table than the depth can index: the first entries count, and the pixels follow the rest.
+      {"3 colours of 1 bit", File({2, 1}, 1, BI_RGB, kWhiteRedBlue, {0x80, 0, 0, 0}), "R."},
+      {"257 colours of 8 bits", File({2, 1}, 8, BI_RGB, Surplus(kWhiteRedBlue, 257), {2, 1, 0, 0}), "BR"},
   };
   for (const auto& c : cases) EXPECT_EQ(SketchOf(Loaded(c.file)), c.picture) << c.name;
 }
 
-TEST(BitmapFile, RefusesImpossibleHeaders) {
+TEST(BitmapFile, KeepsAlphaAlikeInEveryForm) {
+  const TBytes plain = {0x33, 0x22, 0x11, 0x88};  // blue, green, red, alpha
+  constexpr DWORD kAlphaMaskHeader = 56;
+  const struct {
+    const char* name;
+    TBytes file;
+  } cases[] = {
+      {"plain", File({1, 1}, 32, BI_RGB, {}, plain)},
+      {"plain bit fields", File({1, 1}, 32, BI_BITFIELDS, {0xFF0000, 0xFF00, 0xFF}, plain)},
+      {"red first", File({1, 1}, 32, BI_BITFIELDS, {0xFF, 0xFF00, 0xFF0000}, {0x11, 0x22, 0x33, 0x88})},
+      {"alpha mask", File({1, 1}, 32, BI_BITFIELDS, {0xFF, 0xFF00, 0xFF0000, 0xFF000000}, {0x11, 0x22, 0x33, 0x88},
+                          kAlphaMaskHeader)},
+      {"4-4-4-4", File({1, 1}, 16, BI_BITFIELDS, {0xF00, 0xF0, 0xF, 0xF000}, {0x23, 0x81, 0, 0}, kAlphaMaskHeader)},
+  };
+  for (const auto& c : cases) {
+    const TBitmap bitmap = Loaded(c.file);
+    EXPECT_EQ(bitmap.PixelFormat(), pf32bit) << c.name;
+    EXPECT_EQ(bitmap.ReadRows<TPixel32>()[0][0], (TPixel32{0x33, 0x22, 0x11, 0x88})) << c.name;
+  }
+}
+
+TBytes Renamed(TBytes file) {
+  file[1] = 'A';
+  return file;
+}
+
+TEST(BitmapFile, SaysWhatIsWrong) {
   const TBytes some_bits(64);
-  for (const TBytes& file :
-       {File({30000, 20000}, 24, BI_RGB, {}, some_bits), File({-1, 1}, 24, BI_RGB, {}, some_bits),
-        File({1, INT_MIN}, 24, BI_RGB, {}, some_bits), File({1, 1}, 7, BI_RGB, {}, some_bits),
-        File({1, 1}, 24, BI_RLE8, {}, some_bits), File({1, 1}, 1, BI_RGB, kWhiteRedBlue, some_bits),
-        File({30000, 30000}, 8, BI_RLE8, kWhiteRedBlue, {0, 1})}) {
-    EXPECT_THROW(Loaded(file), EInvalidGraphic);
+  const struct {
+    TBytes file;
+    const char* reason;
+  } cases[] = {
+      {{'B', 'M', 0, 0}, "the file ends within its file header"},
+      {Renamed(File({1, 1}, 24, BI_RGB, {}, some_bits)), "no signature \"BM\""},
+      {File({1, 1}, 24, BI_RGB, {}, some_bits, 13), "header size 13"},
+      {File({-1, 1}, 24, BI_RGB, {}, some_bits), "width -1"},
+      {File({1, INT_MIN}, 24, BI_RGB, {}, some_bits), "height -2147483648"},
+      {File({1, 1}, 7, BI_RGB, {}, some_bits), "bit count 7 with compression BI_RGB"},
+      {File({1, 1}, 24, BI_RLE8, {}, some_bits), "bit count 24 with compression BI_RLE8"},
+      {File({30000, 20000}, 24, BI_RGB, {}, some_bits), "1800000000 bytes of pixels where the file holds 64"},
+      {File({30000, 30000}, 8, BI_RLE8, kWhiteRedBlue, {0, 1}),
+       "a size of 30000 x 30000 from 2 bytes of run-length codes"},
+      {File({2, 1}, 8, BI_RLE8, kWhiteRedBlue, {3, 1, 0, 1}), "run-length codes past the end of a row"},
+      {File({2, 1}, 8, BI_RLE8, kWhiteRedBlue, {0, 2, 3, 0, 0, 1}), "run-length codes past the end of a row"},
+      {File({2, 1}, 4, BI_RLE4, kWhiteRedBlue, {2, 0x11, 0, 0, 1, 0x11}), "run-length codes past the end of the image"},
+      {File({2, 1}, 8, BI_RLE8, kWhiteRedBlue, {0, 2, 0, 2, 0, 1}), "run-length codes past the end of the image"},
+      {File({2, 1}, 8, BI_RLE8, kWhiteRedBlue, {1, 1}), "the file ends within its run-length codes"},
+      {File({2, -1}, 8, BI_RLE8, kWhiteRedBlue, {2, 1, 0, 1}), "run-length codes in a top-down image"},
+  };
+  for (const auto& c : cases) {
+    try {
+      Loaded(c.file);
+      ADD_FAILURE() << c.reason;
+    } catch (const EInvalidGraphic& error) {
+      EXPECT_EQ(error.Message(), std::string("Bitmap image is not valid: ") + c.reason);
+    }
   }
 }
 

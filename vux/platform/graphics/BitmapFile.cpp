@@ -1,6 +1,7 @@
 #include <vux/platform/graphics/BitmapFile.h>
 
 #include <vux/platform/graphics/Graphic.h>
+#include <vux/platform/runtime/Format.h>
 #include <vux/platform/runtime/MemoryStream.h>
 
 #include <algorithm>
@@ -16,19 +17,36 @@ using TBitFields = std::array<std::uint32_t, 3>;  // red, green, blue
 
 constexpr WORD kSignature = 'B' | 'M' << 8;
 constexpr DWORD kLargestHeader = sizeof(BITMAPV5HEADER);
+/// The shortest header that holds an alpha mask, after the three colour masks.
+constexpr DWORD kAlphaMaskHeader = sizeof(BITMAPINFOHEADER) + sizeof(TBitFields) + sizeof(DWORD);
+/// Where a 32-bit pixel has no alpha mask, its fourth byte is kept as its alpha, unless a colour uses it.
+constexpr std::uint32_t kFourthByte = 0xFF000000;
 constexpr TBitFields kFields555{0x7C00, 0x03E0, 0x001F};
 constexpr TBitFields kFields565{0xF800, 0x07E0, 0x001F};
 constexpr TBitFields kFields888{0xFF0000, 0x00FF00, 0x0000FF};
 
-void Require(bool condition) {
-  if (!condition) throw EInvalidGraphic(SInvalidBitmap);
+/// Raises EInvalidGraphic with the reason after the system's words.
+template <class... Arguments>
+[[noreturn]] void Refuse(std::string_view reason, const Arguments&... arguments) {
+  throw EInvalidGraphic(std::string(SInvalidBitmap) + ": " + Format(reason, arguments...));
 }
 
+template <class... Arguments>
+void Require(bool condition, std::string_view reason, const Arguments&... arguments) {
+  if (!condition) Refuse(reason, arguments...);
+}
+
+/// `part` names what is cut short.
 template <class T>
-T Read(TStream& stream) {
+T Read(TStream& stream, std::string_view part) {
   T value;
-  Require(stream.Read(&value, sizeof value) == sizeof value);
+  Require(stream.Read(&value, sizeof value) == sizeof value, "the file ends within its %s", part);
   return value;
+}
+
+std::string CompressionName(DWORD compression) {
+  constexpr std::string_view kNames[] = {"BI_RGB", "BI_RLE8", "BI_RLE4", "BI_BITFIELDS", "BI_JPEG", "BI_PNG"};
+  return compression < std::size(kNames) ? std::string(kNames[compression]) : Format("%u", compression);
 }
 
 /// What the headers say, whichever version they are.
@@ -41,6 +59,7 @@ struct TDibHeader {
   DWORD color_count = 0;
   int color_size = sizeof(RGBQUAD);
   TBitFields fields{};
+  std::uint32_t alpha_field = 0;
 
   bool IsRunLengthCoded() const { return compression == BI_RLE8 || compression == BI_RLE4; }
   std::int64_t Stride() const { return DibStride(size.cx, bit_count); }
@@ -62,41 +81,58 @@ bool SuitsDepth(DWORD compression, int bit_count) {
 }
 
 TDibHeader ReadCoreHeader(TStream& stream) {
-  const auto core = Read<BITMAPCOREHEADER>(stream);
+  const auto core = Read<BITMAPCOREHEADER>(stream, "header");
   return {.size = {core.bcWidth, core.bcHeight}, .bit_count = core.bcBitCount, .color_size = sizeof(RGBTRIPLE)};
 }
 
 TDibHeader ReadInfoHeader(TStream& stream) {
   const std::int64_t start = stream.Position();
-  const auto info = Read<BITMAPINFOHEADER>(stream);
-  Require(info.biSize >= sizeof info && info.biSize <= kLargestHeader && info.biHeight != INT32_MIN);
+  const auto info = Read<BITMAPINFOHEADER>(stream, "header");
+  Require(info.biSize >= sizeof info && info.biSize <= kLargestHeader, "header size %u", info.biSize);
+  Require(info.biHeight != INT32_MIN, "height %d", info.biHeight);
 
   TDibHeader header{.size = {info.biWidth, std::abs(info.biHeight)},
                     .top_down = info.biHeight < 0,
                     .bit_count = info.biBitCount,
                     .compression = info.biCompression,
                     .coded_size = info.biSizeImage,
-                    .color_count = info.biClrUsed,
-                    .fields = info.biBitCount == 16 ? kFields555 : kFields888};
-  // The bit fields follow the short header, and lie at the same place within the longer ones.
-  if (info.biCompression == BI_BITFIELDS) header.fields = Read<TBitFields>(stream);
+                    .color_count = info.biClrUsed};
+  // The bit fields follow the short header, and lie at the same place within the longer ones, which add an alpha mask.
+  if (info.biCompression == BI_BITFIELDS) {
+    header.fields = Read<TBitFields>(stream, "bit fields");
+    const bool fourth_byte_is_free = (header.fields[0] | header.fields[1] | header.fields[2]) < kFourthByte;
+    if (info.biSize >= kAlphaMaskHeader) {
+      header.alpha_field = Read<DWORD>(stream, "header");
+    } else if (info.biBitCount == 32 && fourth_byte_is_free) {
+      header.alpha_field = kFourthByte;
+    }
+  }
   stream.SetPosition(std::max(stream.Position(), start + info.biSize));
   return header;
 }
 
+/// The masks of a file that gives none, those of the plain formats.
+void SetPlainFields(TDibHeader& header) {
+  header.fields = header.bit_count == 16 ? kFields555 : kFields888;
+  header.alpha_field = header.bit_count == 32 ? kFourthByte : 0;
+}
+
 TDibHeader ReadHeader(TStream& stream) {
   const std::int64_t start = stream.Position();
-  const bool is_core = Read<DWORD>(stream) == sizeof(BITMAPCOREHEADER);
+  const bool is_core = Read<DWORD>(stream, "header") == sizeof(BITMAPCOREHEADER);
   stream.SetPosition(start);
 
   TDibHeader header = is_core ? ReadCoreHeader(stream) : ReadInfoHeader(stream);
-  Require(header.size.cx > 0 && header.size.cy > 0 && SuitsDepth(header.compression, header.bit_count));
-  Require(header.Stride() <= INT32_MAX / header.size.cy);
-  if (header.bit_count <= 8) {
-    const DWORD capacity = 1U << header.bit_count;
-    Require(header.color_count <= capacity);
-    if (header.color_count == 0) header.color_count = capacity;
-  }
+  Require(header.size.cx > 0, "width %d", header.size.cx);
+  Require(header.size.cy > 0, "height %d", header.size.cy);
+  Require(SuitsDepth(header.compression, header.bit_count), "bit count %d with compression %s", header.bit_count,
+          CompressionName(header.compression));
+  Require(header.Stride() <= INT32_MAX / header.size.cy, "a size of %d x %d, larger than a bitmap can be",
+          header.size.cx, header.size.cy);
+  Require(!header.IsRunLengthCoded() || !header.top_down, "run-length codes in a top-down image");
+  if (header.compression != BI_BITFIELDS) SetPlainFields(header);
+  // A longer table than the depth can index is read past, as most readers do.
+  if (header.bit_count <= 8 && header.color_count == 0) header.color_count = 1U << header.bit_count;
   return header;
 }
 
@@ -104,17 +140,22 @@ TDibHeader ReadHeader(TStream& stream) {
 std::vector<TColor> ReadColors(TStream& stream, const TDibHeader& header, std::int64_t bits_position) {
   std::int64_t table_size = std::int64_t{header.color_count} * header.color_size;
   const std::int64_t earliest = stream.Position() + (header.bit_count <= 8 ? header.color_size : 0);
-  if (bits_position < earliest) bits_position = stream.Position() + table_size;
-  Require(bits_position <= stream.Size());
+  if (bits_position < earliest) {
+    bits_position = stream.Position() + table_size;
+    Require(bits_position <= stream.Size(), "a color table of %u entries beyond the end of the file",
+            header.color_count);
+  }
+  Require(bits_position <= stream.Size(), "a pixel offset beyond the end of the file");
   table_size = std::min(table_size, bits_position - stream.Position());
 
   std::vector<TColor> colors;
   if (header.bit_count <= 8) {
-    const TBytes table = stream.ReadBytes(table_size);
+    const int capacity = 1 << header.bit_count;
+    const TBytes table = stream.ReadBytes(std::min<std::int64_t>(table_size, capacity * header.color_size));
     for (std::size_t i = 0; i + header.color_size <= table.size(); i += header.color_size) {
       colors.push_back(RgbColor(table[i + 2], table[i + 1], table[i]));
     }
-    colors.resize(std::size_t{1} << header.bit_count, clBlack);  // so that every index has a colour
+    colors.resize(capacity, clBlack);  // so that every index has a colour
   }
   stream.SetPosition(bits_position);
   return colors;
@@ -127,9 +168,9 @@ std::optional<TPixelFormat> NativeFormat(const TDibHeader& header) {
   if (header.bit_count == 4) return pf4bit;
   if (header.bit_count == 8) return pf8bit;
   if (header.bit_count == 24) return pf24bit;
-  if (header.bit_count == 16 && header.fields == kFields555) return pf15bit;
-  if (header.bit_count == 16 && header.fields == kFields565) return pf16bit;
-  if (header.bit_count == 32 && header.fields == kFields888) return pf32bit;
+  if (header.bit_count == 16 && header.alpha_field == 0 && header.fields == kFields555) return pf15bit;
+  if (header.bit_count == 16 && header.alpha_field == 0 && header.fields == kFields565) return pf16bit;
+  if (header.bit_count == 32 && header.alpha_field == kFourthByte && header.fields == kFields888) return pf32bit;
   return std::nullopt;
 }
 
@@ -159,12 +200,13 @@ void ReadBitFieldRows(TStream& stream, const TDibHeader& header, TBitmapImage& i
     for (int x = 0; x < header.size.cx; ++x) {
       std::uint32_t pixel = 0;
       std::memcpy(&pixel, &stored[x * pixel_size], pixel_size);
-      row[x] = {ScaledChannel(pixel, blue), ScaledChannel(pixel, green), ScaledChannel(pixel, red), 0};
+      row[x] = {ScaledChannel(pixel, blue), ScaledChannel(pixel, green), ScaledChannel(pixel, red),
+                ScaledChannel(pixel, header.alpha_field)};
     }
   }
 }
 
-/// Unpacks RLE4 and RLE8. Pixels that the codes skip keep index 0; those beyond the edges are dropped.
+/// Unpacks RLE4 and RLE8. Pixels that the codes skip keep index 0; a code that reaches beyond the edges is refused.
 class TRunLengthDecoder {
  public:
   TRunLengthDecoder(const TDibHeader& header, TBitmapImage& image) : header_(header), image_(image) {}
@@ -173,7 +215,7 @@ class TRunLengthDecoder {
     enum TEscape { kEndOfLine, kEndOfBitmap, kDelta };
     // The end mark may be missing, but only after the last pixel.
     while (codes.Remaining() > 0 || !IsComplete()) {
-      const auto [count, value] = Read<TPair>(codes);
+      const auto [count, value] = Read<TPair>(codes, "run-length codes");
       if (count > 0) {
         for (int i = 0; i < count; ++i) Put(value, i);
       } else if (value == kEndOfBitmap) {
@@ -181,7 +223,7 @@ class TRunLengthDecoder {
       } else if (value == kEndOfLine) {
         MoveTo(0, row_ + 1);
       } else if (value == kDelta) {
-        const auto [right, up] = Read<TPair>(codes);
+        const auto [right, up] = Read<TPair>(codes, "run-length codes");
         MoveTo(x_ + right, row_ + up);
       } else {
         CopyLiterals(codes, value);
@@ -194,7 +236,10 @@ class TRunLengthDecoder {
 
   bool IsComplete() const { return row_ + (x_ >= header_.size.cx ? 1 : 0) >= header_.size.cy; }
 
+  /// The end of a row may be reached, and the start of the row above the image.
   void MoveTo(std::int64_t x, std::int64_t row) {
+    Require(row < header_.size.cy || (row == header_.size.cy && x == 0), "run-length codes past the end of the image");
+    Require(x <= header_.size.cx, "run-length codes past the end of a row");
     x_ = x;
     row_ = row;
   }
@@ -202,9 +247,9 @@ class TRunLengthDecoder {
   /// Stores the `n`th pixel of a run from the byte that holds it.
   void Put(std::uint8_t packed, int n) {
     const int index = header_.bit_count == 8 || n % 2 == 1 ? packed : packed >> 4;
-    if (x_ < header_.size.cx && row_ < header_.size.cy) {
-      StoreIndex(StoredRow(image_, header_, static_cast<int>(row_)), static_cast<int>(x_), header_.bit_count, index);
-    }
+    Require(row_ < header_.size.cy, "run-length codes past the end of the image");
+    Require(x_ < header_.size.cx, "run-length codes past the end of a row");
+    StoreIndex(StoredRow(image_, header_, static_cast<int>(row_)), static_cast<int>(x_), header_.bit_count, index);
     ++x_;
   }
 
@@ -213,7 +258,7 @@ class TRunLengthDecoder {
     const int per_byte = 8 / header_.bit_count;
     TPair word{};
     for (int i = 0; i < count; ++i) {
-      if (i % (2 * per_byte) == 0) word = Read<TPair>(codes);
+      if (i % (2 * per_byte) == 0) word = Read<TPair>(codes, "run-length codes");
       Put(word[i / per_byte % 2], i);
     }
   }
@@ -230,8 +275,9 @@ TImagePtr ReadRunLengthCoded(TStream& stream, const TDibHeader& header, TBitmapF
   constexpr std::int64_t kModestPixelCount = 2048 * 2048;
 
   const std::int64_t size = header.coded_size != 0 ? header.coded_size : stream.Remaining();
-  Require(size <= stream.Remaining());
-  Require(std::int64_t{header.size.cx} * header.size.cy <= std::max(size * kMostPixelsPerByte, kModestPixelCount));
+  Require(size <= stream.Remaining(), "%d bytes of run-length codes where the file holds %d", size, stream.Remaining());
+  Require(std::int64_t{header.size.cx} * header.size.cy <= std::max(size * kMostPixelsPerByte, kModestPixelCount),
+          "a size of %d x %d from %d bytes of run-length codes", header.size.cx, header.size.cy, size);
 
   TMemoryStream codes(stream.ReadBytes(size));
   auto image = std::make_shared<TBitmapImage>(header.size, std::move(format));
@@ -245,7 +291,9 @@ TImagePtr ReadDib(TStream& stream, std::int64_t bits_position) {
   TBitmapFormat format{native.value_or(TPixelFormat::pf32bit), true, ReadColors(stream, header, bits_position)};
   if (header.IsRunLengthCoded()) return ReadRunLengthCoded(stream, header, std::move(format));
 
-  Require(header.Stride() * header.size.cy <= stream.Remaining());
+  const std::int64_t pixel_bytes = header.Stride() * header.size.cy;
+  Require(pixel_bytes <= stream.Remaining(), "%d bytes of pixels where the file holds %d", pixel_bytes,
+          stream.Remaining());
   auto image = std::make_shared<TBitmapImage>(header.size, std::move(format));
   if (native) {
     ReadPlainRows(stream, header, *image);
@@ -260,8 +308,9 @@ TImagePtr ReadDib(TStream& stream, std::int64_t bits_position) {
 
 TImagePtr ReadBitmapFile(TStream& stream) {
   const std::int64_t start = stream.Position();
-  const auto file = Read<BITMAPFILEHEADER>(stream);  // its bfSize is wrong in too many files to be of use
-  Require(file.bfType == kSignature);
+  const auto file =
+      Read<BITMAPFILEHEADER>(stream, "file header");  // its bfSize is wrong in too many files to be of use
+  Require(file.bfType == kSignature, "no signature \"BM\"");
   return ReadDib(stream, start + file.bfOffBits);
 }
 

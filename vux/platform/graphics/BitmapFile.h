@@ -8,8 +8,8 @@ namespace vux {
 
 class TStream;
 
-/// Reads a BMP file and leaves the stream after its pixels. Raises EInvalidGraphic for a damaged one, and does so
-/// before it allocates what the data could not fill.
+/// Reads a BMP file and leaves the stream after its pixels. Raises EInvalidGraphic, saying which part is wrong, for a
+/// damaged one, and does so before it allocates what the data could not fill.
 TBitmapImage::TPtr ReadBitmapFile(TStream& stream);
 
 /// The same without the file header, as in a resource.
