@@ -7,7 +7,7 @@ namespace vux {
 
 TInitializations PlatformInitializations() {
   static constexpr TInitialization kSteps[] = {
-      {nullptr, ResetCursors},
+      {MakeCursors, ResetCursors},
       {[] { Screen(); }, FreeScreen},
       {[] { Application(); }, FreeApplication},
   };

@@ -2,6 +2,7 @@
 
 #include <tests/editlist/masked/AmericanSettings.h>
 #include <tests/support/FormTest.h>
+#include <tests/support/Leaks.h>
 #include <vux/editlist/masked/VUXMaskEdit.h>
 #include <vux/platform/runtime/FormStreams.h>
 #include <vux/platform/runtime/FormatSettings.h>
@@ -252,6 +253,18 @@ TEST_F(MaskEditTest, DraggedTextIsMovedOnlyWhereTheNumberTakesIt) {
     EXPECT_EQ(edit->Text(), row.after) << row.before << " " << row.drop_offset;
     edit->SetSuffix("");
   }
+}
+
+TEST_F(MaskEditTest, DraggingTextLeavesNoCursorBehind) {
+  edit->SetMaskType(meTime);
+  edit->SetText("1:02:00 AM");
+  const TPoint inside(24, edit->ClientHeight() / 2);
+  test::Click(*edit, inside);  // what the first click makes, the caret among it, is kept
+  edit->SelectAll();
+  const test::TLeakCheck leaks;
+  test::Click(*edit, inside);  // on the selection, where a drag begins
+  EXPECT_EQ(edit->SelLength(), 0);
+  EXPECT_EQ(leaks.Report(), "");
 }
 
 TEST_F(MaskEditTest, WordDeletesLikeInteger) {

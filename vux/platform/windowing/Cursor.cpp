@@ -169,6 +169,10 @@ void SetOverrideCursor(TCursor cursor) {
   if (cursor == crDefault) RefreshCursor();
 }
 
+void MakeCursors() {
+  for (const TCursor drawn : {crHSplit, crVSplit, crDrag}) CursorHandle(drawn);
+}
+
 void ResetCursors() { Shapes() = {}; }
 
 }  // namespace vux

@@ -43,6 +43,9 @@ HCURSOR CursorHandle(TCursor cursor);
 TCursor OverrideCursor();
 void SetOverrideCursor(TCursor cursor);
 
+/// Draws the shapes that the system lacks, a step of the platform's start-up. They last as long as the program, so
+/// made on first use, such as the first drag of a text, they would seem to be lost there.
+void MakeCursors();
 /// Forgets the override and all shapes that were made: a step of the platform's shutdown.
 void ResetCursors();
 
