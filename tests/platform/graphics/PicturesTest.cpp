@@ -6,6 +6,7 @@
 #include <vux/platform/graphics/Picture.h>
 #include <vux/platform/runtime/FormStreams.h>
 #include <vux/platform/runtime/MemoryStream.h>
+#include <functional>
 
 namespace vux::test {
 namespace {
@@ -124,6 +125,66 @@ TEST(Icon, SurvivesSavingAndRefusesDamage) {
     EXPECT_THROW(loaded.LoadFromStream(cut), EInvalidGraphic);
   }
   EXPECT_EQ(Shown(loaded), "RB");
+}
+
+/// The message of what `load` raises.
+std::string Refusal(const std::function<void()>& load) {
+  try {
+    load();
+  } catch (const EReadError& error) {
+    return error.Message();
+  }
+  return "loaded";
+}
+
+TEST(Icon, SaysWhatIsWrong) {
+  TIcon icon;
+  ListOf("RF")->GetIcon(0, icon);
+  TMemoryStream saved;
+  icon.SaveToStream(saved);
+  const TBytes file(saved.Bytes().begin(), saved.Bytes().end());
+  const auto changed = [&](std::size_t offset, std::uint8_t value) {
+    TBytes copy = file;
+    copy[offset] = value;
+    return copy;
+  };
+  constexpr std::size_t kType = 2, kCount = 4, kFirstOffset = 18, kBitCount = 36;  // bytes of the file
+  const struct {
+    TBytes file;
+    const char* reason;
+  } cases[] = {
+      {{0, 0, 1}, "the file ends within its file header"},
+      {changed(kType, 2), "no icon file (type 2)"},
+      {changed(kCount, 0), "no images"},
+      {TBytes(file.begin(), file.begin() + 10), "the file ends within its directory"},
+      {changed(kFirstOffset, 0xFF), "image 1 beyond the end of the file"},
+      {changed(kBitCount, 7), "bit count 7"},
+      {TBytes(file.begin(), file.end() - 1), "image 1 beyond the end of the file"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Refusal([&] {
+                TSpanStream stream(c.file);
+                TIcon().LoadFromStream(stream);
+              }),
+              std::string("Icon image is not valid: ") + c.reason);
+  }
+}
+
+TEST(ImageList, SaysWhatIsWrong) {
+  const struct {
+    const char* data;
+    const char* reason;
+  } cases[] = {
+      {"494D010101000400040002000100FFFFFFFF0100FFFFFFFFFFFFFFFF", "no signature \"IL\""},
+      {"494C010101000400040000000100FFFFFFFF0100FFFFFFFFFFFFFFFF", "an image size of 0 x 1"},
+      {"494C010101000400040002000100FFFFFFFF0100FFFFFFFFFFFFFFFF", "its images hold 0 of 1"},
+  };
+  for (const auto& c : cases) {
+    const std::string form = std::string("object L: TImageList Bitmap = {") + c.data + "} end";
+    const std::string message = Refusal([&] { ReadComponentText(form, *ListOf("RR")); });
+    EXPECT_NE(message.find(std::string("The stored image list is not valid: ") + c.reason), std::string::npos)
+        << message;
+  }
 }
 
 TEST(Picture, ChoosesItsKindByTheFileAndPassesChangesOn) {

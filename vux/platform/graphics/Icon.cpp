@@ -1,6 +1,7 @@
 #include <vux/platform/graphics/Icon.h>
 
 #include <vux/platform/graphics/BitmapImage.h>
+#include <vux/platform/runtime/Format.h>
 #include <vux/platform/runtime/MemoryStream.h>
 
 #include <algorithm>
@@ -37,13 +38,16 @@ struct TIconEntry {
 
 constexpr int kMaxSide = 1024;
 
-void Require(bool condition) {
-  if (!condition) throw EInvalidGraphic(SInvalidIcon);
+/// Raises EInvalidGraphic with the reason after the system's words.
+template <class... Arguments>
+void Require(bool condition, std::string_view reason, const Arguments&... arguments) {
+  if (!condition) throw EInvalidGraphic(std::string(SInvalidIcon) + ": " + Format(reason, arguments...));
 }
 
+/// `part` names what is cut short.
 template <class T>
-T ValueAt(TByteSpan bytes, std::size_t offset) {
-  Require(offset + sizeof(T) <= bytes.size());
+T ValueAt(TByteSpan bytes, std::size_t offset, std::string_view part) {
+  Require(offset + sizeof(T) <= bytes.size(), "the file ends within its %s", part);
   T value;
   std::memcpy(&value, bytes.data() + offset, sizeof value);
   return value;
@@ -53,8 +57,8 @@ TIconEntry DescribePng(TByteSpan data) {
   constexpr std::size_t kWidthOffset = 16;
   const auto big_endian_at = [data](std::size_t offset) {
     std::uint32_t value = 0;
-    for (std::size_t i = 0; i < sizeof value; ++i) value = value << 8 | ValueAt<std::uint8_t>(data, offset + i);
-    Require(value >= 1 && value <= kMaxSide);
+    for (std::size_t i = 0; i < sizeof value; ++i) value = value << 8 | ValueAt<std::uint8_t>(data, offset + i, "PNG");
+    Require(value >= 1 && value <= kMaxSide, "a PNG side of %u", value);
     return static_cast<int>(value);
   };
   return {{big_endian_at(kWidthOffset), big_endian_at(kWidthOffset + 4)}, 32, data};
@@ -62,29 +66,35 @@ TIconEntry DescribePng(TByteSpan data) {
 
 /// The system believes the header, so it is checked here that the data hold all that it promises.
 TIconEntry DescribeDib(TByteSpan data) {
-  const auto header = ValueAt<BITMAPINFOHEADER>(data, 0);
+  const auto header = ValueAt<BITMAPINFOHEADER>(data, 0, "bitmap header");
   const TSize size(header.biWidth, header.biHeight / 2);  // the height counts the mask too
   const int bit_count = header.biBitCount;
-  Require(header.biSize == sizeof header && header.biCompression == BI_RGB && IsOneOf(bit_count, 1, 4, 8, 16, 24, 32));
-  Require(size.cx >= 1 && size.cx <= kMaxSide && size.cy >= 1 && size.cy <= kMaxSide);
+  Require(header.biSize == sizeof header, "header size %u", header.biSize);
+  Require(header.biCompression == BI_RGB, "compression %u", header.biCompression);
+  Require(IsOneOf(bit_count, 1, 4, 8, 16, 24, 32), "bit count %d", bit_count);
+  Require(size.cx >= 1 && size.cx <= kMaxSide && size.cy >= 1 && size.cy <= kMaxSide, "a size of %d x %d", size.cx,
+          size.cy);
 
   const std::int64_t color_count = header.biClrUsed == 0 && bit_count <= 8 ? 1 << bit_count : header.biClrUsed;
-  const std::int64_t pixel_bytes = (DibStride(size.cx, bit_count) + DibStride(size.cx, 1)) * size.cy;
-  Require(header.biSize + color_count * std::int64_t{sizeof(RGBQUAD)} + pixel_bytes <= std::ssize(data));
+  const std::int64_t needed = header.biSize + color_count * std::int64_t{sizeof(RGBQUAD)} +
+                              (DibStride(size.cx, bit_count) + DibStride(size.cx, 1)) * size.cy;
+  Require(needed <= std::ssize(data), "an image of %d bytes where its entry holds %d", needed, std::ssize(data));
   return {size, bit_count, data};
 }
 
 std::vector<TIconEntry> ReadDirectory(TByteSpan file) {
   constexpr std::uint32_t kPngSignature = 0x474E5089;
-  const auto header = ValueAt<TFileHeader>(file, 0);
-  Require(header.reserved == 0 && header.type == TFileHeader().type && header.count > 0);
+  const auto header = ValueAt<TFileHeader>(file, 0, "file header");
+  Require(header.reserved == 0 && header.type == TFileHeader().type, "no icon file (type %u)", header.type);
+  Require(header.count > 0, "no images");
 
   std::vector<TIconEntry> entries;
   for (std::size_t i = 0; i < header.count; ++i) {
-    const auto entry = ValueAt<TDirectoryEntry>(file, sizeof header + i * sizeof(TDirectoryEntry));
-    Require(std::uint64_t{entry.offset} + entry.size <= file.size());
+    const auto entry = ValueAt<TDirectoryEntry>(file, sizeof header + i * sizeof(TDirectoryEntry), "directory");
+    Require(std::uint64_t{entry.offset} + entry.size <= file.size(), "image %d beyond the end of the file", i + 1);
     const TByteSpan data = file.subspan(entry.offset, entry.size);
-    entries.push_back(ValueAt<std::uint32_t>(data, 0) == kPngSignature ? DescribePng(data) : DescribeDib(data));
+    const bool is_png = ValueAt<std::uint32_t>(data, 0, "images") == kPngSignature;
+    entries.push_back(is_png ? DescribePng(data) : DescribeDib(data));
   }
   return entries;
 }
@@ -101,7 +111,7 @@ TIconHandle MakeIcon(const TIconEntry& entry, TSize size) {
   TBytes data(entry.data.begin(), entry.data.end());  // a copy is aligned
   TIconHandle icon(CreateIconFromResourceEx(data.data(), static_cast<DWORD>(data.size()), TRUE, kFormatVersion, size.cx,
                                             size.cy, LR_DEFAULTCOLOR));
-  Require(static_cast<bool>(icon));
+  Require(static_cast<bool>(icon), "the system refuses an image of %d x %d", entry.size.cx, entry.size.cy);
   return icon;
 }
 

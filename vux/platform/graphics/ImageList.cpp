@@ -3,6 +3,7 @@
 #include <vux/platform/graphics/Bitmap.h>
 #include <vux/platform/graphics/Icon.h>
 #include <vux/platform/runtime/Filer.h>
+#include <vux/platform/runtime/Format.h>
 #include <vux/platform/runtime/MemoryStream.h>
 
 #include <commctrl.h>
@@ -50,14 +51,17 @@ TBitmap MaskFor(const TBitmap& image, TColor color) {
   return mask;
 }
 
-void RequireStored(bool condition) {
-  if (!condition) throw EReadError("The stored image list is not valid");
+template <class... Arguments>
+void RequireStored(bool condition, std::string_view reason, const Arguments&... arguments) {
+  if (!condition) throw EReadError("The stored image list is not valid: " + Format(reason, arguments...));
 }
 
-TBitmap ReadSheet(TStream& stream, TSize size, int count) {
+/// `part` says which sheet it is: "images" or "masks".
+TBitmap ReadSheet(TStream& stream, TSize size, int count, std::string_view part) {
   TBitmap sheet;
   sheet.LoadFromStream(stream);
-  RequireStored(!sheet.Empty() && (sheet.Width() / size.cx) * std::int64_t{sheet.Height() / size.cy} >= count);
+  const std::int64_t held = (sheet.Width() / size.cx) * std::int64_t{sheet.Height() / size.cy};
+  RequireStored(held >= count, "its %s hold %d of %d", part, held, count);
   return sheet;
 }
 
@@ -337,12 +341,13 @@ void TCustomImageList::ReadData(TStream& stream) {
   const auto header = stream.ReadValue<TStoredHeader>();
   const TSize size(header.width, header.height);
   const bool masked = (header.flags & ILC_MASK) != 0;
-  RequireStored(header.signature == TStoredHeader().signature && IsValidSize(size));
+  RequireStored(header.signature == TStoredHeader().signature, "no signature \"IL\"");
+  RequireStored(IsValidSize(size), "an image size of %d x %d", size.cx, size.cy);
 
   TListHandle list;
   if (header.count > 0) {
-    const TBitmap images = ReadSheet(stream, size, header.count);
-    const TBitmap masks = masked ? ReadSheet(stream, size, header.count) : TBitmap();
+    const TBitmap images = ReadSheet(stream, size, header.count, "images");
+    const TBitmap masks = masked ? ReadSheet(stream, size, header.count, "masks") : TBitmap();
     list = CreateList(size, masked);
     AddSheet(list.Get(), size, header.count, images, masks);
   }
