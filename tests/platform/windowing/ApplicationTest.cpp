@@ -2,12 +2,20 @@
 #include <tests/support/FormTest.h>
 #include <tests/support/Modal.h>
 #include <tests/support/Timers.h>
+#include <vux/platform/runtime/FileNames.h>
+#include <vux/platform/runtime/Files.h>
+#include <vux/platform/runtime/Handle.h>
 #include <vux/platform/stock/Button.h>
 #include <vux/platform/stock/Label.h>
+#include <vux/platform/stock/Memo.h>
 #include <vux/platform/windowing/ActionList.h>
 #include <vux/platform/windowing/Application.h>
 #include <vux/platform/windowing/HintWindow.h>
 #include <vux/platform/windowing/Screen.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace vux {
 namespace {
@@ -113,6 +121,92 @@ TEST_F(ApplicationTest, F1AsksForTheHelpOfTheFocusedControlOrItsParent) {
   Add<TButton>().SetFocus();
   test::PressKey(VK_F1);
   EXPECT_EQ(asked, 42U);
+}
+
+class TBrokenForm : public TForm {
+  VUX_CLASS(TBrokenForm, TForm);
+};
+
+void TBrokenForm::Describe(TClassBuilder<Self>&) {}
+
+/// What a program that lets an exception escape main shows and writes: a main form that cannot be read makes the
+/// reader rethrow, and a plain throw is new. The next test runs each in a program of its own.
+const struct TEscape {
+  const char* name;
+  void (*run)();
+  const char* message;
+} kEscapes[] = {
+    {"AMainFormThatCannotBeRead",
+     [] {
+       RegisterClasses<TMemo>();
+       Application().CreateForm<TBrokenForm>();
+     },
+     "Error reading Notes.Shade on line 4: Property does not exist"},
+    {"AnErrorInMain", [] { throw EConvertError("Not a number"); }, "Not a number"},
+};
+
+// Not caught, so only in a program of its own: the test below starts it.
+TEST(EscapedException, DISABLED_EndsTheProgram) {
+  const char* wanted = std::getenv("VUX_ESCAPE");
+  for (const TEscape& escape : kEscapes) {
+    if (wanted == nullptr || std::string_view(wanted) != escape.name) continue;
+    static std::unique_ptr<test::TModalAnswer> answer;
+    answer = std::make_unique<test::TModalAnswer>([](HWND box) {
+      std::printf("box '%s':\n%s", answer->Title().c_str(), answer->Text().c_str());
+      std::fflush(stdout);
+      PostMessageA(box, WM_COMMAND, IDOK, 0);
+    });
+    escape.run();
+  }
+}
+
+/// The output of this program, run with the arguments and VUX_ESCAPE set, without CRs, and its exit code.
+std::pair<std::string, DWORD> RunThisProgram(const std::string& arguments, const char* escape) {
+  SECURITY_ATTRIBUTES inherited{};
+  inherited.nLength = sizeof inherited;
+  inherited.bInheritHandle = TRUE;
+  HANDLE reading = nullptr;
+  HANDLE writing = nullptr;
+  EXPECT_TRUE(CreatePipe(&reading, &writing, &inherited, 0));
+  const TKernelHandle output(reading);
+  SetHandleInformation(reading, HANDLE_FLAG_INHERIT, 0);
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdOutput = startup.hStdError = writing;
+  std::string command = '"' + ProgramFileName() + "\" " + arguments;
+  SetEnvironmentVariableA("VUX_ESCAPE", escape);
+  PROCESS_INFORMATION started{};
+  const bool is_started =
+      CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &started);
+  SetEnvironmentVariableA("VUX_ESCAPE", nullptr);
+  CloseHandle(writing);
+  if (!is_started) return {"cannot start " + command, 0};
+  const TKernelHandle process(started.hProcess);
+  CloseHandle(started.hThread);
+  std::string text;
+  char buffer[4096];
+  DWORD size = 0;
+  while (ReadFile(output.Get(), buffer, sizeof buffer, &size, nullptr) && size > 0) text.append(buffer, size);
+  WaitForSingleObject(process.Get(), INFINITE);
+  DWORD exit_code = 0;
+  GetExitCodeProcess(process.Get(), &exit_code);
+  std::erase(text, '\r');
+  return {text, exit_code};
+}
+
+TEST(EscapedException, IsShownAndWrittenOnTheErrorStreamBeforeTheProgramEnds) {
+  for (const TEscape& escape : kEscapes) {
+    SCOPED_TRACE(escape.name);
+    const auto [output, exit_code] = RunThisProgram(
+        "--gtest_catch_exceptions=0 --gtest_also_run_disabled_tests --gtest_filter=*DISABLED_EndsTheProgram",
+        escape.name);
+    const std::string program = ChangeFileExt(ExtractFileName(ProgramFileName()), "");
+    EXPECT_NE(output.find(program + ": " + escape.message + '\n'), std::string::npos) << output;
+    const size_t box = output.find("box '" + program + "':\n");
+    EXPECT_NE(output.find('\n' + std::string(escape.message) + ".\n", box), std::string::npos) << output;
+    EXPECT_NE(exit_code, 0u);
+  }
 }
 
 class TOwnHintWindow : public THintWindow {

@@ -7,6 +7,10 @@
 #include <vux/platform/windowing/Mouse.h>
 #include <vux/platform/windowing/Screen.h>
 
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+
 // The application's life cycle, message loop, errors, hints and help. Its window is in ApplicationWindow.cpp.
 
 namespace vux {
@@ -18,6 +22,60 @@ bool IsMDIKey(MSG& msg) {
   const TCustomForm* form = Screen().ActiveForm();
   if (form == nullptr || form->FormStyle() != TFormStyle::fsMDIChild || !form->HandleAllocated()) return false;
   return !form->IsDesigning() && TranslateMDISysAccel(GetParent(form->WindowHandle()), &msg);
+}
+
+/// Where the program has a standard error stream, as a console program does, writes a line on it.
+void WriteStandardError(std::string_view text) {
+  const HANDLE stream = GetStdHandle(STD_ERROR_HANDLE);
+  if (stream == nullptr || stream == INVALID_HANDLE_VALUE) return;
+  const std::string line = ChangeFileExt(ExtractFileName(ProgramFileName()), "") + ": " + std::string(text) + "\r\n";
+  DWORD written = 0;
+  WriteFile(stream, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+}
+
+/// The text of the current exception; empty for an EAbort, which is silent.
+std::string CurrentExceptionText() noexcept {
+  try {
+    throw;
+  } catch (const EAbort&) {
+    return {};
+  } catch (const std::bad_alloc&) {
+    return "Out of memory";
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+    return "Unknown error";
+  }
+}
+
+// An exception that escapes main, such as one from a main form that cannot be read, ends the program: a new one in
+// std::terminate, a rethrown one in abort, which is where the unwinder of this platform goes when a rethrown exception
+// finds no handler. Both tell the person why first.
+std::terminate_handler previous_terminate = nullptr;
+void (*previous_abort)(int) = SIG_DFL;
+
+/// Tells the person, once, of the exception that ends the program: on the standard error stream, and as the
+/// application reports every exception.
+void ReportEscapedException() noexcept {
+  static std::atomic_flag reported;
+  const std::exception_ptr error = std::current_exception();
+  if (error == nullptr || the_application == nullptr || reported.test_and_set()) return;
+  try {
+    std::rethrow_exception(error);
+  } catch (...) {
+    if (const std::string text = CurrentExceptionText(); !text.empty()) WriteStandardError(text);
+    the_application->HandleException(nullptr);
+  }
+}
+
+[[noreturn]] void OnTerminate() {
+  ReportEscapedException();
+  std::abort();
+}
+
+void OnAbort(int signal) {
+  ReportEscapedException();
+  if (previous_abort != SIG_DFL && previous_abort != SIG_IGN && previous_abort != SIG_ERR) previous_abort(signal);
 }
 
 bool RaiseActionEvent(const TEvent<void(TBasicAction*, bool&)>& event, TBasicAction& action) {
@@ -45,9 +103,15 @@ TApplication::TApplication()
     : hints_(std::make_unique<THintTracker>(*this)), title_(ChangeFileExt(ExtractFileName(ExeName()), "")) {
   if (the_application != nullptr) throw EInvalidOperation("There can be only one application object");
   the_application = this;
+  previous_terminate = std::set_terminate(OnTerminate);
+  previous_abort = std::signal(SIGABRT, OnAbort);
 }
 
-TApplication::~TApplication() { the_application = nullptr; }
+TApplication::~TApplication() {
+  std::signal(SIGABRT, previous_abort);
+  std::set_terminate(previous_terminate);
+  the_application = nullptr;
+}
 
 void TApplication::AfterConstruction() {
   Base::AfterConstruction();

@@ -73,6 +73,9 @@ class TApplication : public TComponent {
   // Errors
 
   /// For a `catch` block: gives the current exception to OnException, or else shows it. EAbort passes silently.
+  /// While the application lives, an exception that nothing catches, such as one from a main form that cannot be read
+  /// before `Run`, comes here too before the program ends, and is written on the standard error stream first where
+  /// the program has one, as a console program does.
   void HandleException(TObject* sender) noexcept;
   /// Calls `action`, and gives what it raises to HandleException.
   void Attempt(TObject* sender, TFunctionRef<void()> action) noexcept;
