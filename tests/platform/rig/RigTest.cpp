@@ -72,5 +72,16 @@ TEST(Rig, RemovesATempFolderWithItsFiles) {
   EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
+// Wine writes a complaint on the error stream whenever a program asks for the label of a drive whose device it may not
+// read, as the drive pickers do.
+TEST(Rig, LetsTheLabelOfEveryDriveBeReadInSilence) {
+  for (const char* device : {"\\\\.\\C:", "\\\\.\\Z:"}) {
+    const HANDLE opened =
+        CreateFileA(device, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_NE(opened, INVALID_HANDLE_VALUE) << device << " cannot be read: " << GetLastError();
+    if (opened != INVALID_HANDLE_VALUE) CloseHandle(opened);
+  }
+}
+
 }  // namespace
 }  // namespace vux::test
