@@ -37,6 +37,8 @@ TEST(Conversions, ABadFontStyleRaisesAfterTheOtherFieldsAreSet) {
   font.SetStyle({fsItalic});
   EXPECT_THROW(VUXStringToFont("Arial,big,$00123456,yes,0,0,0", font), EConvertError);
   EXPECT_EQ(VUXFontToString(font), "Arial,10,$00123456,0,0,0,0");
+  EXPECT_THROW(VUXStringToFont("Arial,12,clRed,1,1,no,0", font), EConvertError);
+  EXPECT_EQ(VUXFontToString(font), "Arial,12,clRed,0,0,0,0");
 }
 
 }  // namespace

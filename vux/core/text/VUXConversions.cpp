@@ -48,9 +48,12 @@ void VUXStringToFont(std::string_view text, TFont& font) {
   font.SetSize(StrToIntDef(fields[kSize], kFallbackFontSize));
   font.SetColor(StringToColor(fields[kColor]));
   font.SetStyle({});
+  // Taken in whole: a field that is no number leaves the font without any style.
+  TFontStyles styles;
   for (const TFontStyle style : TFontStyles::All()) {
-    if (LOBYTE(StrToInt(fields[kFirstStyle + Ord(style)])) != 0) font.SetStyle(font.Style() + style);
+    if (LOBYTE(StrToInt(fields[kFirstStyle + Ord(style)])) != 0) styles = styles + style;
   }
+  font.SetStyle(styles);
 }
 
 }  // namespace vux
