@@ -295,5 +295,26 @@ TEST_F(DesignerTest, TheFormStaysInFrontWhenTheInspectorIsUsedOrAFormFailsToOpen
   EXPECT_TRUE(form_in_front());
 }
 
+/// The font of a new component names a face that this machine lacks, and the dialog shows another face and size for it.
+TEST_F(DesignerTest, TheFontDialogChangesOnlyWhatIsChangedInIt) {
+  auto& button = Place<TButton>(Bounds(16, 16, 0, 0));
+  TFont font;
+  font.Assign(button.Font());
+  Designer().Save(folder.Path("Font.form"));
+  ClickRow("Font");
+  const TModalAnswer untouched(IDOK);
+  Click(Grid(), Grid().DialogButtonRect().CenterPoint());
+  EXPECT_TRUE(button.Font().SameAs(font)) << ComponentToText(button);
+  EXPECT_FALSE(Designer().IsModified());
+
+  const TModalAnswer underlined([](HWND dialog) {
+    SendDlgItemMessageA(dialog, chx2, BM_CLICK, 0, 0);
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  });
+  Click(Grid(), Grid().DialogButtonRect().CenterPoint());
+  font.SetStyle({TFontStyle::fsUnderline});
+  EXPECT_TRUE(button.Font().SameAs(font)) << ComponentToText(button);
+}
+
 }  // namespace
 }  // namespace vux::designer

@@ -130,7 +130,7 @@ class TVUXInPlaceListProperty : public TClassProperty {
  public:
   TPropertyAttributes GetAttributes() const override { return {TPropertyAttribute::paDialog}; }
   void Edit() override {
-    if (T* list = GetObjectValue<T>(); list != nullptr && edit(*list)) SetObjectValue(list);
+    if (T* list = GetObjectValue<T>(); list != nullptr && edit(*list)) Designer().Modified();
   }
 };
 

@@ -33,8 +33,10 @@ void TColorProperty::PropDrawValue(TCanvas& canvas, const TRect& rect, bool) con
 
 void TFontProperty::Edit() {
   const auto dialog = CreateOwned<TFontDialog>();
-  dialog->Font().Assign(*GetObjectValue<TFont>());
-  if (dialog->Execute()) SetObjectValue(&dialog->Font());
+  const TFont& font = *GetObjectValue<TFont>();
+  dialog->Font().Assign(font);
+  if (!dialog->Execute()) return;
+  if (!AllEqual() || !dialog->Font().SameAs(font)) SetObjectValue(&dialog->Font());
 }
 
 std::vector<std::string> TFontNameProperty::GetValues() const { return Screen().Fonts(); }

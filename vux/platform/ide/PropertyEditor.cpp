@@ -67,17 +67,20 @@ TValue TPropertyEditor::GetValueAt(int index) const {
   return properties_[index].info->Get(object);
 }
 
+/// A value that a component has already is not set again, so that confirming what is shown changes nothing.
 void TPropertyEditor::Store(const TValue& value) {
+  bool is_changed = false;
   for (int index = 0; index < PropCount(); ++index) {
-    const bool is_own_object = std::holds_alternative<TObject*>(value) && GetValueAt(index) == value;
+    if (GetValueAt(index) == value) continue;
     try {
-      if (!is_own_object) properties_[index].info->Set(GetComponent(index), value);
+      properties_[index].info->Set(GetComponent(index), value);
+      is_changed = true;
     } catch (...) {
-      if (index > 0) Designer().Modified();  // those before it have changed
+      if (is_changed) Designer().Modified();  // those before it have changed
       throw;
     }
   }
-  Designer().Modified();
+  if (is_changed) Designer().Modified();
 }
 
 void DefaultPropertyDrawName(const TPropertyEditor& editor, TCanvas& canvas, const TRect& rect) {

@@ -23,6 +23,9 @@ class TFontDialog : public TCommonDialog {
   void SetOptions(TFontDialogOptions value) { options_ = value; }
 
  private:
+  /// Watches which controls change, and answers the help button.
+  static UINT_PTR CALLBACK Hook(HWND dialog, UINT msg, WPARAM wparam, LPARAM lparam);
+
   TFont font_;
   TFontDialogOptions options_{TFontDialogOption::fdEffects};
 };
