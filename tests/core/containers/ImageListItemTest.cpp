@@ -109,15 +109,30 @@ TEST(ImageStrip, RefusesARecordThatClaimsMoreThanItHolds) {
   constexpr int kHeight = 1;
   constexpr int kWidth = 5;
   constexpr int kCount = 14;
-  const std::pair<int, std::int32_t> rows[] = {{kHeight, 0}, {kHeight, 2}, {kWidth, -1}, {kCount, -1}, {kCount, 3}};
-  for (const auto& [offset, value] : rows) {
+  const struct {
+    int offset;
+    std::int32_t value;
+    const char* reason;
+  } rows[] = {
+      {kHeight, 0, "an image size of 2 x 0"},
+      {kHeight, 2, "its bitmap of 4 x 1 holds fewer than 2 images of 2 x 2"},
+      {kWidth, -1, "an image size of -1 x 1"},
+      {kCount, -1, "a count of -1"},
+      {kCount, 5, "its bitmap of 4 x 1 holds fewer than 5 images of 2 x 1"},
+  };
+  for (const auto& row : rows) {
     const auto strip = Strip(".rg.", true);
     TMemoryStream record;
     strip->SaveToStream(record);
-    record.SetPosition(offset);
-    record.WriteValue<std::int32_t>(value);
+    record.SetPosition(row.offset);
+    record.WriteValue<std::int32_t>(row.value);
     record.SetPosition(0);
-    EXPECT_THROW(strip->LoadFromStream(record), EReadError) << offset << " " << value;
+    try {
+      strip->LoadFromStream(record);
+      ADD_FAILURE() << row.reason;
+    } catch (const EReadError& error) {
+      EXPECT_EQ(error.Message(), std::string("The image strip is damaged: ") + row.reason);
+    }
   }
 }
 

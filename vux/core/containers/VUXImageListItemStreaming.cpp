@@ -5,6 +5,7 @@
 #include <vux/platform/runtime/FileNames.h>
 #include <vux/platform/runtime/FileStream.h>
 #include <vux/platform/runtime/Filer.h>
+#include <vux/platform/runtime/Format.h>
 #include <vux/platform/runtime/MemoryStream.h>
 
 // After the head, the record holds Height, Width and AllocBy as Int32, Masked as a byte, and the strip: the number of
@@ -15,8 +16,9 @@ namespace {
 
 constexpr TVUXListItemClassType kClassType = TVUXListItemClassType::icImageList;
 
-void RequireSound(bool condition) {
-  if (!condition) throw EReadError("The image strip is damaged");
+template <class... Arguments>
+void RequireSound(bool condition, std::string_view reason, const Arguments&... arguments) {
+  if (!condition) throw EReadError("The image strip is damaged: " + Format(reason, arguments...));
 }
 
 }  // namespace
@@ -34,14 +36,17 @@ void TVUXImageListItem::ReadData(TStream& stream) {
 
 void TVUXImageListItem::ReadStrip(TStream& stream, TSize size, bool masked) {
   const int count = stream.ReadValue<std::int32_t>();
-  RequireSound(size.cx >= 1 && size.cy >= 1 && count >= 0);
-  const auto read_bitmap = [&](TBitmap& bitmap) {
+  RequireSound(size.cx >= 1 && size.cy >= 1, "an image size of %d x %d", size.cx, size.cy);
+  RequireSound(count >= 0, "a count of %d", count);
+  const auto read_bitmap = [&](TBitmap& bitmap, std::string_view part) {
     stReadBitmap(stream, bitmap, Compressed());
-    RequireSound(bitmap.Width() >= std::int64_t{count} * size.cx && bitmap.Height() >= size.cy);
+    RequireSound(bitmap.Width() >= std::int64_t{count} * size.cx && bitmap.Height() >= size.cy,
+                 "its %s of %d x %d holds fewer than %d images of %d x %d", part, bitmap.Width(), bitmap.Height(),
+                 count, size.cx, size.cy);
   };
   TMaskedImage strips;
-  if (count > 0) read_bitmap(strips.image);
-  if (count > 0 && masked) read_bitmap(strips.mask);
+  if (count > 0) read_bitmap(strips.image, "bitmap");
+  if (count > 0 && masked) read_bitmap(strips.mask, "mask");
   size_ = size;
   masked_ = masked;
   count_ = count;
@@ -80,7 +85,7 @@ void TVUXImageListItem::LoadFromFile(std::string_view file_name) {
   if (ReadListSignature(file) != kClassType) RaiseWrongFile(file_name, ClassName());
   // The first record follows the offset table, however long that is.
   const int count = file.ReadValue<std::int32_t>();
-  RequireSound(count >= 1);
+  RequireSound(count >= 1, "an offset table of %d entries", count);
   file.Seek(count * std::int64_t{sizeof(std::int32_t)}, TSeekOrigin::soFromCurrent);
   LoadFromStream(file);
 }
