@@ -5,7 +5,10 @@
 #include <tests/support/Input.h>
 #include <tests/support/Look.h>
 #include <tests/support/Pump.h>
+#include <vux/controls/labels/VUXDockLabel.h>
 #include <vux/editlist/memo/VUXMemo.h>
+#include <vux/platform/stock/Button.h>
+#include <vux/platform/stock/Edit.h>
 #include <vux/platform/windowing/Application.h>
 
 #include <algorithm>
@@ -72,6 +75,20 @@ TEST_F(GalleryUse, TheMemoOfTheEditsPageDoesWhatItSays) {
   ChooseFromContextMenu(memo, {100, 100}, 'U');
   ChooseFromContextMenu(memo, {100, 100}, 'U');
   EXPECT_EQ(memo.Text(), words);
+}
+
+TEST_F(GalleryUse, TheDockLabelFollowsTheEditThatItNames) {
+  TPage& page = Open("Labels");
+  auto& label = page.Get<TVUXDockLabel>("NameLabel");
+  auto& edit = page.Get<TEdit>("NameEdit");
+  for (int move = 0; move < 2; ++move) {
+    const int left = edit.Left();
+    Click(page.Get<TButton>("MoveButton"));
+    EXPECT_NE(edit.Left(), left);
+    EXPECT_EQ(label.BoundsRect().right + label.Margin(), edit.Left());
+  }
+  Click(label);
+  EXPECT_TRUE(edit.Focused());
 }
 
 }  // namespace

@@ -34,6 +34,14 @@ class TLabelsPage : public TPage {
     images.Change();
   }
 
+  /// A dock label lets go of its control when the control's window is destroyed, even when the window is only made
+  /// anew. The gallery makes this page's windows anew when it puts the page into its own window, after loading: the
+  /// label takes its edit again once the page is shown there.
+  void DoShow() override {
+    Base::DoShow();
+    Get<TVUXDockLabel>("NameLabel").SetFocusControl(&Get<TEdit>("NameEdit"));
+  }
+
  private:
   void LinkClick(TObject*) {
     auto& clicks = Get<TVUXLEDLabel>("Clicks");
