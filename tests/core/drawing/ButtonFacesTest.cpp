@@ -89,19 +89,19 @@ TEST(ButtonFace, AsksTheThemeForTheRightPartAndState) {
     TVUXButtonState state;
     TVUXFaceFlags flags;
     std::pair<int, int> part_and_state;
-    int inset;
   } rows[] = {
-      {ubsAutoDetect, bsUp, {bffDefault}, {1, 5}, 2},
-      {ubsWinXP, bsUp, {bffDefault, bffHot}, {1, 2}, 2},
-      {ubsWinXP, bsDown, {bffHot}, {1, 3}, 2},
-      {ubsWinXPCombo, bsDisabledDown, {}, {1, 4}, 3},
-      {ubsWinXPTool, bsUp, {bffDefault, bffDropDown}, {1, 1}, 3},
-      {ubsWinXPTool, bsUp, {bffSplit}, {3, 1}, 3},
-      {ubsWinXPTool, bsUp, {bffSplit, bffDropDown}, {4, 1}, 3},
+      {ubsAutoDetect, bsUp, {bffDefault}, {1, 5}},
+      {ubsWinXP, bsUp, {bffDefault, bffHot}, {1, 2}},
+      {ubsWinXP, bsDown, {bffHot}, {1, 3}},
+      {ubsWinXPCombo, bsDisabledDown, {}, {1, 4}},
+      {ubsWinXPTool, bsUp, {bffDefault, bffDropDown}, {1, 1}},
+      {ubsWinXPTool, bsUp, {bffSplit}, {3, 1}},
+      {ubsWinXPTool, bsUp, {bffSplit, bffDropDown}, {4, 1}},
   };
+  // Every themed face is drawn in the rectangle itself, and leaves three pixels round its content.
   for (const auto& row : rows) {
     asked = {};
-    EXPECT_EQ(DrawFace(row.style, row.state, row.flags).content, kAll.Inflated(-row.inset, -row.inset));
+    EXPECT_EQ(DrawFace(row.style, row.state, row.flags).content, kAll.Inflated(-3, -3));
     EXPECT_EQ(asked, row.part_and_state);
   }
 }

@@ -1,3 +1,4 @@
+#include <tests/support/Look.h>
 #include <tests/support/TempFolder.h>
 #include <tests/system/dialogs/DialogTest.h>
 #include <vux/controls/choices/VUXCheckBox.h>
@@ -101,6 +102,36 @@ TEST_F(DialogsTest, DirectoryDialogOpensAndMakesFolders) {
   const TModalAnswer cancel("Cancel");
   EXPECT_FALSE(dialog.Execute());
   EXPECT_EQ(dialog.Path(), path);
+}
+
+/// How many pixels of the outermost ring of a control differ from its face, a few pixels inside.
+int FramePixels(TControl& control) {
+  const TBitmap shot = CaptureScreen(control);
+  const TColor face = PixelAt(shot, shot.Width() / 2, 4);
+  int count = 0;
+  for (int x = 0; x < shot.Width(); ++x) {
+    count += (PixelAt(shot, x, 0) != face) + (PixelAt(shot, x, shot.Height() - 1) != face);
+  }
+  for (int y = 0; y < shot.Height(); ++y) {
+    count += (PixelAt(shot, 0, y) != face) + (PixelAt(shot, shot.Width() - 1, y) != face);
+  }
+  return count;
+}
+
+TEST_F(DialogsTest, DirectoryDialogShowsWholeFoldersAndFramedButtons) {
+  SetLook(TLook::kThemed);
+  auto& dialog = Add<TVUXDirDlg>();
+  dialog.SetInitialDir("C:\\windows");
+  const auto answer = WithForm([&](TForm& shown) {
+    const TDirectoryListBox& list = *All<TDirectoryListBox>(shown)[0];
+    ASSERT_GT(list.Count(), 13);
+    EXPECT_EQ(list.ClientHeight() % list.ItemHeight(), 0);
+    for (TVUXButton* button : All<TVUXButton>(shown)) {
+      if (!button->Visible()) continue;
+      EXPECT_GT(FramePixels(*button), (button->Width() + button->Height()) * 2 * 3 / 4) << button->Caption();
+    }
+  });
+  dialog.Execute();
 }
 
 TEST_F(DialogsTest, FolderBrowserReportsTheSelection) {

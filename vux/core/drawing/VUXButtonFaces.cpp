@@ -208,8 +208,9 @@ bool VUXDrawBtnFaceExt(const TWinControl* control, TCanvas& canvas, bool mouse_o
     return VUXDrawBtnFace(canvas, mouse_over, rect, style, state, flags, color);
   }
 
-  // The theme's push button leaves a margin of one pixel.
-  const TRect face = style == ubsWinXP ? rect.Inflated(1, 1) : rect;
+  // In the rectangle itself, as the system's own button is drawn: the visual styles draw the push button's border
+  // on its outermost pixels, which a face one pixel larger on every side would cut away.
+  const TRect face = rect;
   const TThemePart part = ThemePartOf(style, flags);
   const TVUXTheme theme =
       control != nullptr ? TVUXTheme(*control, part.class_name) : TVUXTheme(nullptr, part.class_name);

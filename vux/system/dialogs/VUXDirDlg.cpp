@@ -25,6 +25,9 @@ class TDirForm : public TVUXDialogForm {
  public:
   explicit TDirForm(TVUXDirDlg& dialog) : TVUXDialogForm(-12), dialog_(&dialog) {
     list_.SetItemHeight(17);
+    // The list's height holds 13 and a fraction of its rows; the system fits it to the whole ones, so that the last
+    // folder is never cut in half.
+    list_.SetIntegralHeight(true);
     drives_.OnChange = {this, &TDirForm::DriveChange};
     new_button_.SetVisible(dialog.AllowNewDir());
     new_button_.OnClick = {this, &TDirForm::NewFolderClick};
