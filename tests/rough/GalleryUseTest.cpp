@@ -4,12 +4,21 @@
 #include <gtest/gtest.h>
 #include <tests/support/Input.h>
 #include <tests/support/Look.h>
+#include <tests/support/Modal.h>
 #include <tests/support/Pump.h>
 #include <vux/controls/labels/VUXDockLabel.h>
+#include <vux/core/text/VUXStrings.h>
+#include <vux/editlist/browse/VUXBrowseEdit.h>
+#include <vux/editlist/browse/VUXFileOpenEdit.h>
 #include <vux/editlist/memo/VUXMemo.h>
+#include <vux/platform/runtime/AnsiText.h>
+#include <vux/platform/runtime/FileNames.h>
 #include <vux/platform/stock/Button.h>
 #include <vux/platform/stock/Edit.h>
+#include <vux/platform/stock/Label.h>
 #include <vux/platform/windowing/Application.h>
+
+#include <commdlg.h>
 
 #include <algorithm>
 #include <thread>
@@ -75,6 +84,36 @@ TEST_F(GalleryUse, TheMemoOfTheEditsPageDoesWhatItSays) {
   ChooseFromContextMenu(memo, {100, 100}, 'U');
   ChooseFromContextMenu(memo, {100, 100}, 'U');
   EXPECT_EQ(memo.Text(), words);
+}
+
+/// Clicks the inner button at the right end of an edit.
+void ClickBrowseButton(TControl& edit) { Click(edit, TPoint(edit.Width() - 9, edit.Height() / 2)); }
+
+TEST_F(GalleryUse, TheBrowseEditsTellAChoiceFromACancel) {
+  TPage& page = Open("Edits");
+  const auto& status = page.Get<TLabel>("Status");
+  auto& folder = page.Get<TVUXBrowseEdit>("Folder");
+  const std::string path = folder.Path();
+  {
+    const TModalAnswer cancel(IDCANCEL);
+    ClickBrowseButton(folder);
+  }
+  EXPECT_EQ(status.Caption(), "Folder: kept " + path);
+
+  // The open dialog starts in the folder of the edit's file, and shows every file.
+  auto& file = page.Get<TVUXFileOpenEdit>("OpenFile");
+  std::string dialog_folder(MAX_PATH, '\0');
+  {
+    const TModalAnswer cancel([&](HWND dialog) {
+      dialog_folder.resize(
+          SendMessageA(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(dialog_folder.data())));
+      PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    ClickBrowseButton(file);
+  }
+  EXPECT_EQ(AnsiLowerCase(VUXSlashAdd(dialog_folder.c_str())), AnsiLowerCase(ExtractFilePath(file.Filename())));
+  EXPECT_TRUE(file.Filter().starts_with("All files"));
+  EXPECT_EQ(status.Caption(), "OpenFile: kept " + file.Filename());
 }
 
 TEST_F(GalleryUse, TheDockLabelFollowsTheEditThatItNames) {

@@ -33,17 +33,29 @@ class TEditsPage : public TPage {
     SetUpMemo();
     Get<TVUXSpinEdit>("Spin").SetValue(120);
     Get<TVUXBrowseEdit>("Folder").SetPath("C:\\windows\\system32\\drivers\\etc");
+    // The open dialog starts in InitialDir, which the form sets: it is not given the file that the edit shows.
     Get<TVUXFileOpenEdit>("OpenFile").SetFilename("C:\\windows\\system32\\drivers\\etc\\hosts");
     Get<TVUXFileSaveEdit>("SaveFile").SetFile("C:\\users\\Public\\Documents\\notes.txt");
+    // OnBrowse comes whether the dialog was confirmed or cancelled: only the value tells which.
     for (const char* name : {"Folder", "OpenFile", "SaveFile", "Colour"}) {
-      Get<TVUXCustomBrowseEdit>(name).OnBrowse = [this, name](TObject* sender) {
-        Say(std::string(name) + ": " + static_cast<TVUXBaseEdit*>(sender)->Text());
+      auto& edit = Get<TVUXCustomBrowseEdit>(name);
+      edit.OnBeforeBrowse = [this](TObject* sender) { value_before_browse_ = ValueOf(sender); };
+      edit.OnBrowse = [this, name](TObject* sender) {
+        const std::string value = ValueOf(sender);
+        Say(std::string(name) + (value == value_before_browse_ ? ": kept " : ": chose ") + value);
       };
     }
   }
 
  private:
   void Say(std::string_view text) { Get<TLabel>("Status").SetCaption(text); }
+
+  /// The whole name, also where the edit shows a shortened one.
+  static std::string ValueOf(TObject* sender) {
+    if (const auto* folder = dynamic_cast<TVUXBrowseEdit*>(sender)) return folder->Path();
+    if (const auto* file = dynamic_cast<TVUXCustomFileEdit*>(sender)) return file->Filename();
+    return static_cast<TVUXBaseEdit*>(sender)->Text();
+  }
 
   void SetUpEdit() {
     auto& edit = Get<TVUXEdit>("Edit");
@@ -106,6 +118,8 @@ class TEditsPage : public TPage {
       Say("Memo: row " + IntToStr(memo.GetRowNr()) + " of " + IntToStr(memo.GetRowCount()));
     };
   }
+
+  std::string value_before_browse_;
 };
 
 void TEditsPage::Describe(TClassBuilder<Self>&) {}
