@@ -225,6 +225,12 @@ TEST(Picture, GraphicsAndFontsAreStoredInAForm) {
   } catch (const EReadError& error) {
     EXPECT_NE(error.Message().find("A.Glyph.Data"), std::string::npos) << error.Message();
   }
+  try {
+    ReadComponentText("object A: TAlbum Picture.Data = {03410042} end", *loaded);  // a class name "A", 0, "B"
+    ADD_FAILURE() << "a picture of an unknown class was accepted";
+  } catch (const EReadError& error) {
+    EXPECT_EQ(error.Message(), "Error reading A.Picture.Data on line 1: Unknown picture format (A#0B)");
+  }
 }
 
 }  // namespace

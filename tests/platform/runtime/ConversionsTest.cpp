@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <set>
 
 namespace vux {
@@ -32,6 +33,28 @@ TEST_F(Conversions, ReadsIntegers) {
     EXPECT_THROW(StrToInt(text), EConvertError) << text;
   }
   EXPECT_EQ(StrToInt64("-9223372036854775808"), LLONG_MIN);
+}
+
+TEST_F(Conversions, RefusalsSpellOutControlBytes) {
+  using namespace std::string_view_literals;
+  const std::pair<std::function<void()>, std::string> refusals[] = {
+      {[] {
+         StrToInt(
+             "1\0"
+             "2"sv);
+       },
+       "'1#02' is not a valid integer value"},
+      {[] { StrToFloat("\x1B"sv); }, "'#27' is not a valid floating point value"},
+      {[] { StrToDateTime("\t1/2/3/4"sv); }, "'#91/2/3/4' is not a valid date and time"},
+  };
+  for (const auto& [refuse, message] : refusals) {
+    try {
+      refuse();
+      ADD_FAILURE() << message;
+    } catch (const EConvertError& error) {
+      EXPECT_EQ(error.Message(), message);
+    }
+  }
 }
 
 TEST_F(Conversions, WritesFloats) {

@@ -2,6 +2,7 @@
 
 #include <vux/platform/runtime/Conversions.h>
 #include <vux/platform/runtime/Exception.h>
+#include <vux/platform/runtime/Text.h>
 
 namespace vux {
 namespace {
@@ -94,7 +95,7 @@ std::optional<TColor> TryStringToColor(std::string_view text) {
 
 TColor StringToColor(std::string_view text) {
   if (const auto color = TryStringToColor(text)) return *color;
-  throw EConvertError("'" + std::string(text) + "' is not a valid color");
+  throw EConvertError("'" + PrintableText(text) + "' is not a valid color");
 }
 
 }  // namespace vux

@@ -31,7 +31,7 @@ std::unique_ptr<TGraphic> MakeGraphic(std::string_view TGraphicKind::*key, std::
   for (const TGraphicKind& kind : kKinds) {
     if (SameText(kind.*key, name)) return kind.make();
   }
-  throw EInvalidGraphic("Unknown picture format (" + std::string(name) + ")");
+  throw EInvalidGraphic("Unknown picture format (" + PrintableText(name) + ")");
 }
 
 }  // namespace

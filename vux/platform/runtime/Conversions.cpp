@@ -32,7 +32,7 @@ std::optional<Integer> ParseInteger(std::string_view text) {
 template <class Integer>
 Integer RequireInteger(std::string_view text) {
   if (const auto value = ParseInteger<Integer>(text)) return *value;
-  throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+  throw EConvertError("'" + PrintableText(text) + "' is not a valid integer value");
 }
 
 }  // namespace

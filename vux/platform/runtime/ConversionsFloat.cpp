@@ -149,7 +149,7 @@ std::optional<double> TryStrToFloat(std::string_view text, char decimal_separato
 
 double StrToFloat(std::string_view text) {
   if (const auto value = TryStrToFloat(text)) return *value;
-  throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+  throw EConvertError("'" + PrintableText(text) + "' is not a valid floating point value");
 }
 
 }  // namespace vux

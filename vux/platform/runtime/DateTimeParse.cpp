@@ -125,7 +125,7 @@ std::optional<TDateTime> ParseWhole(std::string_view text, std::optional<TDateTi
 }
 
 TDateTime Require(std::optional<TDateTime> value, std::string_view text, const char* kind) {
-  if (!value) throw EConvertError("'" + std::string(text) + "' is not a valid " + kind);
+  if (!value) throw EConvertError("'" + PrintableText(text) + "' is not a valid " + kind);
   return *value;
 }
 
