@@ -17,9 +17,12 @@
 #include <vux/platform/windowing/Application.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace vux::test {
@@ -123,6 +126,25 @@ class ForeignMessages : public testing::TestWithParam<std::string> {
   std::map<std::string, int> exceptions_;
 };
 
+/// The library's own messages, which carry pointers of this program, as another program would send them: with
+/// numbers that this one would take for its objects.
+void SendControlMessagesFromAnotherThread(HWND window) {
+  std::atomic<bool> done = false;
+  // Those in use; the window procedure refuses the whole range alike.
+  constexpr std::pair<UINT, UINT> kRanges[] = {{CM_BASE, CM_BASE + 0x100}, {CN_BASE, CN_BASE + WM_CTLCOLORSTATIC + 1}};
+  std::thread sender([&] {
+    for (const auto& [first, end] : kRanges) {
+      for (UINT msg = first; msg < end; ++msg) {
+        DWORD_PTR result = 0;
+        SendMessageTimeoutA(window, msg, 0x12345, 0x1234568, SMTO_BLOCK, 5000, &result);
+      }
+    }
+    done = true;
+  });
+  EXPECT_TRUE(PumpUntil([&] { return done.load(); }, std::chrono::seconds(60)));
+  sender.join();
+}
+
 /// The window that the component answers for: its own, or that of the form that it decorates.
 TWinControl& TargetOf(TComponent& component, TForm& host) {
   auto* control = dynamic_cast<TWinControl*>(&component);
@@ -166,7 +188,10 @@ TEST_P(ForeignMessages, AreAnsweredWithoutHarm) {
                    ToLParam(buffer.data()));
     }
   }
+  SetCrashNote(GetParam() + " sent the control messages from another thread");
+  SendControlMessagesFromAnotherThread(target->Handle());
   SetCrashNote("");
+  if (!subject || !target) return ADD_FAILURE() << GetParam() << " is gone after the control messages";
   PaintToBitmap(*target);
   EXPECT_TRUE(HeapsAreSound());
 }

@@ -6,6 +6,9 @@
 #include <vux/platform/windowing/MessageHook.h>
 #include <vux/platform/windowing/WindowSubclass.h>
 
+#include <atomic>
+#include <thread>
+
 namespace vux::test {
 namespace {
 
@@ -17,6 +20,27 @@ TEST_F(ControlWindow, RefusesImpossibleParents) {
   EXPECT_GT(orphan->Canvas().TextWidth("measured all the same"), 0);
   auto& child = Add<TPane>(TRect(), orphan.Get());
   EXPECT_THROW(orphan->SetParent(&child), EInvalidOperation);
+}
+
+TEST_F(ControlWindow, AnotherThreadCannotSendControlMessages) {
+  auto& pane = Add<TPane>(Bounds(0, 0, 100, 100));
+  Add<TPane>(Bounds(0, 0, 50, 50), &pane);
+  const HWND window = pane.Handle();
+  // As another program would send them: with numbers that this one would take for its own objects.
+  std::atomic<bool> done = false;
+  std::atomic<int> answered = 0;
+  std::thread sender([&] {
+    for (UINT msg = CM_BASE; msg < 0xC000; ++msg) {
+      DWORD_PTR result = 0;
+      SendMessageTimeoutA(window, msg, 0x12345, 0x1234568, SMTO_BLOCK, 5000, &result);
+      answered += result != 0 ? 1 : 0;
+    }
+    done = true;
+  });
+  EXPECT_TRUE(PumpUntil([&] { return done.load(); }, std::chrono::seconds(60)));
+  sender.join();
+  EXPECT_EQ(answered, 0);
+  EXPECT_EQ(pane.Perform(CM_HITTEST, 0, 0), 1);  // the thread of the program itself still gets its answers
 }
 
 TEST_F(ControlWindow, RecreationKeepsTextStackingAndFocus) {

@@ -44,6 +44,8 @@ bool IsAccel(WORD character, std::string_view text) {
   return false;
 }
 
+bool IsSentByAnotherThread() { return InSendMessageEx(nullptr) != ISMEX_NOSEND; }
+
 bool IsWritableMemory(const void* address, std::size_t size) {
   constexpr DWORD kWritable = PAGE_READWRITE | PAGE_WRITECOPY | PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
   const auto first = reinterpret_cast<std::uintptr_t>(address);

@@ -147,4 +147,11 @@ inline constexpr UINT CN_CHAR = CN_BASE + WM_CHAR;
 inline constexpr UINT CN_SYSKEYDOWN = CN_BASE + WM_SYSKEYDOWN;
 inline constexpr UINT CN_SYSCHAR = CN_BASE + WM_SYSCHAR;
 
+/// The control messages of the library, those above and those that its libraries add, up to the numbers of
+/// RegisterWindowMessage. Many carry pointers of this program, so only its own thread sends them to a window.
+constexpr bool IsControlMessage(UINT msg) { return msg >= CM_BASE && msg < 0xC000; }
+
+/// True while the window procedure answers a message that another thread, perhaps of another program, has sent.
+bool IsSentByAnotherThread();
+
 }  // namespace vux
