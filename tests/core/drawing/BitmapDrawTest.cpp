@@ -115,9 +115,9 @@ TEST(Bitmaps, ReliefLevelsFollowTheMeanBrightness) {
   EXPECT_EQ(SketchOf(relief), "FF");
 }
 
-TEST(Bitmaps, DisabledStateEngravesTheDarkPixels) {
+TEST(Bitmaps, DisabledStateEngravesTheBlackPixelsAlone) {
   TBitmap target(4, 2);
-  VUXBmpDrawDisabledState(target, Sketch("#./BB"), 1, 0);
+  VUXBmpDrawDisabledState(target, Sketch("#R/BB"), 1, 0);
   EXPECT_EQ(target.Canvas().Pixel(2, 1), ToColor(ColorToRGB(clBtnHighlight)));
   target.Canvas().SetPixel(2, 1, clRed);
   EXPECT_EQ(SketchOf(target), "BsBB/BBRB");

@@ -78,10 +78,13 @@ void VUXBmpCreateGrayscale(TBitmap& target, const TBitmap& source) {
 }
 
 void VUXBmpDrawDisabledState(TBitmap& target, const TBitmap& source, int x, int y) {
-  const TBitmap picture(source);  // which may be the target
-  const TColor background = picture.TransparentColor();
+  TBitmap stencil(source);  // which may be the target
+  const TColor background = stencil.TransparentColor();
+  // The black pixels of the picture are what is engraved.
+  stencil.Canvas().Brush().SetColor(clBlack);
+  stencil.SetMonochrome(true);
   Fill(target, background);
-  DrawEmbossed(target.Canvas(), {x, y}, picture, background);
+  StampEmbossed(target.Canvas(), {x, y}, stencil);
 }
 
 void VUXBmpCreateFromRect(TBitmap& bitmap, const TRect& rect, TColor color) {

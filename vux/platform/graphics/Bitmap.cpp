@@ -231,7 +231,6 @@ void TBitmap::Draw(HDC dc, const TRect& rect, DWORD copy_mode) const {
 }
 
 void DrawEmbossed(TCanvas& canvas, TPoint at, const TBitmap& picture, TColor transparent) {
-  constexpr DWORD kBrushWhereWhite = 0x00E20746;
   constexpr int kDarkBelow = 3 * 128;
 
   const TPixel24 background = TPixel24::FromRGB(ColorToRGB(transparent));
@@ -244,7 +243,11 @@ void DrawEmbossed(TCanvas& canvas, TPoint at, const TBitmap& picture, TColor tra
     }
   }
   stencil.Mask(clWhite);
+  StampEmbossed(canvas, at, stencil);
+}
 
+void StampEmbossed(TCanvas& canvas, TPoint at, const TBitmap& stencil) {
+  constexpr DWORD kBrushWhereWhite = 0x00E20746;
   const auto stamp = [&](TPoint corner, TColor color) {
     canvas.Brush().SetColor(color);
     canvas.Brush().SetStyle(TBrushStyle::bsSolid);
