@@ -10,6 +10,7 @@
 #include <vux/core/text/VUXStrings.h>
 #include <vux/editlist/browse/VUXBrowseEdit.h>
 #include <vux/editlist/browse/VUXFileOpenEdit.h>
+#include <vux/editlist/masked/VUXMaskEdit.h>
 #include <vux/editlist/memo/VUXMemo.h>
 #include <vux/platform/runtime/AnsiText.h>
 #include <vux/platform/runtime/FileNames.h>
@@ -114,6 +115,27 @@ TEST_F(GalleryUse, TheBrowseEditsTellAChoiceFromACancel) {
   EXPECT_EQ(AnsiLowerCase(VUXSlashAdd(dialog_folder.c_str())), AnsiLowerCase(ExtractFilePath(file.Filename())));
   EXPECT_TRUE(file.Filter().starts_with("All files"));
   EXPECT_EQ(status.Caption(), "OpenFile: kept " + file.Filename());
+}
+
+TEST_F(GalleryUse, ThePhoneNumberIsTypedAsItsLabelSays) {
+  TPage& page = Open("Masked edits");
+  EXPECT_NE(page.Get<TLabel>("PhoneLabel").Caption().find("keeps the focus until filled; Right steps over ( ) -"),
+            std::string::npos);
+  auto& phone = page.Get<TVUXMaskEdit>("Phone");
+  auto& hex = page.Get<TVUXMaskEdit>("Hex");
+  Click(phone);
+  Click(hex);
+  EXPECT_TRUE(PumpUntil([&] { return phone.Focused(); }));
+
+  // Typing does not skip the literals of a mask.
+  PressKey(VK_HOME);
+  for (const std::string_view part : {"", "555", "", "123", "4567"}) {
+    if (!part.empty()) TypeText(part);
+    if (part != "4567") PressKey(VK_RIGHT);
+  }
+  EXPECT_EQ(phone.Text(), "(555) 123-4567");
+  Click(hex);
+  EXPECT_TRUE(hex.Focused());
 }
 
 TEST_F(GalleryUse, TheDockLabelFollowsTheEditThatItNames) {
