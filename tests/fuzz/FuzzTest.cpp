@@ -102,7 +102,7 @@ std::string RoundName(const TFuzzReader& reader, std::uint64_t seed) {
 
 std::vector<const TFuzzReader*> AllReaders() {
   std::vector<const TFuzzReader*> readers;
-  for (const auto topic : {FormReaders, ListReaders, MediaReaders, DataReaders, TextReaders}) {
+  for (const auto topic : {FormReaders, Utf8FormReaders, ListReaders, MediaReaders, DataReaders, TextReaders}) {
     for (const TFuzzReader& reader : topic()) readers.push_back(&reader);
   }
   return readers;
