@@ -14,6 +14,7 @@
 #include <vux/platform/runtime/FormStreams.h>
 #include <vux/platform/windowing/Application.h>
 #include <vux/platform/windowing/Form.h>
+#include <vux/platform/windowing/Screen.h>
 #include <vux/platform/windowing/WinControl.h>
 
 #include <set>
@@ -21,9 +22,27 @@
 namespace vux {
 namespace {
 
+/// A dialog of the library opens in the middle of the screen or of its work area, and has a close box but for the
+/// strings editor, which has no border icons.
+void ExpectCentredAndClosable(HWND window) {
+  TRect bounds;
+  GetWindowRect(window, &bounds);
+  const auto is_centred_in = [&](const TRect& area) {
+    const TPoint offset = bounds.CenterPoint() - area.CenterPoint();
+    return std::abs(offset.x) + std::abs(offset.y) <= 2;
+  };
+  const std::string name(FindControl(window)->ClassName());
+  EXPECT_TRUE(is_centred_in(Screen().DesktopRect()) || is_centred_in(Screen().WorkAreaRect()))
+      << name << " at " << bounds.left << ", " << bounds.top;
+  if (name != "TVUXFrmStringEditor") EXPECT_NE(GetWindowLongA(window, GWL_STYLE) & WS_SYSMENU, 0) << name;
+}
+
 /// Cancels whatever modal window comes up, the dialogs of the library and those of the system alike.
 void CancelWindow(HWND window) {
-  if (auto* form = dynamic_cast<TCustomForm*>(FindControl(window))) return form->SetModalResult(mrCancel);
+  if (auto* form = dynamic_cast<TCustomForm*>(FindControl(window))) {
+    ExpectCentredAndClosable(window);
+    return form->SetModalResult(mrCancel);
+  }
   PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
 }
 

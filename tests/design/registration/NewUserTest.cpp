@@ -13,6 +13,7 @@
 #include <tests/support/Modal.h>
 #include <tests/support/Pump.h>
 #include <tests/support/TempFolder.h>
+#include <vux/controls/choices/VUXRadioGroup.h>
 #include <vux/controls/labels/VUXLabel.h>
 #include <vux/controls/panels/VUXSimplePanel.h>
 #include <vux/core/appearance/VUXBevel.h>
@@ -137,6 +138,29 @@ TEST_F(NewUserTest, BuildsAFormRestylesItInTheEditorsSavesItAndRunsIt) {
   EXPECT_EQ(EnumName(shown.Bevel().StyleOuter()), designed_style);
   EXPECT_TRUE(shown.Showing());
   EXPECT_EQ(running->Get<TVUXLabel>("VUXLabel1").Caption(), "welcome");
+}
+
+/// The strings editor opens in the middle of the screen. It has no border icons; Escape in its text cancels it.
+TEST_F(NewUserTest, TheStringsEditorOpensInTheMiddleOfTheScreenAndEscapeCancelsIt) {
+  Pick(CTRL_STANDARD, TVUXRadioGroup::StaticClass());
+  TForm& form = window_->FormDesigner().Form();
+  Click(form, TPoint(40, 40));
+  auto& group = form.Get<TVUXRadioGroup>("VUXRadioGroup1");
+  ClickRow("Items");
+  TRect bounds;
+  LONG style = 0;
+  const TModalAnswer escape([&](HWND window) {
+    GetWindowRect(window, &bounds);
+    style = GetWindowLongA(window, GWL_STYLE);
+    TypeText("one");
+    PressKey(VK_ESCAPE);
+  });
+  Click(Grid(), Grid().DialogButtonRect().CenterPoint());
+  const TPoint offset =
+      bounds.CenterPoint() - TPoint(GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2);
+  EXPECT_LE(std::abs(offset.x) + std::abs(offset.y), 2) << bounds.left << ", " << bounds.top;
+  EXPECT_EQ(style & WS_SYSMENU, 0);
+  EXPECT_EQ(group.Items().Count(), 0);
 }
 
 }  // namespace
