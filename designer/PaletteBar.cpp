@@ -4,11 +4,21 @@
 #include <designer/TabStrip.h>
 #include <designer/Theme.h>
 
+#include <algorithm>
+
 namespace vux::designer {
 namespace {
 
 constexpr int kCellSize = 32;
+constexpr int kCellStep = kCellSize + 2;
 constexpr int kMargin = 5;
+
+/// The most icons that a page has.
+int LongestPage() {
+  std::size_t longest = 0;
+  for (const TPalettePage& page : PalettePages()) longest = std::max(longest, page.entries.size());
+  return static_cast<int>(longest);
+}
 
 }  // namespace
 
@@ -22,7 +32,16 @@ void TPaletteBar::AfterConstruction() {
   tabs_->OnChange = [this](TObject*) { Invalidate(); };
   SetColor(kPanelColor);
   SetDoubleBuffered(true);
-  SetHeight(tabs_->Height() + kCellSize + 2 * kMargin);
+  Resize();
+}
+
+int TPaletteBar::CellsInRow() const { return std::max((ClientWidth() - 2 * kMargin + 2) / kCellStep, 1); }
+
+/// As many rows as the longest page needs, so that the bar keeps its height from page to page.
+void TPaletteBar::Resize() {
+  TCustomControl::Resize();
+  const int rows = std::max((LongestPage() + CellsInRow() - 1) / CellsInRow(), 1);
+  SetHeight(tabs_->Height() + rows * kCellStep - 2 + 2 * kMargin);
 }
 
 std::span<const TPaletteEntry> TPaletteBar::Entries() const {
@@ -31,7 +50,9 @@ std::span<const TPaletteEntry> TPaletteBar::Entries() const {
 }
 
 TRect TPaletteBar::CellRect(int index) const {
-  return Bounds(kMargin + index * (kCellSize + 2), tabs_->Height() + kMargin, kCellSize, kCellSize);
+  const int row = index / CellsInRow();
+  const int column = index % CellsInRow();
+  return Bounds(kMargin + column * kCellStep, tabs_->Height() + kMargin + row * kCellStep, kCellSize, kCellSize);
 }
 
 std::optional<TClass> TPaletteBar::ClassAt(TPoint point) const {
@@ -60,7 +81,7 @@ void TPaletteBar::Paint() {
   // The name stands beside the icons, where it is read at once and covers nothing.
   const std::optional<TClass> named = hot_ ? hot_ : picked_;
   if (!named) return;
-  const TRect next = CellRect(index);
+  const TRect next = index > 0 ? CellRect(index - 1).Moved(kCellStep, 0) : CellRect(0);
   canvas.SetFont(Font());
   canvas.Font().SetColor(kQuietTextColor);
   canvas.Brush().SetStyle(TBrushStyle::bsClear);

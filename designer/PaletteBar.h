@@ -9,7 +9,8 @@ namespace vux::designer {
 
 class TTabStrip;
 
-/// The registered pages as tabs, and under them the icons of one page. A click picks a class or puts it down again.
+/// The registered pages as tabs, and under them the icons of one page, in as many rows as the width needs. A click
+/// picks a class or puts it down again.
 class TPaletteBar : public TCustomControl {
  public:
   TTabStrip& Tabs() const { return *tabs_; }
@@ -27,11 +28,13 @@ class TPaletteBar : public TCustomControl {
   void AfterConstruction() override;
   void Dispatch(TMessage& message) override;
   void Paint() override;
+  void Resize() override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
 
  private:
   std::span<const TPaletteEntry> Entries() const;
+  int CellsInRow() const;
   std::optional<TClass> ClassAt(TPoint point) const;
 
   TTabStrip* tabs_ = nullptr;

@@ -163,5 +163,18 @@ TEST_F(NewUserTest, TheStringsEditorOpensInTheMiddleOfTheScreenAndEscapeCancelsI
   EXPECT_EQ(group.Items().Count(), 0);
 }
 
+/// In a window of its smallest width the palette puts its icons in rows, so that each can be reached.
+TEST_F(NewUserTest, EveryIconOfThePaletteCanBeClickedInANarrowWindow) {
+  window_->SetWidth(window_->Constraints().MinWidth());
+  designer::TPaletteBar& palette = window_->Palette();
+  const auto& pages = PalettePages();
+  const auto widest = std::ranges::max_element(pages, {}, [](const TPalettePage& page) { return page.entries.size(); });
+  const TClass& last = widest->entries.back().type;
+  Pick(widest->name, last.Info());
+  const TRect cell = palette.CellRect(static_cast<int>(widest->entries.size()) - 1);
+  EXPECT_TRUE(palette.ClientRect().Contains(cell.BottomRight() - TPoint(1, 1))) << cell.left << ", " << cell.top;
+  EXPECT_EQ(palette.Picked(), last);
+}
+
 }  // namespace
 }  // namespace vux
