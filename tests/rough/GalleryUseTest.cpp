@@ -10,6 +10,7 @@
 #include <vux/core/text/VUXStrings.h>
 #include <vux/editlist/browse/VUXBrowseEdit.h>
 #include <vux/editlist/browse/VUXFileOpenEdit.h>
+#include <vux/editlist/lists/VUXListBox.h>
 #include <vux/editlist/masked/VUXMaskEdit.h>
 #include <vux/editlist/memo/VUXMemo.h>
 #include <vux/platform/runtime/AnsiText.h>
@@ -136,6 +137,24 @@ TEST_F(GalleryUse, ThePhoneNumberIsTypedAsItsLabelSays) {
   EXPECT_EQ(phone.Text(), "(555) 123-4567");
   Click(hex);
   EXPECT_TRUE(hex.Focused());
+}
+
+TEST_F(GalleryUse, TheMultiColumnListSortsByTheClickedColumn) {
+  auto& columns = Open("Lists").Get<TVUXListBox>("Columns");
+  const auto column = [&](int index) {
+    std::vector<std::string> parts;
+    for (int row = 0; row < columns.Items().Count(); ++row) parts.push_back(columns.ItemPart(row, index));
+    return parts;
+  };
+  const auto click_section = [&](int index) {
+    int left = 0;
+    for (int before = 0; before < index; ++before) left += columns.HeaderSections()[before].Width();
+    Click(columns.Header(), TPoint(left + columns.HeaderSections()[index].Width() / 2, columns.Header().Height() / 2));
+  };
+  click_section(1);
+  EXPECT_EQ(column(1), (std::vector<std::string>{"9", "10", "25", "31", "47"}));
+  click_section(2);
+  EXPECT_EQ(column(2), (std::vector<std::string>{"Kyoto", "Lima", "Oslo", "Quito", "Rome"}));
 }
 
 TEST_F(GalleryUse, TheDockLabelFollowsTheEditThatItNames) {

@@ -10,6 +10,7 @@
 #include <vux/editlist/pickers/VUXImageListBox.h>
 #include <vux/editlist/pickers/VUXPrinterComboBox.h>
 #include <vux/platform/graphics/Canvas.h>
+#include <vux/platform/runtime/Conversions.h>
 #include <vux/platform/stock/Label.h>
 
 namespace vux::gallery {
@@ -37,7 +38,19 @@ class TListsPage : public TPage {
     Get<TVUXFontSizeComboBox>("FontSize").SetSelected(10);
 
     auto& columns = Get<TVUXListBox>("Columns");
+    // Rows compare as text, column by column, so an age of 10 would come before one of 9: the ages compare as
+    // numbers instead, through OnSSCompareItem.
     columns.OnHeaderSectionClick = [&columns](THeaderControl*, THeaderSection& section) {
+      constexpr int kAgeColumn = 1;
+      columns.OnSSCompareItem = nullptr;
+      if (section.Index() == kAgeColumn) {
+        columns.OnSSCompareItem = [&columns](TObject*, const std::string& row, const std::string& other,
+                                             std::int8_t& result) {
+          const int age = StrToIntDef(columns.GetPartString(row, kAgeColumn), 0);
+          const int other_age = StrToIntDef(columns.GetPartString(other, kAgeColumn), 0);
+          result = static_cast<std::int8_t>((age > other_age) - (age < other_age));
+        };
+      }
       columns.SpecialSort({section.Index()});
     };
     for (auto* box : std::initializer_list<TCustomListControl*>{
