@@ -258,6 +258,20 @@ TEST_F(EditTest, ShowsThePartOfTheTextAtTheCaretAfterAReplacement) {
   EXPECT_GE(shown.last_ink - shown.first_ink + 2, TScreenCanvas(edit.Font()).TextWidth("W"));
 }
 
+TEST_F(EditTest, PastesOneLine) {
+  auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
+  test::Click(edit);
+  for (const char* copied : {"first line\r\nsecond line", "first line\n", "first line"}) {
+    Clipboard().SetAsText(copied);
+    test::PressKey('A', {TShiftKey::ssCtrl});
+    test::PressKey('V', {TShiftKey::ssCtrl});
+    EXPECT_EQ(edit.Text(), "first line") << copied;
+  }
+  Clipboard().SetAsText("\r\nnothing before the break");
+  test::PressKey(VK_INSERT, {TShiftKey::ssShift});
+  EXPECT_EQ(edit.Text(), "first line");
+}
+
 TEST_F(EditTest, TheCaretStandsBeforeTheLetter) {
   auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
   test::Click(edit);

@@ -3,6 +3,7 @@
 #include <vux/controls/buttons/VUXSpeedButton.h>
 #include <vux/core/drawing/VUXDrawText.h>
 #include <vux/editlist/edits/VUXEditAutoComplete.h>
+#include <vux/platform/windowing/Clipboard.h>
 
 #include <algorithm>
 
@@ -129,6 +130,12 @@ void TVUXCustomEdit::SetNewText() {
   SetSelLength(0);
   ChangedText(1);
   if (alive) SetCaret();
+}
+
+void TVUXCustomEdit::PasteFromClipboard() {
+  if (!AllowCopyPaste()) return;
+  const std::string text = Clipboard().AsText();
+  SetSelText(std::string_view(text).substr(0, text.find_first_of("\r\n")));
 }
 
 // Completion

@@ -40,6 +40,10 @@ class TVUXCustomEdit : public TVUXBaseEdit, public TVUXSpecialButtonsHost {
   TVUXEditAutoComplete* AutoComplete() const { return auto_complete_; }
   void SetAutoComplete(TVUXEditAutoComplete* value);
 
+  /// Takes the clipboard's text up to its first line break, as the system's edit of one line does: a break would be
+  /// painted as boxes, and End and Home would stop at it.
+  void PasteFromClipboard() override;
+
   void Loaded() override;
 
   TVUXOnBtnClick OnBtnClick;
