@@ -19,8 +19,10 @@
 #include <vux/platform/stock/Button.h>
 #include <vux/platform/stock/ComboBox.h>
 #include <vux/platform/stock/Label.h>
+#include <vux/platform/stock/Memo.h>
 #include <vux/platform/stock/Panel.h>
 #include <vux/platform/windowing/Application.h>
+#include <vux/platform/windowing/Screen.h>
 
 namespace vux::designer {
 namespace {
@@ -314,6 +316,21 @@ TEST_F(DesignerTest, TheFontDialogChangesOnlyWhatIsChangedInIt) {
   Click(Grid(), Grid().DialogButtonRect().CenterPoint());
   font.SetStyle({TFontStyle::fsUnderline});
   EXPECT_TRUE(button.Font().SameAs(font)) << ComponentToText(button);
+}
+
+/// Escape in the lines of the strings dialog cancels it, as in the package's own strings editor.
+TEST_F(DesignerTest, EscapeCancelsTheStringsDialog) {
+  auto& memo = Place<TMemo>(Bounds(16, 16, 200, 100));
+  ClickRow("Lines");
+  bool typed = false;
+  const TModalAnswer escape([&](HWND) {
+    TypeText("x");
+    typed = Screen().ActiveControl() != nullptr && Screen().ActiveControl()->Text().starts_with('x');
+    PressKey(VK_ESCAPE);
+  });
+  Click(Grid(), Grid().DialogButtonRect().CenterPoint());
+  EXPECT_TRUE(typed);
+  EXPECT_EQ(memo.Lines().Text(), "Memo1\r\n");
 }
 
 }  // namespace

@@ -69,7 +69,12 @@ void SavePicture(const TPicture& picture) {
 bool EditStrings(TStrings& strings, std::string_view title) {
   const auto form = LoadDialog(kStringsForm);
   form->SetCaption(title);
-  TStrings& lines = form->Get<TMemo>("Lines").Lines();
+  auto& memo = form->Get<TMemo>("Lines");
+  // The memo takes every key, so that Return breaks a line; Escape still cancels.
+  memo.OnKeyDown = [&form = *form](TObject*, WORD& key, TShiftState) {
+    if (key == VK_ESCAPE) form.SetModalResult(mrCancel);
+  };
+  TStrings& lines = memo.Lines();
   lines.SetText(strings.Text());
   if (form->ShowModal() != mrOk) return false;
   strings.SetText(lines.Text());
