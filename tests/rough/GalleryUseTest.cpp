@@ -7,6 +7,7 @@
 #include <tests/support/Modal.h>
 #include <tests/support/Pump.h>
 #include <vux/controls/labels/VUXDockLabel.h>
+#include <vux/controls/labels/VUXSimpleLabel.h>
 #include <vux/core/text/VUXStrings.h>
 #include <vux/editlist/browse/VUXBrowseEdit.h>
 #include <vux/editlist/browse/VUXFileOpenEdit.h>
@@ -169,6 +170,29 @@ TEST_F(GalleryUse, TheDockLabelFollowsTheEditThatItNames) {
   }
   Click(label);
   EXPECT_TRUE(edit.Focused());
+}
+
+TEST_F(GalleryUse, TheAboutBoxGivesTheGallerysVersionAndProcessors) {
+  std::vector<std::string> texts;
+  const TModalAnswer answer([&](HWND window) {
+    const TControl& box = *FindControl(window);
+    for (int index = 0; index < box.ComponentCount(); ++index) {
+      if (const auto* label = dynamic_cast<const TVUXSimpleLabel*>(box.Components(index))) {
+        texts.push_back(label->Caption());
+      }
+    }
+    PostMessageA(window, WM_CLOSE, 0, 0);
+  });
+  Click(Open("Dialogs").Get<TButton>("AboutButton"));
+  Pump();
+
+  // The version of the program's version resource, and the processors as the system counts and numbers them.
+  EXPECT_NE(std::ranges::find(texts, "Version 1.0.0"), texts.end());
+  SYSTEM_INFO system;
+  GetSystemInfo(&system);
+  const std::string processors =
+      std::to_string(system.dwNumberOfProcessors) + "x " + std::to_string(system.dwProcessorType) + " or compatible";
+  EXPECT_TRUE(std::ranges::any_of(texts, [&](const std::string& text) { return text.ends_with('\r' + processors); }));
 }
 
 }  // namespace
