@@ -12,7 +12,6 @@ set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1 -gdwarf-4")
 # shrink hello by a third, but it would tie the installed archives to this very compiler and generate the code of the
 # whole library again at every link, which an embedding project would pay at each build.
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -ffunction-sections")
-set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-s -Wl,--gc-sections")
 add_compile_options(-pipe)
 
 # ccache wants to see the include folders, which would otherwise hide in a response file.
@@ -44,6 +43,8 @@ if(PROJECT_IS_TOP_LEVEL)
 endif()
 target_link_libraries(vux-options INTERFACE comctl32 imm32 mpr msimg32 shlwapi uxtheme version winmm winspool)
 target_link_options(vux-options INTERFACE -static)
+# An optimised program, an adopter's too, drops what it does not call and is stripped.
+target_link_options(vux-options INTERFACE $<$<CONFIG:Release,MinSizeRel>:-s;-Wl,--gc-sections>)
 if(VUX_CHECKED)
   target_compile_options(vux-options INTERFACE "$<BUILD_INTERFACE:-fsanitize=undefined;-fsanitize-undefined-trap-on-error>")
 endif()

@@ -19,4 +19,7 @@ if(VUX_CLANG)
   set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=lld -pthread")
 endif()
 
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/private-desktop)
+# The installed copy of this file has no desktop beside it.
+if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/../tools/private-desktop)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/private-desktop)
+endif()

@@ -30,15 +30,19 @@ if(VUX_CHECKED)
   return()
 endif()
 
-# cmake --install: the headers, the libraries and the resources, with the files that find_package(Wexolan) reads. A
-# request for a version finds this one if it has the same major number and is no newer, and only a build for the same
-# word size.
+# cmake --install: the headers, the libraries and the resources, with the files that find_package(Wexolan) reads, the
+# function for text forms and the toolchain file of the word size. A request for a version finds this one if it has the
+# same major number and is no newer, and only a build for the same word size.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Wexolan)
 install(DIRECTORY vux/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vux FILES_MATCHING PATTERN *.h)
 install(TARGETS vux vux-no-manifest ${VUX_LIBRARIES} vux-resources EXPORT Wexolan
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/wexolan)
-install(EXPORT Wexolan NAMESPACE Wexolan:: DESTINATION ${package_dir} FILE WexolanConfig.cmake)
+install(EXPORT Wexolan NAMESPACE Wexolan:: DESTINATION ${package_dir} FILE WexolanTargets.cmake)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/WexolanConfig.cmake
+     CONTENT "include(\${CMAKE_CURRENT_LIST_DIR}/WexolanTargets.cmake)\ninclude(\${CMAKE_CURRENT_LIST_DIR}/Forms.cmake)\n" @ONLY)
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/WexolanConfigVersion.cmake COMPATIBILITY SameMajorVersion)
-install(FILES ${PROJECT_BINARY_DIR}/WexolanConfigVersion.cmake DESTINATION ${package_dir})
+math(EXPR word_size "${CMAKE_SIZEOF_VOID_P} * 8")
+install(FILES ${PROJECT_BINARY_DIR}/WexolanConfig.cmake ${PROJECT_BINARY_DIR}/WexolanConfigVersion.cmake
+              cmake/Forms.cmake cmake/Mingw.cmake cmake/Mingw${word_size}.cmake DESTINATION ${package_dir})

@@ -1,5 +1,7 @@
 # Libraries and programs, each made of whatever its folder holds.
 
+include(${CMAKE_CURRENT_LIST_DIR}/Forms.cmake)
+
 # vux_add_library(NAME [FOLDER PATH] [TARGET NAME] [EXCLUDE PATH...] USES TARGET): the static library vux-NAME (or
 # the TARGET named) from PATH, which is vux/NAME unless given. A subfolder "program" is left out, and so are the
 # subfolders named by EXCLUDE, which another library builds.
@@ -50,22 +52,9 @@ set_source_files_properties(cmake/Program.rc PROPERTIES OBJECT_DEPENDS ${PROJECT
 # that is named after the class in the form's first line.
 function(vux_add_resources target)
   target_sources(${target} PRIVATE $<TARGET_OBJECTS:vux-resources>)
-  if(NOT ARGN)
-    return()
+  if(ARGN)
+    vux_add_forms(${target} ${ARGN})
   endif()
-  set(script "")
-  foreach(form IN LISTS ARGN)
-    file(STRINGS ${form} heading LIMIT_COUNT 1)
-    if(NOT heading MATCHES "([A-Za-z0-9_]+) *$")
-      message(FATAL_ERROR "${form} does not begin with 'object Name: TClass'")
-    endif()
-    string(TOUPPER ${CMAKE_MATCH_1} class)
-    string(APPEND script "${class} RCDATA \"${form}\"\n")
-  endforeach()
-  set(script_file ${PROJECT_BINARY_DIR}/resources/${target}.rc)
-  file(CONFIGURE OUTPUT ${script_file} CONTENT "${script}")
-  set_source_files_properties(${script_file} PROPERTIES OBJECT_DEPENDS "${ARGN}")
-  target_sources(${target} PRIVATE ${script_file})
 endfunction()
 
 # vux_add_program(NAME FOLDER PATH... USES TARGET... [EXCLUDE FILE...] [WINDOWED] [PCH TARGET]): a program from the

@@ -1,6 +1,10 @@
-// Starts hello as an adopter builds it, clicks its button and closes it. Succeeds only if the program carries one
-// manifest, which holds the text given (by default the library's request for the common controls 6), shows its form,
-// greets and ends with status 0.
+// Starts an example as an adopter builds it, uses it and closes it:
+//
+//   check-example hello HELLO.exe [MANIFEST-TEXT]    clicks the button, which must greet
+//   check-example notes NOTES.exe                    clears the notes, which its text form fills
+//
+// Succeeds only if the program carries one manifest, which holds the text given (by default the library's request for
+// the common controls 6), shows its form, does what it should and ends with status 0.
 
 #include <windows.h>
 
@@ -16,7 +20,7 @@ constexpr WORD kManifestType = 24;
 constexpr const char* kLibraryManifest = "Microsoft.Windows.Common-Controls";
 
 bool Fail(const std::string& what) {
-  std::fprintf(stderr, "check-hello: %s\n", what.c_str());
+  std::fprintf(stderr, "check-example: %s\n", what.c_str());
   return false;
 }
 
@@ -77,39 +81,61 @@ bool WaitFor(HANDLE process, Found found) {
   return false;
 }
 
-bool Check(const char* program, const std::string& manifest, HANDLE process) {
+/// Closes the form and waits for the program to end well.
+bool Close(HWND form, HANDLE process) {
+  PostMessageA(form, WM_CLOSE, 0, 0);
+  if (WaitForSingleObject(process, kPatienceMs) != WAIT_OBJECT_0) return Fail("closing the form does not end it");
+  DWORD status = 0;
+  GetExitCodeProcess(process, &status);
+  return status == 0 || Fail("it ends with status " + std::to_string(status));
+}
+
+bool CheckHello(HANDLE process) {
   HWND form = nullptr;
   if (!WaitFor(process, [&] { return (form = FindForm("Hello")) != nullptr; })) return Fail("no form 'Hello' is shown");
   const HWND button = GetWindow(form, GW_CHILD);
   if (Caption(button) != "&Greet") return Fail("the button is captioned '" + Caption(button) + "'");
   SendMessageA(button, BM_CLICK, 0, 0);
   if (!WaitFor(process, [&] { return Caption(form) == "Hello, world"; })) return Fail("the button does not greet");
-  PostMessageA(form, WM_CLOSE, 0, 0);
-  if (WaitForSingleObject(process, kPatienceMs) != WAIT_OBJECT_0) return Fail("closing the form does not end hello");
-  DWORD status = 0;
-  GetExitCodeProcess(process, &status);
-  if (status != 0) return Fail("hello ends with status " + std::to_string(status));
-  return CheckManifest(program, manifest);
+  return Close(form, process);
+}
+
+/// The form, its memo, its handler of the button and the classes that it registers all come to life from its text form.
+bool CheckNotes(HANDLE process) {
+  HWND form = nullptr;
+  if (!WaitFor(process, [&] { return (form = FindForm("Notes")) != nullptr; })) return Fail("no form 'Notes' is shown");
+  const HWND memo = FindWindowExA(form, nullptr, "TVUXMemo", nullptr);
+  const HWND button = FindWindowExA(form, nullptr, "TVUXButton", nullptr);
+  if (memo == nullptr || button == nullptr) return Fail("the form lacks its memo or its button");
+  const auto rows = [memo] { return SendMessageA(memo, EM_GETLINECOUNT, 0, 0); };
+  if (rows() != 2) return Fail("the memo holds " + std::to_string(rows()) + " rows, not the form's two");
+  PostMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+  PostMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+  if (!WaitFor(process, [&] { return rows() == 1; })) return Fail("the button does not clear the notes");
+  return Close(form, process);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 3) {
-    Fail("usage: check-hello HELLO.exe [MANIFEST-TEXT]");
+  const std::string example = argc >= 3 ? argv[1] : "";
+  if (!(example == "hello" && argc <= 4) && !(example == "notes" && argc == 3)) {
+    Fail("usage: check-example hello HELLO.exe [MANIFEST-TEXT] | notes NOTES.exe");
     return 2;
   }
+  const char* program = argv[2];
   STARTUPINFOA start{};
   start.cb = sizeof start;
   PROCESS_INFORMATION child{};
-  if (!CreateProcessA(argv[1], nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &child)) {
-    Fail(std::string("cannot start ") + argv[1]);
+  if (!CreateProcessA(program, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &child)) {
+    Fail(std::string("cannot start ") + program);
     return 1;
   }
-  const bool passed = Check(argv[1], argc == 3 ? argv[2] : kLibraryManifest, child.hProcess);
+  const bool passed = (example == "hello" ? CheckHello(child.hProcess) : CheckNotes(child.hProcess)) &&
+                      CheckManifest(program, argc == 4 ? argv[3] : kLibraryManifest);
   if (!passed) TerminateProcess(child.hProcess, 1);
   CloseHandle(child.hThread);
   CloseHandle(child.hProcess);
-  if (passed) std::printf("check-hello: %s greets and ends\n", argv[1]);
+  if (passed) std::printf("check-example: %s does what it should and ends\n", program);
   return passed ? 0 : 1;
 }
