@@ -1,4 +1,5 @@
 #include <tests/support/FormTest.h>
+#include <tests/support/Look.h>
 #include <tests/support/Timers.h>
 #include <vux/editlist/spin/VUXSpinEdit.h>
 #include <vux/platform/runtime/FormStreams.h>
@@ -143,6 +144,31 @@ TEST_F(SpinEditTest, LeavingClampsTheTypedValue) {
   EXPECT_EQ(spin.Value(), 500);  // reading does not clamp
   other.SetFocus();
   EXPECT_EQ(spin.Text(), "100");
+}
+
+/// How many dark pixels the screen shows where the button is, at the right end of the edit.
+int ButtonInk(TControl& spin) {
+  const TBitmap shot = test::CaptureScreen(spin);
+  int count = 0;
+  for (int x = shot.Width() - spin.Height(); x < shot.Width(); ++x) {
+    for (int y = 0; y < shot.Height(); ++y) {
+      const COLORREF pixel = ColorToRGB(test::PixelAt(shot, x, y));
+      count += GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 384 ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+TEST_F(SpinEditTest, TheButtonStaysInSightWhenTheFocusComesAndGoes) {
+  test::SetLook(test::TLook::kThemed);
+  auto& spin = Add<TVUXSpinEdit>(Bounds(8, 8, 120, 22));
+  Add<TVUXSpinEdit>(Bounds(8, 40, 120, 22));
+  const int shown = ButtonInk(spin);
+  ASSERT_GT(shown, 10);
+  test::Click(spin, TPoint(10, spin.Height() / 2));
+  EXPECT_EQ(ButtonInk(spin), shown);
+  test::PressKey(VK_TAB);
+  EXPECT_EQ(ButtonInk(spin), shown);
 }
 
 TEST_F(SpinEditTest, HoldingTheButtonRepeats) {

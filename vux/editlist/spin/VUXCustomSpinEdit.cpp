@@ -237,6 +237,15 @@ void TVUXCustomSpinEdit::Dispatch(TMessage& message) {
   if (alive) Base::Dispatch(message);
   if (message.Msg == WM_GETDLGCODE) message.Result &= ~DLGC_WANTTAB;
   if (alive && (message.Msg == WM_SIZE || message.Msg == WM_SETFONT)) FitButton();
+  if (alive && (message.Msg == WM_SETFOCUS || message.Msg == WM_KILLFOCUS)) RepaintButton();
+}
+
+// With a visual style the window paints its frame anew when the focus comes or goes, over the button, which is not
+// told: it has to paint itself again.
+void TVUXCustomSpinEdit::RepaintButton() {
+  if (button_host_ && button_host_->HandleAllocated()) {
+    RedrawWindow(button_host_->WindowHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+  }
 }
 
 void TVUXCustomSpinEdit::DefaultHandler(TMessage& message) {

@@ -80,6 +80,7 @@ class TVUXCustomSpinEdit : public TVUXLibraryControl<TCustomEdit> {
   void SendClipboardKey(WORD& key, TShiftState shift);
   void KeepInRange();
   void FitButton();
+  void RepaintButton();
   void SetEditRect();
 
   std::string suffix_;
