@@ -11,6 +11,8 @@
 #include <vux/core/text/VUXStrings.h>
 #include <vux/editlist/browse/VUXBrowseEdit.h>
 #include <vux/editlist/browse/VUXFileOpenEdit.h>
+#include <vux/editlist/edits/VUXEdit.h>
+#include <vux/editlist/edits/VUXEditAutoComplete.h>
 #include <vux/editlist/lists/VUXListBox.h>
 #include <vux/editlist/masked/VUXMaskEdit.h>
 #include <vux/editlist/memo/VUXMemo.h>
@@ -19,6 +21,7 @@
 #include <vux/platform/stock/Button.h>
 #include <vux/platform/stock/Edit.h>
 #include <vux/platform/stock/Label.h>
+#include <vux/platform/stock/ListBox.h>
 #include <vux/platform/windowing/Application.h>
 
 #include <commdlg.h>
@@ -87,6 +90,19 @@ TEST_F(GalleryUse, TheMemoOfTheEditsPageDoesWhatItSays) {
   ChooseFromContextMenu(memo, {100, 100}, 'U');
   ChooseFromContextMenu(memo, {100, 100}, 'U');
   EXPECT_EQ(memo.Text(), words);
+}
+
+TEST_F(GalleryUse, TheFruitEditListsEveryFruitThatBeginsSo) {
+  auto& edit = Open("Edits").Get<TVUXEdit>("Completion");
+  Click(edit);
+  TypeText("B");
+  ASSERT_NE(edit.AutoComplete()->PopupList(), nullptr);
+  const TStrings& listed = edit.AutoComplete()->PopupList()->Items();
+  EXPECT_EQ(listed.Count(), 3);
+  PressKey(VK_DOWN);
+  PressKey(VK_DOWN);
+  PressKey(VK_RETURN);
+  EXPECT_EQ(edit.Text(), "Blackberry");
 }
 
 /// Clicks the inner button at the right end of an edit.

@@ -96,12 +96,14 @@ class TEditsPage : public TPage {
     auto* completion = Create<TVUXEditAutoComplete>(this);
     completion->SetStringList(lists);
     completion->SetStringListIndex(0);
-    completion->SetMode({TVUXAutoCompleteMode::amText, TVUXAutoCompleteMode::amPopup});
+    // The list alone: with inline completion as well, it would hold only the entries that begin with the completed
+    // text, so "B" would list Banana and neither of the berries.
+    completion->SetMode({TVUXAutoCompleteMode::amPopup});
     completion->SetAddUnknownOn({TVUXAutoCompleteAddOn::aaControlReturn});
     auto& edit = Get<TVUXEdit>("Completion");
     edit.SetAutoComplete(completion);
     edit.SetHasLabel(true);
-    edit.EditLabel()->SetCaption("&Fruit (Enter adds a new one):");
+    edit.EditLabel()->SetCaption("&Fruit, with a list of those that begin so (Enter adds one):");
   }
 
   void SetUpMemo() {
