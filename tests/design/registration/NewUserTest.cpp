@@ -140,8 +140,9 @@ TEST_F(NewUserTest, BuildsAFormRestylesItInTheEditorsSavesItAndRunsIt) {
   EXPECT_EQ(running->Get<TVUXLabel>("VUXLabel1").Caption(), "welcome");
 }
 
-/// The strings editor opens in the middle of the screen. It has no border icons; Escape in its text cancels it.
-TEST_F(NewUserTest, TheStringsEditorOpensInTheMiddleOfTheScreenAndEscapeCancelsIt) {
+/// The strings editor opens in the middle of the screen, ready for typing. It has no border icons; Escape in its text
+/// cancels it.
+TEST_F(NewUserTest, TheStringsEditorOpensInTheMiddleOfTheScreenForTypingAndEscapeCancelsIt) {
   Pick(CTRL_STANDARD, TVUXRadioGroup::StaticClass());
   TForm& form = window_->FormDesigner().Form();
   Click(form, TPoint(40, 40));
@@ -149,10 +150,12 @@ TEST_F(NewUserTest, TheStringsEditorOpensInTheMiddleOfTheScreenAndEscapeCancelsI
   ClickRow("Items");
   TRect bounds;
   LONG style = 0;
+  std::string typed;
   const TModalAnswer escape([&](HWND window) {
     GetWindowRect(window, &bounds);
     style = GetWindowLongA(window, GWL_STYLE);
     TypeText("one");
+    typed = dynamic_cast<TForm&>(*FindControl(window)).Get<TWinControl>("StrList").Text();
     PressKey(VK_ESCAPE);
   });
   Click(Grid(), Grid().DialogButtonRect().CenterPoint());
@@ -160,6 +163,7 @@ TEST_F(NewUserTest, TheStringsEditorOpensInTheMiddleOfTheScreenAndEscapeCancelsI
       bounds.CenterPoint() - TPoint(GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2);
   EXPECT_LE(std::abs(offset.x) + std::abs(offset.y), 2) << bounds.left << ", " << bounds.top;
   EXPECT_EQ(style & WS_SYSMENU, 0);
+  EXPECT_EQ(typed, "one");
   EXPECT_EQ(group.Items().Count(), 0);
 }
 
