@@ -1,6 +1,7 @@
 #include <designer/PropertyGrid.h>
 
 #include <designer/Theme.h>
+#include <vux/platform/ide/ObjectProperties.h>
 #include <vux/platform/runtime/Text.h>
 #include <vux/platform/stock/Edit.h>
 #include <vux/platform/stock/ListBox.h>
@@ -243,8 +244,9 @@ void TPropertyGrid::LoadEdit() {
   const TScopedMember loading(this, is_loading_edit_, true);
   const auto editor = CurrentEditor();
   const std::string text = editor && editor->AllEqual() ? editor->GetValue() : "";
-  // One line cannot hold several, so typing there would lose some.
-  edit_->SetReadOnly(CurrentHas(paReadOnly) || text.find('\n') != std::string::npos);
+  // One line cannot hold several, so typing there would lose some. An object without a list of values has no text.
+  const bool is_object = dynamic_cast<const TClassProperty*>(editor.get()) != nullptr && !CurrentHas(paValueList);
+  edit_->SetReadOnly(CurrentHas(paReadOnly) || is_object || text.find('\n') != std::string::npos);
   edit_->SetText(text);
   if (edit_->Focused()) edit_->SelectAll();
   is_typed_ = false;

@@ -167,6 +167,17 @@ TEST_F(NewUserTest, TheStringsEditorOpensInTheMiddleOfTheScreenForTypingAndEscap
   EXPECT_EQ(group.Items().Count(), 0);
 }
 
+/// The value of an object, such as "(TStrings)", takes no typing: its dialog edits it.
+TEST_F(NewUserTest, TheValueOfAnObjectTakesNoTyping) {
+  Pick(CTRL_STANDARD, TVUXRadioGroup::StaticClass());
+  TForm& form = window_->FormDesigner().Form();
+  Click(form, TPoint(40, 40));
+  ClickRow("Items");
+  TypeText("two");
+  PressKey(VK_RETURN);
+  EXPECT_EQ(form.Get<TVUXRadioGroup>("VUXRadioGroup1").Items().Count(), 0);
+}
+
 /// In a window of its smallest width the palette puts its icons in rows, so that each can be reached.
 TEST_F(NewUserTest, EveryIconOfThePaletteCanBeClickedInANarrowWindow) {
   window_->SetWidth(window_->Constraints().MinWidth());
