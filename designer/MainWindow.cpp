@@ -25,6 +25,8 @@ constexpr std::string_view kForm =
     ;
 
 constexpr UINT kRestackMessage = WM_USER;
+constexpr UINT_PTR kRestackTimer = 0x5253;
+constexpr UINT kRestackRetryMs = 50;
 constexpr int kWorkspaceMargin = 24;
 constexpr TSize kLargestWindow{1280, 860};
 constexpr std::string_view kFormExtension = "form";
@@ -79,6 +81,17 @@ void RaiseOwnedWindows(HWND owner) {
   for (const HWND window : owned | std::views::reverse) BringForward(window);
 }
 
+/// A window of this program that is on top, such as an open drop-down list or menu, stays above all others on the
+/// display too, and Wine raises none there until it has gone.
+bool IsOwnWindowOnTop() {
+  for (HWND window = GetTopWindow(nullptr); window != nullptr; window = GetWindow(window, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(window)) continue;
+    return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0 &&
+           GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
+  }
+  return false;
+}
+
 }  // namespace
 
 void TMainWindow::Describe(TClassBuilder<Self>& type) {
@@ -123,6 +136,7 @@ void TMainWindow::BeforeDestruction() {
 
 void TMainWindow::Dispatch(TMessage& message) {
   if (message.Msg == WM_ACTIVATE || message.Msg == CM_FOCUSCHANGED) PostMessageA(WindowHandle(), kRestackMessage, 0, 0);
+  if (message.Msg == WM_TIMER && message.WParam == kRestackTimer) return KeepOwnedWindowsInFront();
   if (message.Msg == kRestackMessage) KeepOwnedWindowsInFront();
   Base::Dispatch(message);
 }
@@ -131,7 +145,9 @@ void TMainWindow::Dispatch(TMessage& message) {
 /// is active by the time the owned windows are raised, and stays in front of them.
 void TMainWindow::KeepOwnedWindowsInFront() {
   const HWND modal = IsWindowEnabled(Handle()) ? nullptr : GetActiveWindow();
-  if (!Active() && modal == nullptr) return;
+  if (!Active() && modal == nullptr) return static_cast<void>(KillTimer(Handle(), kRestackTimer));
+  if (IsOwnWindowOnTop()) return static_cast<void>(SetTimer(Handle(), kRestackTimer, kRestackRetryMs, nullptr));
+  KillTimer(Handle(), kRestackTimer);
   RaiseOwnedWindows(Handle());
   if (modal != nullptr) BringForward(modal);
 }

@@ -287,6 +287,12 @@ TEST_F(DesignerTest, TheFormStaysInFrontWhenTheInspectorIsUsedOrAFormFailsToOpen
     EXPECT_TRUE(form_in_front());
   }
 
+  // The list of the component box drops down as the click activates the window, and stands above all until it closes.
+  Click(Form(), TPoint(300, 200));
+  Click(window->Inspector(), TPoint(100, 16));
+  PressKey(VK_RETURN);
+  EXPECT_TRUE(PumpUntil(form_in_front, std::chrono::seconds(2)));
+
   const std::string broken = folder.Write("Broken.form", "object A: TA\r\n  object B: TNoSuchClass\r\n  end\r\nend");
   const TModalAnswer open(ChooseFile(broken));
   const TModalAnswer error("OK");
