@@ -1,14 +1,18 @@
 #include <bench/support/Bench.h>
 #include <vux/core/VUXStartup.h>
+#include <vux/platform/PlatformClasses.h>
 #include <vux/platform/PlatformStartup.h>
 #include <vux/platform/graphics/Bitmap.h>
+#include <vux/platform/runtime/FormStreams.h>
 #include <vux/platform/windowing/Application.h>
 #include <vux/platform/windowing/Form.h>
 #include <vux/system/containers/VUXSplitControls.h>
 #include <vux/system/containers/VUXSplitPane.h>
 #include <vux/system/decorators/VUXFormFill.h>
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 namespace vux {
 namespace {
@@ -97,11 +101,44 @@ double SplitResize() {
       });
 }
 
+/// The text of a form that holds `count` named labels, in rows. Labels have no window of their own, whose cost
+/// would hide that of the components.
+std::string FormOfLabels(int count) {
+  std::string text = "object Many: TForm\n  Width = 800\n  Height = 600\n";
+  for (int index = 0; index < count; ++index) {
+    const std::string number = std::to_string(index + 1);
+    text += "  object Label" + number + ": TLabel\n    Left = " + std::to_string(index % 10 * 75) +
+            "\n    Top = " + std::to_string(index / 10 % 20 * 25) + "\n    Caption = 'Label " + number + "'\n  end\n";
+  }
+  return text + "end\n";
+}
+
+/// Reading, showing and freeing a form of labels, 10 times as many against as few: the worse of two steps of ten.
+double ComponentsGrowth() {
+  const auto form_of = [](int count) {
+    return [text = FormOfLabels(count)] {
+      return bench::Seconds([&] {
+        TOwned<TComponent> form = ReadComponentText(text);
+        auto& shown = dynamic_cast<TForm&>(*form);
+        shown.Show();
+        Application().ProcessMessages();
+        form.Reset();
+      });
+    };
+  };
+  const double first = bench::MedianRatio(form_of(1'000), form_of(100));
+  return std::max(first, bench::MedianRatio(form_of(10'000), form_of(1'000)));
+}
+
 }  // namespace
 }  // namespace vux
 
 int main(int argc, char** argv) {
   using namespace vux;
   const TStartup startup{PlatformInitializations(), CoreInitializations()};
-  return bench::Run(argc, argv, {{"forms.background", 1.3, Background}, {"forms.split-resize", 1.5, SplitResize}});
+  RegisterPlatformClasses();
+  return bench::Run(argc, argv,
+                    {{"forms.background", 1.3, Background},
+                     {"forms.split-resize", 1.5, SplitResize},
+                     {"forms.components-growth", 13, ComponentsGrowth}});
 }

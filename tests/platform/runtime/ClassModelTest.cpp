@@ -31,10 +31,15 @@ class TCustomCake : public TComponent {
   TTopping& Topping() { return topping_; }
   const TTopping& Topping() const { return topping_; }
   TCustomCake* Twin() const { return twin_; }
-  void SetTwin(TCustomCake* value) { twin_ = value; }
+  void SetTwin(TCustomCake* value) {
+    twin_ = value;
+    if (value != nullptr) value->FreeNotification(this);
+  }
+  void HearAll() { HearOwnersComponents(); }
 
   void Notification(TComponent* component, TOperation operation) override {
     Base::Notification(component, operation);
+    ++(operation == TOperation::opInsert ? inserts : removals);
     if (operation == TOperation::opRemove && component == twin_) OnTwinGone(this);
   }
 
@@ -42,6 +47,8 @@ class TCustomCake : public TComponent {
 
   TNotifyEvent OnTwinGone;
   int calls = 0;
+  int inserts = 0;
+  int removals = 0;
 
  private:
   std::uint8_t layers_ = 1;
@@ -158,6 +165,58 @@ TEST(Component, ListenerMayFreeTheOwnerOfADyingComponent) {
   listener->OnTwinGone = [&](TObject*) { form->Free(); };
   listener->Twin()->Free();
   EXPECT_FALSE(form);
+}
+
+TEST(Component, OnlyWatchersAndThoseWhoAskHearOfTheOwnersComponents) {
+  const auto form = CreateOwned<TComponent>();
+  const auto elsewhere = CreateOwned<TComponent>();
+  auto* bystander = Create<TCake>(form.Get());
+  auto* listener = Create<TCake>(form.Get());
+  listener->HearAll();
+  auto* holder = Create<TCake>(form.Get());
+  auto* deep = Create<TCake>(holder);
+  deep->HearAll();
+  auto* watcher = Create<TCake>(form.Get());
+  auto* deep_watcher = Create<TCake>(holder);
+  auto* twin = Create<TCake>(form.Get());
+  for (TCake* cake : {watcher, deep_watcher}) {
+    cake->SetTwin(twin);
+    cake->OnTwinGone = {cake, &TCake::Count};
+  }
+
+  elsewhere->InsertComponent(*twin);  // moved, not freed: those that watch it let it go all the same
+
+  EXPECT_EQ(listener->inserts, 3);  // the holder, the watcher and the twin
+  EXPECT_EQ(deep->inserts, 3);      // the watcher and the twin passed on by its owner, and the one beside it
+  EXPECT_EQ(listener->removals, 1);
+  for (TCake* cake : {watcher, deep_watcher}) {
+    EXPECT_EQ(cake->calls, 1);
+    EXPECT_EQ(cake->inserts, 0);
+  }
+  EXPECT_EQ(bystander->inserts + bystander->removals, 0);
+  twin->Free();
+  EXPECT_EQ(watcher->calls, 2);  // and of its death, wherever it is
+}
+
+TEST(Component, NamesAreFoundWithoutRegardToCaseThroughRenamesAndMoves) {
+  const auto form = CreateOwned<TComponent>();
+  const auto other = CreateOwned<TComponent>();
+  auto* cake = Create<TCake>(form.Get());
+  cake->SetName("Cake1");
+  cake->SetName("Pie");
+  EXPECT_EQ(form->FindComponent("cake1"), nullptr);
+  EXPECT_EQ(form->FindComponent("PIE"), cake);
+  Create<TCake>(form.Get())->SetName("CAKE1");  // the old name is free again
+  EXPECT_THROW(Create<TCake>(form.Get())->SetName("pie"), EComponentError);
+
+  other->InsertComponent(*cake);
+  EXPECT_EQ(form->FindComponent("Pie"), nullptr);
+  EXPECT_EQ(other->FindComponent("pIE"), cake);
+  cake->SetName("");
+  EXPECT_EQ(other->FindComponent("Pie"), nullptr);
+  cake->SetName("Tart");
+  cake->Free();
+  EXPECT_EQ(other->FindComponent("Tart"), nullptr);
 }
 
 TEST(Component, NamesAreUniqueIdentifiers) {

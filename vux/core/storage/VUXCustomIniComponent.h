@@ -21,6 +21,9 @@ class TVUXCustomIniComponent : public TVUXCustomComponent {
   VUX_CLASS(TVUXCustomIniComponent, TVUXCustomComponent);
 
  public:
+  /// Hears of every component added beside it, to link itself to a storage that comes later.
+  TVUXCustomIniComponent() { HearOwnersComponents(); }
+
   TVUXIniCtrl* IniLink() const { return ini_link_; }
   void SetIniLink(TVUXIniCtrl* value);
 

@@ -137,6 +137,7 @@ void TVUXListBox::Describe(TClassBuilder<Self>& type) {
 }
 
 TVUXListBox::TVUXListBox() {
+  HearOwnersComponents();  // to link itself to a storage that comes later
   ExcludeStyle({csAcceptsControls, csSetCaption});
   SetSize(100, 100);
   // Only VirtualWidth gives the range; the parts never scroll it.

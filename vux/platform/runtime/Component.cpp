@@ -58,7 +58,19 @@ void TComponent::SetName(std::string_view name) {
     throw EComponentError("'" + PrintableText(name) + "' is not a valid component name");
   }
   (owner_ != nullptr ? owner_ : this)->ValidateRename(*this, name_, name);
+  if (owner_ != nullptr) owner_->UnindexName(*this);
   name_ = name;
+  if (owner_ != nullptr) owner_->IndexName(*this);
+}
+
+void TComponent::IndexName(TComponent& component) {
+  if (!component.name_.empty()) by_name_.emplace(UpperCase(component.name_), &component);
+}
+
+void TComponent::UnindexName(const TComponent& component) {
+  if (component.name_.empty()) return;
+  const auto found = by_name_.find(UpperCase(component.name_));
+  if (found != by_name_.end() && found->second == &component) by_name_.erase(found);
 }
 
 void TComponent::ValidateRename(TComponent& component, std::string_view current_name, std::string_view new_name) {
@@ -85,9 +97,8 @@ int TComponent::ComponentIndex() const {
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
   if (name.empty()) return nullptr;
-  const auto found =
-      std::ranges::find_if(components_, [name](const auto& owned) { return SameText(owned->name_, name); });
-  return found != components_.end() ? found->get() : nullptr;
+  const auto found = by_name_.find(UpperCase(name));
+  return found != by_name_.end() ? found->second : nullptr;
 }
 
 TComponent& TComponent::RequireComponent(std::string_view name, const TClassInfo& type) const {
@@ -107,23 +118,62 @@ void TComponent::InsertComponent(TComponent& component) {
   if (component.owner_ != nullptr) component.owner_->RemoveComponent(component);
   components_.emplace_back(&component);
   component.owner_ = this;
+  IndexName(component);
+  if (component.hears_owners_components_) {
+    listeners_.push_back(&component);
+    HearOwnersComponents();  // to pass on what its owner tells
+  }
   if (IsDesigning()) component.SetDesigning(true);
   Notification(&component, opInsert);
+}
+
+void TComponent::HearOwnersComponents() {
+  if (std::exchange(hears_owners_components_, true) || owner_ == nullptr) return;
+  owner_->listeners_.push_back(this);
+  owner_->HearOwnersComponents();
 }
 
 void TComponent::RemoveComponent(TComponent& component) {
   if (component.owner_ != this) return;
   const TLifeGuard component_alive(&component);
+  const TLifeGuard alive(this);
   Notification(&component, opRemove);
+  if (alive && component_alive && component.owner_ == this) TellWatchersOfRemoval(component);
   // A listener may have freed either of the two.
-  if (!component_alive || component.owner_ == nullptr) return;
+  if (!alive || !component_alive || component.owner_ == nullptr) return;
   Disown(component);
+}
+
+void TComponent::TellWatchersOfRemoval(TComponent& component) {
+  // Those that hear of every component have heard of this one already. A dying component has told its watchers
+  // and let them go before it leaves its owner.
+  std::vector<TWeakRef<TComponent>> watchers;
+  for (TComponent* watcher : component.watchers_) {
+    if (!watcher->hears_owners_components_ && watcher->IsWithin(*this)) watchers.emplace_back(watcher);
+  }
+  const TLifeGuard alive(this);
+  for (const TWeakRef<TComponent>& watcher : watchers) {
+    if (watcher) watcher->Notification(&component, opRemove);
+    if (!alive) return;
+  }
+}
+
+bool TComponent::IsWithin(const TComponent& ancestor) const {
+  for (const TComponent* owner = owner_; owner != nullptr; owner = owner->owner_) {
+    if (owner == &ancestor) return true;
+  }
+  return false;
 }
 
 void TComponent::Disown(TComponent& component) {
   const auto place = components_.begin() + component.ComponentIndex();
   place->release();
   components_.erase(place);
+  UnindexName(component);
+  if (component.hears_owners_components_) {
+    const auto listener = std::find(listeners_.rbegin(), listeners_.rend(), &component);
+    if (listener != listeners_.rend()) listeners_.erase(std::next(listener).base());
+  }
   component.owner_ = nullptr;
 }
 
@@ -139,10 +189,12 @@ void TComponent::DestroyComponents() {
 }
 
 void TComponent::Notification(TComponent* component, TOperation operation) {
+  if (listeners_.empty()) return;
   // By index and from the back, since a listener may free components.
   const TLifeGuard alive(this);
-  for (int index = ComponentCount() - 1; index >= 0; index = std::min(index, ComponentCount()) - 1) {
-    components_[index]->Notification(component, operation);
+  const auto count = [this] { return static_cast<int>(listeners_.size()); };
+  for (int index = count() - 1; index >= 0; index = std::min(index, count()) - 1) {
+    listeners_[index]->Notification(component, operation);
     if (!alive) return;
   }
 }

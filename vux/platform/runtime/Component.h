@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vux {
@@ -111,7 +112,9 @@ class TComponent : public TPersistent {
 
   // Notifications
 
-  /// Tells of a component that its owner gains or loses, or that is watched and dies. Passed on to owned components.
+  /// Tells of a component that its owner gains or loses, or that is watched and dies. The owner hears of each one;
+  /// of its other components, those that watch the one that goes, and those that asked to hear of every one.
+  /// Passed on to the owned components that asked to hear of every one.
   virtual void Notification(TComponent* component, TOperation operation);
 
   /// Makes each of the two hear of the other's death, even if they have different owners.
@@ -176,20 +179,32 @@ class TComponent : public TPersistent {
   /// May refuse, by raising, the new name of an owned component or of this one. Passed on to the owner at design time.
   virtual void ValidateRename(TComponent& component, std::string_view current_name, std::string_view new_name);
 
+  /// Asks to hear of every component that the owner gains or loses, and not only of those that this one watches:
+  /// for a component that links itself to what is added beside it. Telling every component of every other would
+  /// make a form's cost grow with the square of its components.
+  void HearOwnersComponents();
+
  private:
   TComponent& RequireComponent(std::string_view name, const TClassInfo& type) const;
   void Disown(TComponent& component);
   void MarkDestroying();
+  void IndexName(TComponent& component);
+  void UnindexName(const TComponent& component);
+  void TellWatchersOfRemoval(TComponent& component);
+  bool IsWithin(const TComponent& ancestor) const;
 
   TComponent* owner_ = nullptr;
   std::vector<std::unique_ptr<TComponent>> components_;
   std::vector<TComponent*> watchers_;
+  std::vector<TComponent*> listeners_;                    ///< owned components that hear of every other
+  std::unordered_map<std::string, TComponent*> by_name_;  ///< owned components by upper-case name
   std::string name_;
   int tag_ = 0;
   int design_info_ = 0;
   TComponentState state_;
   bool is_sub_component_ = false;
   bool is_being_freed_ = false;
+  bool hears_owners_components_ = false;
 };
 
 /// Makes a component that belongs to `owner`. Without an owner the caller must free it; see CreateOwned.

@@ -38,7 +38,10 @@ class TVUXForm : public TVUXWndProcComponent {
   VUX_CLASS(TVUXForm, TVUXWndProcComponent);
 
  public:
-  TVUXForm() { UseFormWindow(); }
+  TVUXForm() {
+    UseFormWindow();
+    HearOwnersComponents();  // to link itself to a storage that comes later
+  }
 
   bool AcceptFiles() const { return accept_files_; }
   void SetAcceptFiles(bool value);

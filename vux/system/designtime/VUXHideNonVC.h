@@ -32,6 +32,9 @@ class TVUXHideNonVC : public TVUXCustomComponent {
   VUX_CLASS(TVUXHideNonVC, TVUXCustomComponent);
 
  public:
+  /// Hears of every component added beside it, to hide the icons that join the form.
+  TVUXHideNonVC() { HearOwnersComponents(); }
+
   /// Whether a hidden component's place is kept in its Tag.
   bool UseTagInfo() const { return use_tag_info_; }
   void SetUseTagInfo(bool value) { use_tag_info_ = value; }
