@@ -14,7 +14,7 @@ TOwned<TVUXTimerPool> BusyPool(std::uint16_t entries, unsigned& calls) {
   return pool;
 }
 
-double TimerTick() {
+double TimerTickGrowth() {
   unsigned calls = 0;
   const TOwned<TVUXTimerPool> full = BusyPool(250, calls);
   const TOwned<TVUXTimerPool> small = BusyPool(25, calls);
@@ -26,5 +26,5 @@ double TimerTick() {
 
 int main(int argc, char** argv) {
   const vux::TStartup startup{vux::PlatformInitializations()};
-  return vux::bench::Run(argc, argv, {{"core.timer-tick", 13, vux::TimerTick}});
+  return vux::bench::Run(argc, argv, {{"core.timer-tick-growth", 13, vux::TimerTickGrowth}});
 }

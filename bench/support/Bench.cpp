@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <span>
@@ -58,10 +59,23 @@ double TimeRatio(const TWork& ours, const TWork& yardstick) {
   return MedianRatio([&] { return SecondsPerRun(ours); }, [&] { return SecondsPerRun(yardstick); });
 }
 
+namespace {
+
+/// Enough decimals for three significant digits of a small ratio, and two for the others.
+int Decimals(double ratio) {
+  constexpr int kSignificant = 3;
+  if (!(ratio > 0) || ratio >= 1) return 2;
+  return std::max(2, kSignificant - 1 - static_cast<int>(std::floor(std::log10(ratio))));
+}
+
+}  // namespace
+
 int Run(int argc, char** argv, std::initializer_list<TRow> rows) try {
   for (const TRow& row : rows) {
     if (!IsWanted(row, std::span(argv + 1, argc - 1))) continue;
-    std::printf("%.*s %.2f %g\n", static_cast<int>(row.name.size()), row.name.data(), row.measure(), row.limit);
+    const double ratio = row.measure();
+    std::printf("%.*s %.*f %g\n", static_cast<int>(row.name.size()), row.name.data(), Decimals(ratio), ratio,
+                row.limit);
     std::fflush(stdout);
   }
   return 0;
