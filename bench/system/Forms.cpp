@@ -17,7 +17,7 @@
 namespace vux {
 namespace {
 
-constexpr TSize kBackgroundSize{1000, 700};
+constexpr TSize kBackgroundSize{480, 640};
 
 void PaintNow(HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW); }
 
@@ -31,6 +31,57 @@ TOwned<TForm> ShownForm(TSize size) {
   return form;
 }
 
+/// The yardstick of a cached background: a plain window that, as it paints, blits a bitmap of the screen's format
+/// that it keeps ready.
+class TPlainBackground {
+ public:
+  TPlainBackground(TPoint place, TSize size) : size_(size) {
+    WNDCLASSA type{};
+    type.lpfnWndProc = &Paint;
+    type.hInstance = GetModuleHandleA(nullptr);
+    type.lpszClassName = "PlainBackground";
+    RegisterClassA(&type);
+    const HDC screen = GetDC(nullptr);
+    memory_ = CreateCompatibleDC(screen);
+    bitmap_ = CreateCompatibleBitmap(screen, size.cx, size.cy);
+    ReleaseDC(nullptr, screen);
+    old_bitmap_ = SelectObject(memory_, bitmap_);
+    PatBlt(memory_, 0, 0, size.cx, size.cy, WHITENESS);
+    window_ = CreateWindowExA(0, type.lpszClassName, "", WS_POPUP | WS_VISIBLE, place.x, place.y, size.cx, size.cy,
+                              nullptr, nullptr, type.hInstance, nullptr);
+    SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    Application().ProcessMessages();
+  }
+  TPlainBackground(const TPlainBackground&) = delete;
+  TPlainBackground& operator=(const TPlainBackground&) = delete;
+  ~TPlainBackground() {
+    DestroyWindow(window_);
+    SelectObject(memory_, old_bitmap_);
+    DeleteObject(bitmap_);
+    DeleteDC(memory_);
+  }
+
+  HWND Window() const { return window_; }
+
+ private:
+  static LRESULT CALLBACK Paint(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    const auto* self = reinterpret_cast<const TPlainBackground*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (message == WM_ERASEBKGND) return 1;
+    if (message != WM_PAINT || self == nullptr) return DefWindowProcA(window, message, wparam, lparam);
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(window, &paint);
+    BitBlt(dc, 0, 0, self->size_.cx, self->size_.cy, self->memory_, 0, 0, SRCCOPY);
+    EndPaint(window, &paint);
+    return 0;
+  }
+
+  TSize size_;
+  HWND window_ = nullptr;
+  HDC memory_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ old_bitmap_ = nullptr;
+};
+
 double Background() {
   const TOwned<TForm> form = ShownForm(kBackgroundSize);
   auto* fill = Create<TVUXFormFill>(form.Get());
@@ -42,16 +93,9 @@ double Background() {
   ReleaseDC(form->Handle(), screen);
   if (!is_gradient) throw Exception("The form shows no gradient");
 
-  TBitmap picture(kBackgroundSize, TPixelFormat::pf24bit);
-  return bench::TimeRatio([&] { PaintNow(form->Handle()); },
-                          [&] {
-                            const HWND window = form->Handle();
-                            const HDC dc = GetDC(window);
-                            BitBlt(dc, 0, 0, kBackgroundSize.cx, kBackgroundSize.cy, picture.Canvas().Handle(), 0, 0,
-                                   SRCCOPY);
-                            ReleaseDC(window, dc);
-                            GdiFlush();
-                          });
+  // Beside the form, so that neither hides the other.
+  const TPlainBackground plain({form->Width() + 10, 0}, kBackgroundSize);
+  return bench::TimeRatio([&] { PaintNow(form->Handle()); }, [&] { PaintNow(plain.Window()); });
 }
 
 constexpr TSize kSplitSizes[] = {{600, 400}, {640, 430}};
