@@ -54,15 +54,62 @@ bool SamePixels(const TBitmap& one, const TBitmap& other) {
   return true;
 }
 
+/// What our list does to draw a masked image, on plain GDI objects made for it: a mask and an image on black,
+/// blitted in turn.
+class TPlainMaskedImage {
+ public:
+  TPlainMaskedImage(const TBitmap& image, TColor transparent) {
+    const HDC screen = GetDC(nullptr);
+    image_dc_ = CreateCompatibleDC(screen);
+    mask_dc_ = CreateCompatibleDC(screen);
+    image_ = CreateCompatibleBitmap(screen, kImageSize, kImageSize);
+    ReleaseDC(nullptr, screen);
+    mask_ = CreateBitmap(kImageSize, kImageSize, 1, 1, nullptr);
+    old_image_ = SelectObject(image_dc_, image_);
+    old_mask_ = SelectObject(mask_dc_, mask_);
+    BitBlt(image_dc_, 0, 0, kImageSize, kImageSize, image.Canvas().SourceHandle(), 0, 0, SRCCOPY);
+    SetBkColor(image_dc_, ColorToRGB(transparent));
+    BitBlt(mask_dc_, 0, 0, kImageSize, kImageSize, image_dc_, 0, 0, SRCCOPY);  // the transparent colour is white
+    SetBkColor(image_dc_, RGB(255, 255, 255));
+    SetTextColor(image_dc_, RGB(0, 0, 0));
+    constexpr DWORD kDestinationAndNotSource = 0x00220326;
+    BitBlt(image_dc_, 0, 0, kImageSize, kImageSize, mask_dc_, 0, 0, kDestinationAndNotSource);
+  }
+  TPlainMaskedImage(const TPlainMaskedImage&) = delete;
+  TPlainMaskedImage& operator=(const TPlainMaskedImage&) = delete;
+  ~TPlainMaskedImage() {
+    SelectObject(image_dc_, old_image_);
+    SelectObject(mask_dc_, old_mask_);
+    DeleteObject(image_);
+    DeleteObject(mask_);
+    DeleteDC(image_dc_);
+    DeleteDC(mask_dc_);
+  }
+
+  void Draw(HDC target, int x, int y) const {
+    const COLORREF text = SetTextColor(target, RGB(0, 0, 0));
+    const COLORREF back = SetBkColor(target, RGB(255, 255, 255));
+    BitBlt(target, x, y, kImageSize, kImageSize, mask_dc_, 0, 0, SRCAND);
+    BitBlt(target, x, y, kImageSize, kImageSize, image_dc_, 0, 0, SRCPAINT);
+    SetBkColor(target, back);
+    SetTextColor(target, text);
+  }
+
+ private:
+  HDC image_dc_ = nullptr;
+  HDC mask_dc_ = nullptr;
+  HBITMAP image_ = nullptr;
+  HBITMAP mask_ = nullptr;
+  HGDIOBJ old_image_ = nullptr;
+  HGDIOBJ old_mask_ = nullptr;
+};
+
 double Draw() {
   const auto strip = StripOf(1);
-  const TNativeList native = NativeListOf(1);
+  const TPlainMaskedImage plain(Image(), clWhite);
   const auto ours = [&](TBitmap& target) { strip->Draw(target.Canvas(), 8, 8, 0); };
-  const auto yardstick = [&](TBitmap& target) {
-    ImageList_Draw(native.Get(), 0, target.Canvas().Handle(), 8, 8, ILD_TRANSPARENT);
-  };
-  // The yardstick is far slower under Wine, so make sure that ours does all the drawing.
-  if (!SamePixels(Drawn(ours), Drawn(yardstick))) throw Exception("The two lists draw different pixels");
+  const auto yardstick = [&](TBitmap& target) { plain.Draw(target.Canvas().Handle(), 8, 8); };
+  if (!SamePixels(Drawn(ours), Drawn(yardstick))) throw Exception("The two draw different pixels");
   TBitmap target(100, 100);
   return bench::TimeRatio([&] { ours(target); }, [&] { yardstick(target); });
 }
