@@ -2,15 +2,14 @@
 #include <vux/design/images/VUXBitmapRegion.h>
 #include <vux/platform/graphics/Bitmap.h>
 
-#include <cstring>
 #include <random>
 #include <vector>
 
 namespace vux {
 namespace {
 
-/// The region of a bitmap whose pixels are white or, one in 32, black: many short runs on every row. Denser speckles
-/// would mostly measure the yardstick, whose one call merges its rectangles one by one.
+/// The region of a bitmap whose pixels are white or, one in 32, black: many short runs on every row, against a plain
+/// scan of the same pixels that lists the runs and makes no region.
 double SpeckledRegion() {
   constexpr TSize kSize{1024, 768};
   TBitmap bitmap(kSize, TPixelFormat::pf24bit);
@@ -27,7 +26,7 @@ double SpeckledRegion() {
   return bench::TimeRatio(
       [&] { const TRegionHandle region = VUXRegionFromPixels(pixels, transparent, [&](int) { ++rows_done; }); },
       [&] {
-        // One scan for one colour, and one call to make the region of the runs.
+        // One scan for one colour.
         std::vector<TRect> runs;
         for (int y = 0; y < kSize.cy; ++y) {
           const auto row = pixels[y];
@@ -42,13 +41,7 @@ double SpeckledRegion() {
           }
           if (start >= 0) runs.emplace_back(start, y, kSize.cx, y + 1);
         }
-        std::vector<std::byte> data(sizeof(RGNDATAHEADER) + runs.size() * sizeof(RECT));
-        auto* header = reinterpret_cast<RGNDATAHEADER*>(data.data());
-        *header = {
-            sizeof(RGNDATAHEADER), RDH_RECTANGLES, static_cast<DWORD>(runs.size()), 0, {0, 0, kSize.cx, kSize.cy}};
-        std::memcpy(data.data() + sizeof(RGNDATAHEADER), runs.data(), runs.size() * sizeof(RECT));
-        const TRegionHandle region(
-            ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), reinterpret_cast<const RGNDATA*>(data.data())));
+        bench::Keep(runs);
       });
 }
 
