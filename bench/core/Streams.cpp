@@ -4,6 +4,7 @@
 #include <vux/platform/runtime/MemoryStream.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
 namespace vux {
@@ -45,12 +46,6 @@ TBytes ScreenshotLikePixels(std::size_t size) {
   return bytes;
 }
 
-std::uint32_t HashFnv1a(std::span<const std::uint8_t> bytes) {
-  std::uint32_t hash = 2'166'136'261;
-  for (const std::uint8_t byte : bytes) hash = (hash ^ byte) * 16'777'619;
-  return hash;
-}
-
 double Decompress() {
   TMemoryStream pixels(ScreenshotLikePixels(16 << 20));
   TMemoryStream packed;
@@ -61,7 +56,12 @@ double Decompress() {
     pixels.SetPosition(0);
     LoadCompressedStream(packed, pixels);
   };
-  return bench::TimeRatio(restore, [&] { bench::Keep(HashFnv1a(pixels.Bytes())); });
+  // The yardstick: copying the restored bytes, the least that any format can cost.
+  TBytes copy(pixels.Size());
+  return bench::TimeRatio(restore, [&] {
+    std::memcpy(copy.data(), pixels.Bytes().data(), copy.size());
+    bench::Keep(copy);
+  });
 }
 
 }  // namespace
