@@ -1,3 +1,4 @@
+#include <tests/support/FormTest.h>
 #include <tests/support/Painting.h>
 #include <vux/core/regions/VUXFormShape.h>
 #include <vux/platform/graphics/Region.h>
@@ -78,6 +79,35 @@ TEST(Region, TheShadowFitsInsideTheRectangle) {
   TBitmap bitmap(100, 80);
   region.PaintRegionShape(bitmap.Canvas(), bitmap.Rect());
   EXPECT_EQ(test::CountPixels(bitmap, clBtnShadow), 94 * 74 - 88 * 68);
+}
+
+class RegionWindowTest : public test::TFormTest {
+ protected:
+  int WindowRegionKind() {
+    const TRegionHandle region = EmptyRegion();
+    return GetWindowRgn(form->Handle(), region.Get());
+  }
+};
+
+TEST_F(RegionWindowTest, AShapeWithoutDataLeavesTheWindowShapedEmpty) {
+  TVUXRegion region;
+  region.SetControl(form.Get());
+  region.SetShape(rsRect);
+  region.CreateRegion({0, 0, 50, 40});
+  region.SetRegion();
+  EXPECT_EQ(WindowRegionKind(), SIMPLEREGION);
+
+  region.SetShape(rsBitmap);
+  region.CreateRegion({0, 0, 50, 40});
+  ASSERT_EQ(region.Rgn(), nullptr);
+  region.SetRegion();
+  ASSERT_NE(region.WindowRgn(), nullptr);
+  EXPECT_EQ(RegionBounds(region.WindowRgn()), TRect());
+  EXPECT_EQ(WindowRegionKind(), NULLREGION);
+
+  region.FreeRegion();
+  EXPECT_EQ(region.WindowRgn(), nullptr);
+  EXPECT_EQ(WindowRegionKind(), ERROR);
 }
 
 TEST(Region, AssignCopiesThePolygonAndNotifiesOnce) {

@@ -175,8 +175,9 @@ TRegionHandle TVUXRegion::BuildRegion(const TRect& rect) const {
 HWND TVUXRegion::ControlWindow() const { return Control() != nullptr ? Control()->WindowHandle() : nullptr; }
 
 void TVUXRegion::SetRegion() {
-  if (!rgn_) return FreeRegion();
-  window_rgn_ = CopyRegion(rgn_.Get());
+  // A shape that built nothing gives the window an empty region: the window shows nothing of a shape without data,
+  // rather than its whole rectangle.
+  window_rgn_ = rgn_ ? CopyRegion(rgn_.Get()) : EmptyRegion();
   shadow_.AddTo(window_rgn_.Get());
   if (const HWND window = ControlWindow()) VUXSetWindowRgn(window, CopyRegion(window_rgn_.Get()));
 }

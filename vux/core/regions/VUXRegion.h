@@ -72,7 +72,7 @@ class TVUXRegion : public TVUXObject {
   /// Makes Rgn the plain rectangle.
   void CreateSpecialRectRgn(const TRect& rect);
 
-  /// Gives Rgn and its shadow to Control's window, and keeps a copy in WindowRgn. Without Rgn it is FreeRegion.
+  /// Gives Rgn and its shadow to Control's window, and keeps a copy in WindowRgn; without Rgn both are empty.
   void SetRegion();
   /// Takes back what SetRegion gave.
   void FreeRegion();
