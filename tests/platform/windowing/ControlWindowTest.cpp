@@ -43,6 +43,34 @@ TEST_F(ControlWindow, AnotherThreadCannotSendControlMessages) {
   EXPECT_EQ(pane.Perform(CM_HITTEST, 0, 0), 1);  // the thread of the program itself still gets its answers
 }
 
+TEST_F(ControlWindow, WhatAnswersAnotherThreadSendsAndPostsItsControlMessages) {
+  // As when the shell tells a tray icon of a click, and the handler opens a form: its keys and posted messages are
+  // the program's own, though Windows reports the click's thread all the while.
+  auto& pane = Add<TPane>(Bounds(0, 0, 100, 100));
+  const HWND window = pane.Handle();
+  int arrived = 0;
+  TMessageHook counter([&](TMessage& message) {
+    arrived += message.Msg == CM_HITTEST ? 1 : 0;
+    counter.CallNext(message);
+  });
+  counter.Attach(pane);
+  LRESULT sent_answer = -1;
+  std::atomic<bool> answered = false;
+  const THelperWindow helper([&](TMessage& message) {
+    if (message.Msg != WM_USER) return false;
+    sent_answer = SendMessageA(window, CM_HITTEST, 0, 0);
+    PostMessageA(window, CM_HITTEST, 0, 0);
+    Pump();
+    answered = true;
+    return true;
+  });
+  std::thread sender([&] { SendNotifyMessageA(helper.Handle(), WM_USER, 0, 0); });
+  EXPECT_TRUE(PumpUntil([&] { return answered.load(); }, std::chrono::seconds(10)));
+  sender.join();
+  EXPECT_EQ(sent_answer, 1);
+  EXPECT_EQ(arrived, 2);
+}
+
 TEST_F(ControlWindow, RecreationKeepsTextStackingAndFocus) {
   auto& back = Add<TPane>(Bounds(0, 0, 100, 100));
   auto& front = Add<TPane>(Bounds(0, 0, 100, 100));

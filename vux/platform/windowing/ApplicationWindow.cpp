@@ -44,6 +44,7 @@ LRESULT TApplication::SendAppMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
 
 LRESULT CALLBACK TApplication::StandardWndProc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
   TApplication& application = Application();
+  const TAnswerScope answering;
   TMessage message{msg, wparam, lparam};
   bool handled = false;
   if (window == application.handle_) {

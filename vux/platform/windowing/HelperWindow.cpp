@@ -30,6 +30,7 @@ THelperWindow::~THelperWindow() {
 
 LRESULT CALLBACK THelperWindow::WndProc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
   const auto* self = reinterpret_cast<THelperWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  const TAnswerScope answering;
   TMessage message{msg, wparam, lparam};
   try {
     if (self == nullptr || !self->handler_(message)) return DefWindowProcA(window, msg, wparam, lparam);

@@ -44,7 +44,24 @@ bool IsAccel(WORD character, std::string_view text) {
   return false;
 }
 
-bool IsSentByAnotherThread() { return InSendMessageEx(nullptr) != ISMEX_NOSEND; }
+namespace {
+
+/// How many answers to messages of other threads this thread is in.
+thread_local int answers_to_other_threads = 0;
+
+bool IsInMessageOfAnotherThread() { return InSendMessageEx(nullptr) != ISMEX_NOSEND; }
+
+}  // namespace
+
+bool IsSentByAnotherThread() { return answers_to_other_threads == 0 && IsInMessageOfAnotherThread(); }
+
+TAnswerScope::TAnswerScope() : is_of_another_thread_(IsInMessageOfAnotherThread()) {
+  if (is_of_another_thread_) ++answers_to_other_threads;
+}
+
+TAnswerScope::~TAnswerScope() {
+  if (is_of_another_thread_) --answers_to_other_threads;
+}
 
 bool IsWritableMemory(const void* address, std::size_t size) {
   constexpr DWORD kWritable = PAGE_READWRITE | PAGE_WRITECOPY | PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;

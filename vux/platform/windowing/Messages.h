@@ -152,6 +152,22 @@ inline constexpr UINT CN_SYSCHAR = CN_BASE + WM_SYSCHAR;
 constexpr bool IsControlMessage(UINT msg) { return msg >= CM_BASE && msg < 0xC000; }
 
 /// True while the window procedure answers a message that another thread, perhaps of another program, has sent.
+/// Not so for what this thread sends itself, or takes from its queue, while one of the library's windows answers
+/// such a message (`TAnswerScope`), though Windows reports it alike: the shell's notes of a tray icon and the
+/// session's end are sent from another thread, and what their handlers open must work as anywhere else.
 bool IsSentByAnotherThread();
+
+/// Held by each window procedure of the library while it answers a message, so that `IsSentByAnotherThread` can tell
+/// a message of another thread from what this thread sends or dispatches in answer to it.
+class TAnswerScope {
+ public:
+  TAnswerScope();
+  TAnswerScope(const TAnswerScope&) = delete;
+  TAnswerScope& operator=(const TAnswerScope&) = delete;
+  ~TAnswerScope();
+
+ private:
+  bool is_of_another_thread_;
+};
 
 }  // namespace vux

@@ -109,6 +109,7 @@ LRESULT CALLBACK TWinControl::StandardWndProc(HWND window, UINT msg, WPARAM wpar
   }
   // Another program's pointers would mean nothing here, and no part of this one sends such a message across.
   if (IsControlMessage(msg) && IsSentByAnotherThread()) return 0;
+  const TAnswerScope answering;
   TMessage message{msg, wparam, lparam};
   control->MainWndProc(message);
   if (msg == WM_NCDESTROY && control && control->handle_ == window) control->ForgetWindow();
