@@ -6,6 +6,9 @@
 #include <vux/editlist/engine/VUXTextScanning.h>
 #include <vux/platform/windowing/Clipboard.h>
 
+#include <atomic>
+#include <thread>
+
 namespace vux {
 namespace {
 
@@ -308,6 +311,22 @@ TEST_F(EditTest, PosFromCharAnswersAnIndexAndFillsAPoint) {
     EXPECT_EQ(answer, row.has_point ? MAKELRESULT(expected.x, expected.y) : -1) << row.index;
   }
   EXPECT_EQ(edit.Perform(EM_POSFROMCHAR, 1, 0), second);
+
+  // Another program's index past the end may be an address of this one that can be written.
+  edit.SetText("abc");
+  POINT victim{-7, -7};
+  DWORD_PTR answers[2] = {0, 0};
+  std::atomic<bool> done = false;
+  std::thread sender([&] {
+    SendMessageTimeoutA(edit.Handle(), EM_POSFROMCHAR, ToWParam(&victim), 0, SMTO_BLOCK, 5000, &answers[0]);
+    SendMessageTimeoutA(edit.Handle(), EM_POSFROMCHAR, 1, 0, SMTO_BLOCK, 5000, &answers[1]);
+    done = true;
+  });
+  EXPECT_TRUE(test::PumpUntil([&] { return done.load(); }, std::chrono::seconds(10)));
+  sender.join();
+  EXPECT_EQ(static_cast<LRESULT>(answers[0]), -1);
+  EXPECT_EQ(victim.x, -7);
+  EXPECT_EQ(static_cast<LRESULT>(answers[1]), second);
 }
 
 TEST_F(EditTest, LimitTextKeepsTheLargestLimitOfAnEdit) {

@@ -410,7 +410,7 @@ int VUXAnswerGetLine(const TMessage& message, std::string_view line);
 /// character by its index from 0. Callers of an EDIT window send the index in WParam and take the point from the
 /// answer, -1 for an index at or past the end; others send the index in LParam and the address of a point to fill
 /// in WParam. Only memory of this process that may be written is taken for the point, and never a WParam that can be
-/// an index while LParam is 0, so that no index is written through.
+/// an index while LParam is 0 or that another thread sends, so that no index is written through.
 LRESULT VUXAnswerPosFromChar(const TMessage& message, int length, TFunctionRef<TPoint(int index)> point_of);
 
 }  // namespace vux

@@ -19,7 +19,9 @@ LRESULT VUXAnswerPosFromChar(const TMessage& message, int length, TFunctionRef<T
   constexpr LRESULT kNoPoint = -1;
   const auto answer = [](TPoint point) { return static_cast<LRESULT>(MAKELRESULT(point.x, point.y)); };
   auto* const target = message.WParamAs<POINT*>();
-  const bool can_be_index = message.LParam == 0 && message.WParam <= static_cast<WPARAM>(length);
+  // Another thread's point may lie anywhere, and its index past the end on memory of this one that may be written.
+  const bool can_be_index =
+      (message.LParam == 0 && message.WParam <= static_cast<WPARAM>(length)) || IsSentByAnotherThread();
   if (can_be_index || !IsWritableMemory(target, sizeof(POINT))) {
     const auto index = static_cast<INT_PTR>(message.WParam);
     return index >= 0 && index < length ? answer(point_of(static_cast<int>(index))) : kNoPoint;

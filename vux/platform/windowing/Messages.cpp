@@ -46,21 +46,27 @@ bool IsAccel(WORD character, std::string_view text) {
 
 namespace {
 
-/// How many answers to messages of other threads this thread is in.
-thread_local int answers_to_other_threads = 0;
+/// The window procedures of the library that this thread is in, and the depth of the outermost of them that answers
+/// a message of another thread, or 0.
+thread_local int answer_depth = 0;
+thread_local int answer_to_another_thread = 0;
 
 bool IsInMessageOfAnotherThread() { return InSendMessageEx(nullptr) != ISMEX_NOSEND; }
 
 }  // namespace
 
-bool IsSentByAnotherThread() { return answers_to_other_threads == 0 && IsInMessageOfAnotherThread(); }
+bool IsSentByAnotherThread() {
+  // Windows reports the message of another thread also in what its answer sends and dispatches.
+  return IsInMessageOfAnotherThread() && (answer_to_another_thread == 0 || answer_to_another_thread == answer_depth);
+}
 
-TAnswerScope::TAnswerScope() : is_of_another_thread_(IsInMessageOfAnotherThread()) {
-  if (is_of_another_thread_) ++answers_to_other_threads;
+TAnswerScope::TAnswerScope() : depth_(++answer_depth) {
+  if (answer_to_another_thread == 0 && IsInMessageOfAnotherThread()) answer_to_another_thread = depth_;
 }
 
 TAnswerScope::~TAnswerScope() {
-  if (is_of_another_thread_) --answers_to_other_threads;
+  if (answer_to_another_thread == depth_) answer_to_another_thread = 0;
+  --answer_depth;
 }
 
 bool IsWritableMemory(const void* address, std::size_t size) {

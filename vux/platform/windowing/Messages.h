@@ -158,7 +158,8 @@ constexpr bool IsControlMessage(UINT msg) { return msg >= CM_BASE && msg < 0xC00
 bool IsSentByAnotherThread();
 
 /// Held by each window procedure of the library while it answers a message, so that `IsSentByAnotherThread` can tell
-/// a message of another thread from what this thread sends or dispatches in answer to it.
+/// a message of another thread from what this thread sends or dispatches in answer to it. A message that another
+/// thread sends meanwhile counts as this thread's, as one that another program posts always does.
 class TAnswerScope {
  public:
   TAnswerScope();
@@ -167,7 +168,7 @@ class TAnswerScope {
   ~TAnswerScope();
 
  private:
-  bool is_of_another_thread_;
+  int depth_;
 };
 
 }  // namespace vux

@@ -108,8 +108,8 @@ LRESULT CALLBACK TWinControl::StandardWndProc(HWND window, UINT msg, WPARAM wpar
     control->AdoptWindow(window);
   }
   // Another program's pointers would mean nothing here, and no part of this one sends such a message across.
-  if (IsControlMessage(msg) && IsSentByAnotherThread()) return 0;
   const TAnswerScope answering;
+  if (IsControlMessage(msg) && IsSentByAnotherThread()) return 0;
   TMessage message{msg, wparam, lparam};
   control->MainWndProc(message);
   if (msg == WM_NCDESTROY && control && control->handle_ == window) control->ForgetWindow();
