@@ -194,6 +194,7 @@ TEST(BitmapFile, KeepsAlphaAlikeInEveryForm) {
       {"alpha mask", File({1, 1}, 32, BI_BITFIELDS, {0xFF, 0xFF00, 0xFF0000, 0xFF000000}, {0x11, 0x22, 0x33, 0x88},
                           kAlphaMaskHeader)},
       {"4-4-4-4", File({1, 1}, 16, BI_BITFIELDS, {0xF00, 0xF0, 0xF, 0xF000}, {0x23, 0x81, 0, 0}, kAlphaMaskHeader)},
+      {"alpha mask 0", File({1, 1}, 32, BI_BITFIELDS, {0xFF0000, 0xFF00, 0xFF, 0}, plain, kAlphaMaskHeader)},
   };
   for (const auto& c : cases) {
     const TBitmap bitmap = Loaded(c.file);

@@ -101,11 +101,9 @@ TDibHeader ReadInfoHeader(TStream& stream) {
   if (info.biCompression == BI_BITFIELDS) {
     header.fields = Read<TBitFields>(stream, "bit fields");
     const bool fourth_byte_is_free = (header.fields[0] | header.fields[1] | header.fields[2]) < kFourthByte;
-    if (info.biSize >= kAlphaMaskHeader) {
-      header.alpha_field = Read<DWORD>(stream, "header");
-    } else if (info.biBitCount == 32 && fourth_byte_is_free) {
-      header.alpha_field = kFourthByte;
-    }
+    // A mask of 0 is as none, so that a picture reads the same with a long header as with the short one.
+    if (info.biSize >= kAlphaMaskHeader) header.alpha_field = Read<DWORD>(stream, "header");
+    if (header.alpha_field == 0 && info.biBitCount == 32 && fourth_byte_is_free) header.alpha_field = kFourthByte;
   }
   stream.SetPosition(std::max(stream.Position(), start + info.biSize));
   return header;
