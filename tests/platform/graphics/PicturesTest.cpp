@@ -154,6 +154,7 @@ TEST(Icon, SaysWhatIsWrong) {
     const char* reason;
   } cases[] = {
       {{0, 0, 1}, "the file ends within its file header"},
+      {changed(0, 1), "no icon file (reserved word 1)"},
       {changed(kType, 2), "no icon file (type 2)"},
       {changed(kCount, 0), "no images"},
       {TBytes(file.begin(), file.begin() + 10), "the file ends within its directory"},

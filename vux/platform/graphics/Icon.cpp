@@ -85,7 +85,8 @@ TIconEntry DescribeDib(TByteSpan data) {
 std::vector<TIconEntry> ReadDirectory(TByteSpan file) {
   constexpr std::uint32_t kPngSignature = 0x474E5089;
   const auto header = ValueAt<TFileHeader>(file, 0, "file header");
-  Require(header.reserved == 0 && header.type == TFileHeader().type, "no icon file (type %u)", header.type);
+  Require(header.reserved == 0, "no icon file (reserved word %u)", header.reserved);
+  Require(header.type == TFileHeader().type, "no icon file (type %u)", header.type);
   Require(header.count > 0, "no images");
 
   std::vector<TIconEntry> entries;
