@@ -123,6 +123,29 @@ double MemoAppendGrowth() {
   return bench::TimeRatio(append(50'000), append(5'000));
 }
 
+/// Adding lines one by one while the memo is told that an update is under way, against setting the same text at once.
+/// The system's edit is no yardstick here: it lays out all of its text again for every line that it gains.
+double MemoAddLines() {
+  constexpr int kLineCount = 2'000;
+  constexpr std::string_view kLine = "A line that is added to the memo";
+  TMemos memos;
+  std::string text;
+  for (int line = 0; line < kLineCount; ++line) text.append(kLine).append("\r\n");
+  return bench::TimeRatio(
+      [&] {
+        memos.ours->SetText("");
+        memos.ours->Lines().BeginUpdate();
+        for (int line = 0; line < kLineCount; ++line) memos.ours->Lines().Add(kLine);
+        memos.ours->Lines().EndUpdate();
+        memos.ours->Update();
+      },
+      [&] {
+        memos.ours->SetText("");
+        memos.ours->SetText(text);
+        memos.ours->Update();
+      });
+}
+
 double Search() {
   std::string text;
   while (text.size() < 3'000'000) text += "Lorem ipsum dolor sit amet, consectetur adipiscing elit. ";
@@ -160,5 +183,6 @@ int main(int argc, char** argv) {
                      {"edit.memo-key", 0.5, MemoKey},
                      {"edit.memo-key-growth", 1.5, MemoKeyGrowth},
                      {"edit.memo-append-growth", 13, MemoAppendGrowth},
+                     {"edit.memo-add-lines", 2, MemoAddLines},
                      {"edit.search", 3, Search}});
 }
