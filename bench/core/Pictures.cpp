@@ -79,8 +79,9 @@ void PlainInvert(TBitmap& picture, const TBitmap&) {
 }
 
 void PlainBrighten(TBitmap& picture, const TBitmap&) {
-  EachPixel(picture,
-            [](TPixel24 pixel) { return TPixel24{Brighter(pixel.blue), Brighter(pixel.green), Brighter(pixel.red)}; });
+  EachPixel(picture, [](TPixel24 pixel) {
+    return TPixel24{Brighter(pixel.blue), Brighter(pixel.green), Brighter(pixel.red)};
+  });
 }
 
 void PlainMirror(TBitmap& picture, const TBitmap&) {
@@ -98,7 +99,7 @@ void PlainUpsideDown(TBitmap& picture, const TBitmap&) {
 /// Each effect against the plainest loop that does it; the worst of them.
 double SlowestEffect() {
   const std::pair<TEffect, void (*)(TBitmap&, const TBitmap&)> effects[] = {
-      {VUXBMPGrayScale, PlainGrey},      {VUXBMPInvert, PlainInvert},          {Brighten, PlainBrighten},
+      {VUXBMPGrayScale, PlainGrey},        {VUXBMPInvert, PlainInvert},           {Brighten, PlainBrighten},
       {VUXBMPFlipHorizonzal, PlainMirror}, {VUXBMPFlipVertical, PlainUpsideDown},
   };
   double slowest = 0;
