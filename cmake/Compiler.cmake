@@ -20,6 +20,10 @@ set(CMAKE_CXX_USE_RESPONSE_FILE_FOR_INCLUDES OFF)
 if(VUX_CHECKED)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wa,-mbig-obj>)
+  # 32-bit code has no unwind tables, so a crash report follows the frame pointers.
+  if(CMAKE_SYSTEM_PROCESSOR STREQUAL i686)
+    add_compile_options(-fno-omit-frame-pointer)
+  endif()
 
   # A thin archive names its objects instead of copying them.
   set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcsT <TARGET> <OBJECTS>")

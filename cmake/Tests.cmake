@@ -30,16 +30,23 @@ endforeach()
 # The package is tried in the designer.
 target_link_libraries(vux-design-tested INTERFACE vux-designer vux60pk_d7)
 
+# The tests of the 32-bit build end in "-32", since they run beside those of the 64-bit one.
+set(VUX_TEST_SUFFIX "")
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set(VUX_TEST_SUFFIX -32)
+endif()
+
 # The sweep of a library with many controls takes long, and so does the fuzzing of all readers, so they run as several
 # parts side by side.
 function(vux_add_test name)
   if(NOT name MATCHES "^((controls|editlist)-sweep|fuzz)$")
-    add_test(NAME ${name} COMMAND test-${name})
+    add_test(NAME ${name}${VUX_TEST_SUFFIX} COMMAND test-${name})
     return()
   endif()
   foreach(part RANGE 3)
-    add_test(NAME ${name}-${part} COMMAND test-${name})
-    set_tests_properties(${name}-${part} PROPERTIES ENVIRONMENT "GTEST_TOTAL_SHARDS=4;GTEST_SHARD_INDEX=${part}")
+    set(test ${name}-${part}${VUX_TEST_SUFFIX})
+    add_test(NAME ${test} COMMAND test-${name})
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "GTEST_TOTAL_SHARDS=4;GTEST_SHARD_INDEX=${part}")
   endforeach()
 endfunction()
 

@@ -21,14 +21,16 @@ constexpr UINT kFaultExitCode = 3;
 
 std::string crash_note;
 
-/// `./dev test` turns "module address" into a function and a source line.
+/// `./dev test` turns "module address" into a function and a source line, from the build of the word size named.
 void PrintFrame(DWORD64 address, DWORD64 image_base) {
   char path[MAX_PATH] = "";
   GetModuleFileNameA(reinterpret_cast<HMODULE>(image_base), path, MAX_PATH);
   const std::string_view name = path;
-  std::printf("  at %s 0x%llx\n", name.substr(name.rfind('\\') + 1).data(), address);
+  std::printf("  at %s 0x%llx%s\n", name.substr(name.rfind('\\') + 1).data(), address,
+              sizeof(void*) == 4 ? " (32-bit)" : "");
 }
 
+#ifdef _WIN64
 void PrintBacktrace(CONTEXT context) {
   for (int depth = 0; depth < kMaxFrames; ++depth) {
     DWORD64 image_base = 0;
@@ -47,6 +49,37 @@ void PrintBacktrace(CONTEXT context) {
     RtlVirtualUnwind(UNW_FLAG_NHANDLER, image_base, context.Rip, function, &context, &handler_data, &frame, nullptr);
   }
 }
+#else
+/// Whether the stack holds a frame at `frame`: the next one lies above it, as the stack grows down.
+bool IsFrame(const DWORD* frame, const NT_TIB& stack) {
+  return frame >= stack.StackLimit && frame + 2 <= stack.StackBase && reinterpret_cast<UINT_PTR>(frame) % 4 == 0;
+}
+
+/// 32-bit code has no unwind tables; the checked build keeps the chain of frame pointers instead. A frame holds the
+/// caller's frame pointer and then the return address.
+void PrintBacktrace(CONTEXT context) {
+  const NT_TIB& stack = *reinterpret_cast<const NT_TIB*>(NtCurrentTeb());
+  const auto* frame = reinterpret_cast<const DWORD*>(context.Ebp);
+  DWORD address = context.Eip;
+  void* image_base = nullptr;
+  // A call through a bad pointer has not set up a frame: the return address is on top of the stack.
+  const auto* top = reinterpret_cast<const DWORD*>(context.Esp);
+  if (RtlPcToFileHeader(reinterpret_cast<void*>(address), &image_base) == nullptr && IsFrame(top, stack)) {
+    address = *top;
+  }
+  for (int depth = 0; depth < kMaxFrames && address != 0; ++depth) {
+    // A return address belongs to the statement after the call.
+    if (RtlPcToFileHeader(reinterpret_cast<void*>(address), &image_base) != nullptr) {
+      PrintFrame(depth == 0 ? address : address - 1, reinterpret_cast<UINT_PTR>(image_base));
+    }
+    if (!IsFrame(frame, stack)) return;
+    address = frame[1];
+    const auto* caller = reinterpret_cast<const DWORD*>(frame[0]);
+    if (caller <= frame) return;
+    frame = caller;
+  }
+}
+#endif
 
 /// Without a context, no backtrace.
 void Die(const char* fault, const CONTEXT* context) {

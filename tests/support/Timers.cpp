@@ -1,15 +1,10 @@
 #include <tests/support/Timers.h>
 
+#include <tests/support/Imports.h>
 #include <vux/platform/runtime/Win32.h>
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
-
-// The program's import table entries, through which all its calls of these functions go.
-extern "C" decltype(&SetTimer) __imp_SetTimer;
-extern "C" decltype(&KillTimer) __imp_KillTimer;
-extern "C" decltype(&GetTickCount) __imp_GetTickCount;
 
 namespace vux::test {
 namespace {
@@ -29,17 +24,6 @@ decltype(&GetTickCount) system_tick_count;
 bool manual = false;
 std::vector<TTimer> timers;
 DWORD advanced = 0;
-
-/// Returns what the entry held. It is copied bytewise, since LLD does not align the import table.
-template <class Function>
-Function* Redirect(void* import_entry, Function* replacement) {
-  DWORD protection = 0;
-  VirtualProtect(import_entry, sizeof replacement, PAGE_READWRITE, &protection);
-  Function* original = nullptr;
-  std::memcpy(&original, import_entry, sizeof original);
-  std::memcpy(import_entry, &replacement, sizeof replacement);
-  return original;
-}
 
 auto Named(HWND window, UINT_PTR id) {
   return [=](const TTimer& timer) { return timer.window == window && timer.id == id; };
@@ -90,9 +74,9 @@ void Fire(TTimer timer) {
 }  // namespace
 
 void WatchTimers() {
-  system_set_timer = Redirect(&__imp_SetTimer, OnSetTimer);
-  system_kill_timer = Redirect(&__imp_KillTimer, OnKillTimer);
-  system_tick_count = Redirect(&__imp_GetTickCount, OnGetTickCount);
+  system_set_timer = RedirectImport("user32.dll", "SetTimer", &OnSetTimer);
+  system_kill_timer = RedirectImport("user32.dll", "KillTimer", &OnKillTimer);
+  system_tick_count = RedirectImport("kernel32.dll", "GetTickCount", &OnGetTickCount);
 }
 
 int LiveTimerCount() { return static_cast<int>(LiveTimers().size()); }

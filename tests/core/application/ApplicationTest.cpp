@@ -76,13 +76,15 @@ TEST(Application, AnErrorIsShownUnlessTheHandlerCancels) {
   EXPECT_NE(answer.Text().find("loud"), std::string::npos);
 }
 
+UINT exit_flags;
+BOOL WINAPI AgreeToLogOffOnly(UINT asked, DWORD) { return (exit_flags = asked) == EWX_LOGOFF; }
+
 TEST(Application, QuitWindowsTerminatesOnlyIfWindowsAgrees) {
-  static UINT flags;
-  VUXApplication().ExitWindowsProc = [](UINT asked, DWORD) -> BOOL { return (flags = asked) == EWX_LOGOFF; };
+  VUXApplication().ExitWindowsProc = AgreeToLogOffOnly;
   EXPECT_FALSE(VUXApplication().QuitWindows(TVUXExitCode::ecQuit));
-  EXPECT_EQ(flags, 5U);
+  EXPECT_EQ(exit_flags, 5U);
   EXPECT_FALSE(VUXApplication().QuitWindows(TVUXExitCode::ecReboot));
-  EXPECT_EQ(flags, 6U);
+  EXPECT_EQ(exit_flags, 6U);
   EXPECT_FALSE(Application().Terminated());
   EXPECT_TRUE(VUXApplication().QuitWindows(TVUXExitCode::ecRestart));
   EXPECT_TRUE(Application().Terminated());

@@ -75,15 +75,16 @@ TEST(ButtonFace, CheckerCornersAndFocus) {
   EXPECT_GT(CountPixels(DrawFace(ubsFlat, bsUp, {bffFocused}).bitmap, clAqua), 0) << "the inverse of red";
 }
 
+std::pair<int, int> asked;
+HRESULT WINAPI NoteThemePart(HTHEME, HDC, int part, int state, const RECT*, const RECT*) {
+  asked = {part, state};
+  return S_OK;
+}
+
 TEST(ButtonFace, AsksTheThemeForTheRightPartAndState) {
-  static std::pair<int, int> asked;
   SetLook(TLook::kThemed);
   VUXApplication().InitXPSupport();
-  const TScopedValue<decltype(uxtheme::DrawThemeBackground)> spy(
-      uxtheme::DrawThemeBackground, [](HTHEME, HDC, int part, int state, const RECT*, const RECT*) {
-        asked = {part, state};
-        return S_OK;
-      });
+  const TScopedValue<decltype(uxtheme::DrawThemeBackground)> spy(uxtheme::DrawThemeBackground, NoteThemePart);
   const struct {
     TVUXUserButtonStyle style;
     TVUXButtonState state;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <tests/support/Imports.h>
 #include <tests/support/Timers.h>
 #include <vux/core/application/VUXApplication.h>
 #include <vux/core/timers/VUXPoolTimer.h>
@@ -6,32 +7,19 @@
 #include <vux/platform/runtime/FormStreams.h>
 #include <vux/platform/windowing/Application.h>
 
-#include <cstring>
-
-// The program's import table entry, through which all its calls of SetTimer go.
-extern "C" decltype(&SetTimer) __imp_SetTimer;
-
 namespace vux {
 namespace {
 
 /// Makes every SetTimer fail while it lives.
 class TNoWindowTimers {
  public:
-  TNoWindowTimers() { Swap(&Refuse); }
-  ~TNoWindowTimers() { Swap(saved_); }
+  TNoWindowTimers() : saved_(test::RedirectImport("user32.dll", "SetTimer", &Refuse)) {}
+  ~TNoWindowTimers() { test::RedirectImport("user32.dll", "SetTimer", saved_); }
 
  private:
   static UINT_PTR WINAPI Refuse(HWND, UINT_PTR, UINT, TIMERPROC) { return 0; }
 
-  // Bytewise, since the import table need not be aligned.
-  void Swap(decltype(&SetTimer) replacement) {
-    DWORD protection = 0;
-    VirtualProtect(&__imp_SetTimer, sizeof replacement, PAGE_READWRITE, &protection);
-    std::memcpy(&saved_, &__imp_SetTimer, sizeof saved_);
-    std::memcpy(&__imp_SetTimer, &replacement, sizeof replacement);
-  }
-
-  decltype(&SetTimer) saved_ = nullptr;
+  decltype(&SetTimer) saved_;
 };
 
 class TimerPool : public testing::Test {

@@ -37,10 +37,12 @@ TEST(Rig, AnswersMessageBoxesAndFailsOnUnexpectedOnes) {
   EXPECT_NONFATAL_FAILURE(MessageBoxA(nullptr, "Surprise", "", MB_YESNO), "Surprise");
 }
 
+int ticks = 0;
+void CALLBACK CountTick(HWND, UINT, UINT_PTR, DWORD) { ++ticks; }
+
 TEST(Rig, TicksTimersOnDemand) {
-  static int ticks = 0;
   TManualTimers timers;
-  const UINT_PTR id = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) { ++ticks; });
+  const UINT_PTR id = SetTimer(nullptr, 0, 100, CountTick);
   timers.Advance(250);
   EXPECT_EQ(ticks, 2);
   timers.Tick();

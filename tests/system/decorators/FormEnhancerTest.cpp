@@ -54,6 +54,9 @@ TEST_F(FormEnhancer, FreedEnhancersLeaveTheFormsEventsInAnyOrder) {
   form->OnShow(form.Get());
   form->OnDestroy(form.Get());
   EXPECT_EQ(std::tuple(shown, destroyed), std::tuple(3, 2));
+  // The form outlives the counters, and is destroyed after them.
+  form->OnShow = nullptr;
+  form->OnDestroy = nullptr;
 }
 
 TEST_F(FormEnhancer, AnIniKeyOfFormIsStoredUnlessItIsTheDefault) {

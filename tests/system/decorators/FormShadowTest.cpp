@@ -13,21 +13,22 @@ namespace {
 
 using FormShadow = test::TFormTest;
 
+struct TStripSearch {
+  HWND owner;
+  std::vector<HWND> strips;
+};
+
+BOOL CALLBACK AddStrip(HWND window, LPARAM data) {
+  auto& found = *reinterpret_cast<TStripSearch*>(data);
+  if (test::WindowClassName(window) == "ShadowClass" && GetWindow(window, GW_OWNER) == found.owner)
+    found.strips.push_back(window);
+  return TRUE;
+}
+
 /// The shadow strips that `owner` has, right one first.
 std::vector<HWND> StripsOf(HWND owner) {
-  struct Search {
-    HWND owner;
-    std::vector<HWND> strips;
-  } search{owner, {}};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM data) {
-        auto& found = *reinterpret_cast<Search*>(data);
-        if (test::WindowClassName(window) == "ShadowClass" && GetWindow(window, GW_OWNER) == found.owner)
-          found.strips.push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  TStripSearch search{owner, {}};
+  EnumThreadWindows(GetCurrentThreadId(), AddStrip, reinterpret_cast<LPARAM>(&search));
   std::ranges::sort(search.strips, {}, [](HWND strip) { return -VUXWindowRect(strip).left; });
   return search.strips;
 }

@@ -69,13 +69,15 @@ TEST_F(ShapeHintTest, TheApplicationsWindowForgetsAFreedComponent) {
   EXPECT_EQ(closed, 1);
 }
 
+TVUXShapeHint* dying = nullptr;
+void CALLBACK FreeDying(HWND, UINT, UINT_PTR, DWORD) {
+  if (dying != nullptr) std::exchange(dying, nullptr)->Free();
+}
+
 TEST_F(ShapeHintTest, ShowHintSurvivesItsComponentFreedDuringTheWait) {
-  static TVUXShapeHint* dying = nullptr;
   dying = &Add<TVUXShapeHint>();
   dying->SetEnabled(true);
-  const UINT_PTR timer = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR, DWORD) {
-    if (dying != nullptr) std::exchange(dying, nullptr)->Free();
-  });
+  const UINT_PTR timer = SetTimer(nullptr, 0, 20, FreeDying);
   dying->ShowHint("Going", 100, 100, 300);
   KillTimer(nullptr, timer);
   EXPECT_EQ(dying, nullptr);
