@@ -38,7 +38,25 @@ endif()
 
 # The sweep of a library with many controls takes long, and so does the fuzzing of all readers, so they run as several
 # parts side by side.
+#
+# What each word size stores, the other reads and writes again: the writing of each build is set up before the reading
+# of the other, in a folder beside both build folders.
 function(vux_add_test name)
+  if(name STREQUAL "wordsize")
+    set(own 64)
+    set(other 32)
+    if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+      set(own 32)
+      set(other 64)
+    endif()
+    add_test(NAME wordsize-writes${VUX_TEST_SUFFIX} COMMAND test-wordsize --gtest_filter=WordSize.Writes*)
+    set_tests_properties(wordsize-writes${VUX_TEST_SUFFIX} PROPERTIES ENVIRONMENT VUX_WORD_SIZE_FOLDER=../wordsize/${own}
+                         FIXTURES_SETUP wordsize-${own})
+    add_test(NAME wordsize-reads${VUX_TEST_SUFFIX} COMMAND test-wordsize --gtest_filter=WordSize.Reads*)
+    set_tests_properties(wordsize-reads${VUX_TEST_SUFFIX} PROPERTIES ENVIRONMENT VUX_WORD_SIZE_FOLDER=../wordsize/${other}
+                         FIXTURES_REQUIRED wordsize-${other})
+    return()
+  endif()
   if(NOT name MATCHES "^((controls|editlist)-sweep|fuzz)$")
     add_test(NAME ${name}${VUX_TEST_SUFFIX} COMMAND test-${name})
     return()
