@@ -14,6 +14,8 @@ namespace vux::bench {
 namespace {
 
 constexpr int kRounds = 15;
+/// The rows of a 32-bit program are told apart by their names.
+constexpr const char* kWordSizeSuffix = sizeof(void*) == 4 ? "-32" : "";
 constexpr double kShortestSampleSeconds = 0.02;
 
 double SecondsPerRun(const TWork& work) {
@@ -74,8 +76,8 @@ int Run(int argc, char** argv, std::initializer_list<TRow> rows) try {
   for (const TRow& row : rows) {
     if (!IsWanted(row, std::span(argv + 1, argc - 1))) continue;
     const double ratio = row.measure();
-    std::printf("%.*s %.*f %g\n", static_cast<int>(row.name.size()), row.name.data(), Decimals(ratio), ratio,
-                row.limit);
+    std::printf("%.*s%s %.*f %g\n", static_cast<int>(row.name.size()), row.name.data(), kWordSizeSuffix,
+                Decimals(ratio), ratio, row.limit);
     std::fflush(stdout);
   }
   return 0;
