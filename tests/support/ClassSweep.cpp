@@ -28,21 +28,6 @@ constexpr TExemption kCommonExemptions[] = {
     {"TComponent", "Name", kSetting, "the sweep finds the loaded component by it"},
 };
 
-/// Lets a persistent object that is no component be saved with a form.
-class THolder : public TComponent {
-  VUX_CLASS(THolder, TComponent);
-
- public:
-  static inline const TClass* held_class = nullptr;
-
-  TPersistent& Held() { return *held_; }
-
- private:
-  std::unique_ptr<TPersistent> held_ = held_class->New<TPersistent>();
-};
-
-void THolder::Describe(TClassBuilder<Self>& type) { type.Publish("Held", &Self::Held); }
-
 /// Is stored as hidden, so that its thousands of copies are not shown.
 class TQuietForm : public TForm {
   VUX_CLASS(TQuietForm, TForm);
@@ -333,6 +318,8 @@ class TSweep {
 };
 
 }  // namespace
+
+void THolder::Describe(TClassBuilder<Self>& type) { type.Publish("Held", &Self::Held); }
 
 std::vector<std::string> NamesOfClasses(void (*register_classes)()) {
   register_classes();

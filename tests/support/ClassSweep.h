@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <vux/platform/runtime/ClassRegistry.h>
+#include <vux/platform/runtime/Component.h>
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,6 +22,19 @@ struct TExemption {
   std::string_view property;    ///< "*" for all
   TSkip skip;
   std::string_view reason;
+};
+
+/// Lets a persistent object that is no component be saved with a form: it holds an object of the class named last.
+class THolder : public TComponent {
+  VUX_CLASS(THolder, TComponent);
+
+ public:
+  static inline const TClass* held_class = nullptr;
+
+  TPersistent& Held() { return *held_; }
+
+ private:
+  std::unique_ptr<TPersistent> held_ = held_class->New<TPersistent>();
 };
 
 /// A test with one case for each class, named after it.

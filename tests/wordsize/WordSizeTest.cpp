@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <tests/support/AllClasses.h>
+#include <tests/support/ClassSweep.h>
 #include <tests/support/SampleValues.h>
 #include <tests/support/TempFolder.h>
 #include <tests/support/Waves.h>
@@ -39,20 +40,7 @@
 namespace vux {
 namespace {
 
-/// Keeps a persistent object that is no component, so that it is stored in a form.
-class THolder : public TComponent {
-  VUX_CLASS(THolder, TComponent);
-
- public:
-  static inline const TClass* held_class = nullptr;
-
-  TPersistent& Held() { return *held_; }
-
- private:
-  std::unique_ptr<TPersistent> held_ = held_class->New<TPersistent>();
-};
-
-void THolder::Describe(TClassBuilder<Self>& type) { type.Publish("Held", &Self::Held); }
+using test::THolder;
 
 class THostForm : public TForm {
   VUX_CLASS(THostForm, TForm);
