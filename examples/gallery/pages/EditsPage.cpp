@@ -32,9 +32,9 @@ class TEditsPage : public TPage {
     SetUpCompletion();
     SetUpMemo();
     Get<TVUXSpinEdit>("Spin").SetValue(120);
-    Get<TVUXBrowseEdit>("Folder").SetPath("C:\\windows\\system32\\drivers\\etc");
+    Get<TVUXBrowseEdit>("Folder").SetPath("C:\\windows\\Fonts");
     // The open dialog starts in InitialDir, which the form sets: it is not given the file that the edit shows.
-    Get<TVUXFileOpenEdit>("OpenFile").SetFilename("C:\\windows\\system32\\drivers\\etc\\hosts");
+    Get<TVUXFileOpenEdit>("OpenFile").SetFilename("C:\\windows\\win.ini");
     Get<TVUXFileSaveEdit>("SaveFile").SetFile("C:\\users\\Public\\Documents\\notes.txt");
     // OnBrowse comes whether the dialog was confirmed or cancelled: only the value tells which.
     for (const char* name : {"Folder", "OpenFile", "SaveFile", "Colour"}) {
