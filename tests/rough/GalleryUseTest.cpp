@@ -206,8 +206,10 @@ TEST_F(GalleryUse, TheAboutBoxGivesTheGallerysVersionAndProcessors) {
   EXPECT_NE(std::ranges::find(texts, "Version 1.0.0"), texts.end());
   SYSTEM_INFO system;
   GetSystemInfo(&system);
-  const std::string processors =
-      std::to_string(system.dwNumberOfProcessors) + "x " + std::to_string(system.dwProcessorType) + " or compatible";
+  // A 32-bit program is told of a Pentium, which the box names; a 64-bit one of a number, which it gives as it is.
+  const std::string type =
+      system.dwProcessorType == PROCESSOR_INTEL_PENTIUM ? "Intel Pentium" : std::to_string(system.dwProcessorType);
+  const std::string processors = std::to_string(system.dwNumberOfProcessors) + "x " + type + " or compatible";
   EXPECT_TRUE(std::ranges::any_of(texts, [&](const std::string& text) { return text.ends_with('\r' + processors); }));
 }
 
