@@ -123,6 +123,14 @@ TEST_F(BackBitmap, EffectsApplyOnceWhetherPassedOrNot) {
   }
 }
 
+// The effects work on a bitmap of the client area's own size: a larger one would mirror its spare edge into view.
+TEST_F(BackBitmap, AFlipMirrorsExactlyTheClientArea) {
+  auto& panel = AddTransparent<TVUXSimplePanel>(Bounds(20, 30, 50, 40), provider);
+  panel.BackFX().SetFlipHorizontal(true);
+  const TBitmap seen = CaptureScreen(panel);
+  for (const int at : {0, 1, 25, 49}) EXPECT_EQ(PixelAt(seen, at, 5), Place(20 + 49 - at, 35)) << at;
+}
+
 TEST_F(BackBitmap, AMaskedPictureLiesOnThePanelsColour) {
   auto& images = Add<TVUXImageList>();
   auto& strip = images.AddItem();

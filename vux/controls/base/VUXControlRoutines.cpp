@@ -4,14 +4,18 @@
 #include <vux/core/drawing/VUXMeasureText.h>
 #include <vux/platform/graphics/Canvas.h>
 #include <vux/platform/windowing/Form.h>
+#include <limits>
 
 namespace vux {
 
 std::string VUXUniqueName(std::string_view base_name, const TComponent* owner) {
   if (base_name.starts_with('T') || base_name.starts_with('t')) base_name.remove_prefix(1);
+  // The search ends at the largest number, whose name is given even if it is taken, before the count would wrap.
   for (int number = 1;; ++number) {
     std::string name = std::string(base_name) + std::to_string(number);
-    if (owner == nullptr || owner->FindComponent(name) == nullptr) return name;
+    if (owner == nullptr || number == std::numeric_limits<int>::max() || owner->FindComponent(name) == nullptr) {
+      return name;
+    }
   }
 }
 
