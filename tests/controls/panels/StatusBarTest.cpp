@@ -97,6 +97,7 @@ TEST_F(StatusBar, ABarWithoutAParentTakesEveryChangeAndSavesAGapOfNone) {
   loose->Panels()[0].SetStyle(spOwnerDraw);
   loose->SetSizeGrip(false);
   loose->SetControlGap(0);
+  loose->SetParentShowHint(false);
   EXPECT_FALSE(loose->HandleAllocated());
 
   RegisterClasses<TVUXStatusBar>();
@@ -104,6 +105,7 @@ TEST_F(StatusBar, ABarWithoutAParentTakesEveryChangeAndSavesAGapOfNone) {
   ReadComponentText(ComponentToText(*loose), *copy);
   EXPECT_EQ(copy->ControlGap(), 0);
   EXPECT_EQ(copy->Panels()[0].Size(), 80);
+  EXPECT_FALSE(copy->ParentShowHint());
 }
 
 TEST_F(StatusBar, WarnsTheDesignerOfTheOldStyle) {

@@ -74,7 +74,7 @@ void TVUXStatusBar::Describe(TClassBuilder<Self>& type) {
   type.Publish(kColorProperties);
   type.Publish(kDragProperties);
   type.Publish(kFontProperties);
-  type.Publish({"PopupMenu", "ShowHint", "Visible"});
+  type.Publish({"ParentShowHint", "PopupMenu", "ShowHint", "Visible"});
   type.Publish(kClickEvents);
   type.Publish(kDockEvents);
   type.Publish(kDragEvents);
