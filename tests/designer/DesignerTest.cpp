@@ -7,6 +7,7 @@
 #include <designer/Theme.h>
 #include <dlgs.h>
 #include <gtest/gtest.h>
+
 #include <tests/designer/Gadget.h>
 #include <tests/support/Input.h>
 #include <tests/support/Modal.h>
@@ -23,6 +24,7 @@
 #include <vux/platform/stock/Panel.h>
 #include <vux/platform/windowing/Application.h>
 #include <vux/platform/windowing/Screen.h>
+#include <array>
 
 namespace vux::designer {
 namespace {
@@ -322,6 +324,30 @@ TEST_F(DesignerTest, TheFontDialogChangesOnlyWhatIsChangedInIt) {
   Click(Grid(), Grid().DialogButtonRect().CenterPoint());
   font.SetStyle({TFontStyle::fsUnderline});
   EXPECT_TRUE(button.Font().SameAs(font)) << ComponentToText(button);
+
+  // Clicking the face that the dialog shows in place of the missing one picks it.
+  std::string shown;
+  const TModalAnswer picked([&shown](HWND dialog) {
+    const HWND faces = GetDlgItem(dialog, cmb1);
+    const HWND list = FindWindowExA(faces, nullptr, "ComboLBox", nullptr);
+    const auto index = static_cast<WPARAM>(SendMessageA(faces, CB_GETCURSEL, 0, 0));
+    std::array<char, LF_FACESIZE> face{};
+    SendMessageA(faces, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(face.data()));
+    shown = face.data();
+    RECT item{};
+    SendMessageA(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
+    POINT centre{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    ClientToScreen(list, &centre);
+    MoveMouseOnScreen({centre.x, centre.y});
+    MouseDown();
+    MouseUp();
+    Pump();
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  });
+  Click(Grid(), Grid().DialogButtonRect().CenterPoint());
+  ASSERT_NE(shown, font.Name());
+  EXPECT_EQ(button.Font().Name(), shown);
+  EXPECT_EQ(button.Font().Height(), font.Height());
 }
 
 /// Escape in the lines of the strings dialog cancels it, as in the package's own strings editor.

@@ -40,16 +40,19 @@ TShown ReadShown(HWND dialog) {
           .script = SendDlgItemMessageA(dialog, cmb5, CB_GETCURSEL, 0, 0)};
 }
 
-/// What the open dialog showed at first, and when OK was last pressed.
+/// What the open dialog showed at first, and when OK was last pressed, and whether a face was picked in its list.
+/// Picking the face that the dialog shows for one that the system lacks changes no text, but is a choice.
 struct TSeen {
   TShown first, last;
+  bool is_open = false;
+  bool is_face_picked = false;
 };
 constinit TSeen* open_dialog = nullptr;
 
 void TakeChanges(TFont& font, const LOGFONTA& chosen, COLORREF color, const TSeen& seen) {
   using enum TFontStyle;
   const TShown &first = seen.first, &last = seen.last;
-  if (last.face != first.face) font.SetName(chosen.lfFaceName);
+  if (last.face != first.face || seen.is_face_picked) font.SetName(chosen.lfFaceName);
   if (last.size != first.size) font.SetHeight(chosen.lfHeight);
   if (last.script != first.script) font.SetCharset(TFontCharset{chosen.lfCharSet});
   TFontStyles style = font.Style();
@@ -75,7 +78,11 @@ void TFontDialog::Describe(TClassBuilder<Self>& type) {
 UINT_PTR CALLBACK TFontDialog::Hook(HWND dialog, UINT msg, WPARAM wparam, LPARAM lparam) {
   if (msg == WM_INITDIALOG && open_dialog != nullptr) {
     open_dialog->first = open_dialog->last = ReadShown(dialog);
+    open_dialog->is_open = true;
     return TRUE;  // the dialog puts the focus
+  }
+  if (msg == WM_COMMAND && LOWORD(wparam) == cmb1 && HIWORD(wparam) == CBN_SELCHANGE && open_dialog != nullptr) {
+    open_dialog->is_face_picked = open_dialog->is_open;
   }
   // OK may be refused, for a size that is no number, and pressed again.
   if (msg == WM_COMMAND && LOWORD(wparam) == IDOK && open_dialog != nullptr) open_dialog->last = ReadShown(dialog);
