@@ -8,6 +8,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 namespace vux::test {
@@ -105,6 +106,45 @@ const char* FaultName(DWORD code) {
   }
 }
 
+/// A fault of the processor, as opposed to an exception that a program raises on purpose (a C++ exception, a
+/// message for the debugger), which the system raises from its own code.
+bool IsProcessorFault(DWORD code) {
+  switch (code) {
+    case EXCEPTION_ACCESS_VIOLATION:
+    case EXCEPTION_IN_PAGE_ERROR:
+    case EXCEPTION_DATATYPE_MISALIGNMENT:
+    case EXCEPTION_ILLEGAL_INSTRUCTION:
+    case EXCEPTION_PRIV_INSTRUCTION:
+    case EXCEPTION_INT_DIVIDE_BY_ZERO:
+    case EXCEPTION_INT_OVERFLOW:
+    case EXCEPTION_STACK_OVERFLOW:
+    case EXCEPTION_ARRAY_BOUNDS_EXCEEDED:
+      return true;
+    default:
+      return false;
+  }
+}
+
+/// The first fault in the system's code since the last TakeFault. Kept in place, since a fault may come from a heap
+/// that is damaged or locked.
+char first_fault[512] = "";
+std::atomic<bool> faulted = false;
+
+/// The system swallows a fault inside many of its callbacks, such as a window procedure that it calls while it
+/// destroys a window: the process goes on as if nothing had happened. So every fault counts, wherever it is.
+void RecordFault(const EXCEPTION_RECORD& record, const CONTEXT& context, const void* module) {
+  if (faulted.exchange(true)) return;
+  char path[MAX_PATH] = "";
+  GetModuleFileNameA(static_cast<HMODULE>(const_cast<void*>(module)), path, MAX_PATH);
+  const char* name = std::strrchr(path, '\\') != nullptr ? std::strrchr(path, '\\') + 1 : path;
+  std::snprintf(first_fault, sizeof first_fault, "%s in %s, on thread %lu%s%s", FaultName(record.ExceptionCode), name,
+                GetCurrentThreadId(), crash_note.empty() ? "" : "; ", crash_note.c_str());
+  std::printf("[  FAULT   ] %s; its backtrace:\n", first_fault);
+  std::fflush(stdout);
+  PrintBacktrace(context);
+  std::fflush(stdout);
+}
+
 /// Comes before all handlers, since the system swallows faults in window procedures.
 LONG CALLBACK OnFirstChance(EXCEPTION_POINTERS* fault) {
   const EXCEPTION_RECORD& record = *fault->ExceptionRecord;
@@ -113,6 +153,7 @@ LONG CALLBACK OnFirstChance(EXCEPTION_POINTERS* fault) {
   const bool is_ours = module == nullptr || module == GetModuleHandleA(nullptr);
   const bool is_fault = (record.ExceptionCode & ERROR_SEVERITY_ERROR) == ERROR_SEVERITY_ERROR;
   if (is_ours && is_fault) Die(FaultName(record.ExceptionCode), fault->ContextRecord);
+  if (IsProcessorFault(record.ExceptionCode)) RecordFault(record, *fault->ContextRecord, module);
   return EXCEPTION_CONTINUE_SEARCH;
 }
 
@@ -164,6 +205,13 @@ void SetWatchdogLimit(int milliseconds) { time_limit_ms = milliseconds > 0 ? mil
 void RestartWatchdog() {
   static const HANDLE progress = StartWatchdog();
   SetEvent(progress);
+}
+
+std::string TakeFault() {
+  if (!faulted.load()) return "";
+  std::string fault = first_fault;
+  faulted = false;
+  return fault;
 }
 
 bool HeapsAreSound() {

@@ -16,6 +16,10 @@ void RestartWatchdog();
 /// Sets the time limit from the next restart on; 0 brings back the usual one.
 void SetWatchdogLimit(int milliseconds);
 
+/// The first fault of the processor since the last call, wherever it was, or "" if there was none. The system
+/// swallows a fault in many of its callbacks; its backtrace is printed when it happens.
+std::string TakeFault();
+
 /// Whether the process's heaps are undamaged.
 bool HeapsAreSound();
 

@@ -27,6 +27,8 @@ class TTestGuard : public testing::EmptyTestEventListener {
   void OnTestEnd(const testing::TestInfo&) override {
     StopLibrary();
     EXPECT_TRUE(HeapsAreSound()) << "the heap is damaged";
+    const std::string fault = TakeFault();
+    EXPECT_TRUE(fault.empty()) << "the process faulted: " << fault;
   }
 };
 
@@ -44,5 +46,7 @@ int main(int argc, char** argv) {
   GTEST_FLAG_SET(brief, true);
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<TTestGuard>().release());
-  return RUN_ALL_TESTS();
+  const int failed = RUN_ALL_TESTS();
+  // A fault between tests belongs to none of them.
+  return TakeFault().empty() ? failed : 1;
 }

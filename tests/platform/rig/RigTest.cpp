@@ -10,6 +10,10 @@
 
 #include <uxtheme.h>
 
+#include <cstring>
+#include <string>
+#include <utility>
+
 namespace vux::test {
 namespace {
 
@@ -83,6 +87,66 @@ TEST(Rig, LetsTheLabelOfEveryDriveBeReadInSilence) {
     EXPECT_NE(opened, INVALID_HANDLE_VALUE) << device << " cannot be read: " << GetLastError();
     if (opened != INVALID_HANDLE_VALUE) CloseHandle(opened);
   }
+}
+
+LRESULT CALLBACK FaultOnDestroy(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_DESTROY) {
+    // A fault inside the C library, in a window procedure that the system calls while it destroys the window, which
+    // it swallows.
+    const char* volatile nowhere = reinterpret_cast<const char*>(8);
+    [[maybe_unused]] volatile std::size_t length = std::strlen(nowhere);
+  }
+  return DefWindowProcA(window, message, wparam, lparam);
+}
+
+// Run only by the next test, in a program of its own.
+TEST(Rig, DISABLED_FaultsInsideASystemCallback) {
+  WNDCLASSA type{};
+  type.lpfnWndProc = FaultOnDestroy;
+  type.hInstance = GetModuleHandleA(nullptr);
+  type.lpszClassName = "Faulty";
+  RegisterClassA(&type);
+  const HWND window = CreateWindowExA(0, "Faulty", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  DestroyWindow(window);
+  UnregisterClassA("Faulty", type.hInstance);
+}
+
+/// Runs this program with the arguments, and gives its exit code and what it printed.
+std::pair<DWORD, std::string> RunThisProgram(const std::string& arguments) {
+  char path[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+  HANDLE reading = nullptr;
+  HANDLE writing = nullptr;
+  CreatePipe(&reading, &writing, &inherited, 0);
+  SetHandleInformation(reading, HANDLE_FLAG_INHERIT, 0);
+  STARTUPINFOA start{};
+  start.cb = sizeof start;
+  start.dwFlags = STARTF_USESTDHANDLES;
+  start.hStdOutput = writing;
+  start.hStdError = writing;
+  PROCESS_INFORMATION process{};
+  std::string command = '"' + std::string(path) + "\" " + arguments;
+  EXPECT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &process));
+  CloseHandle(writing);
+  std::string output;
+  char buffer[4096];
+  DWORD count = 0;
+  while (ReadFile(reading, buffer, sizeof buffer, &count, nullptr) && count > 0) output.append(buffer, count);
+  CloseHandle(reading);
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD code = 0;
+  GetExitCodeProcess(process.hProcess, &code);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return {code, output};
+}
+
+TEST(Rig, FailsATestDuringWhichTheProcessFaulted) {
+  const auto [code, output] =
+      RunThisProgram("--gtest_also_run_disabled_tests --gtest_filter=Rig.DISABLED_FaultsInsideASystemCallback");
+  EXPECT_NE(code, 0u) << output;
+  EXPECT_NE(output.find("the process faulted: access violation in msvcrt.dll"), std::string::npos) << output;
 }
 
 }  // namespace

@@ -58,6 +58,10 @@ TEST_F(HookComponent, HooksLeaveInAnyOrderAmongFormDecorators) {
   EXPECT_EQ(probe(), "fourth ");
   third.SetEnabled(true);
   EXPECT_EQ(probe(), "third fourth ");
+  // The hooks that are left see the window's end, and write it into the log, which must still be there.
+  log.clear();
+  form.Reset();
+  EXPECT_EQ(log, "third! fourth! ");
 }
 
 TEST_F(HookComponent, TheWindowsEndReachesTheEarlierHooks) {
