@@ -260,12 +260,12 @@ constexpr std::string_view kIniTokens[] = {"[", "]", "=", "\r\n", ";", "#HEX:", 
 constexpr std::string_view kListTokens[] = {"\"", ",", "\r\n", "\n", "\r", "=", " ", "\xef\xbb\xbf", {"\0", 1}};
 
 constexpr TFuzzReader kReaders[] = {
-    {"Buffer", BufferSample, ReadBuffer},
-    {"DateList", DateListSample, ReadDateList},
-    {"Settings", SettingsSample, ReadSettings, kIniTokens},
-    {"RegistrySettings", SettingsSample, ReadRegistrySettings, kIniTokens},
-    {"ScrambledValue", ScrambledSample, ReadScrambled, kIniTokens},
-    {"Strings", StringsSample, ReadStrings, kListTokens},
+    {"Buffer", BufferSample, ReadBuffer, kRefused},
+    {"DateList", DateListSample, ReadDateList, kRefused},
+    {"Settings", SettingsSample, ReadSettings, kMayLoad, kIniTokens},
+    {"RegistrySettings", SettingsSample, ReadRegistrySettings, kMayLoad, kIniTokens},
+    {"ScrambledValue", ScrambledSample, ReadScrambled, kMayLoad, kIniTokens},
+    {"Strings", StringsSample, ReadStrings, kMayLoad, kListTokens},
 };
 
 }  // namespace

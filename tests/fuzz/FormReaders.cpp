@@ -284,17 +284,17 @@ constexpr std::string_view kTextTokens[] = {
 constexpr std::uint64_t kDataTextFormSeeds[] = {38754};
 
 constexpr TFuzzReader kReaders[] = {
-    {"BinaryForm", BinaryFormSample, ReadBinaryForm},
-    {"TextForm", TextFormSample, ReadTextForm, kTextTokens},
-    {"BinaryFormToText", BinaryFormSample, ConvertBinaryForm},
-    {"TextFormToBinary", TextFormSample, ConvertTextForm, kTextTokens},
-    {"AnyForm", BinaryFormSample, LoadAnyForm},
-    {"Region", RegionSample, ReadRegion},
-    {"DataForm", DataFormSample, ReadBinaryForm},
-    {"FormSettings", FormSettingsSample, ReadFormSettings, kIniTokens},
-    {"DataTextForm", DataTextFormSample, ReadTextForm, kTextTokens, nullptr, kDataTextFormSeeds},
-    {"FormValues", TextFormSample, ReadTextForm, {}, MutateValues},
-    {"DataFormValues", DataTextFormSample, ReadTextForm, {}, MutateValues},
+    {"BinaryForm", BinaryFormSample, ReadBinaryForm, kRefused},
+    {"TextForm", TextFormSample, ReadTextForm, kMayLoad, kTextTokens},
+    {"BinaryFormToText", BinaryFormSample, ConvertBinaryForm, kRefused},
+    {"TextFormToBinary", TextFormSample, ConvertTextForm, kMayLoad, kTextTokens},
+    {"AnyForm", BinaryFormSample, LoadAnyForm, kRefused},
+    {"Region", RegionSample, ReadRegion, kRefused},
+    {"DataForm", DataFormSample, ReadBinaryForm, kRefused},
+    {"FormSettings", FormSettingsSample, ReadFormSettings, kMayLoad, kIniTokens},
+    {"DataTextForm", DataTextFormSample, ReadTextForm, kMayLoad, kTextTokens, nullptr, kDataTextFormSeeds},
+    {"FormValues", TextFormSample, ReadTextForm, kMayLoad, {}, MutateValues},
+    {"DataFormValues", DataTextFormSample, ReadTextForm, kMayLoad, {}, MutateValues},
 };
 
 }  // namespace

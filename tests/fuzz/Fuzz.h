@@ -16,6 +16,11 @@ namespace vux::fuzz {
 
 using TInput = std::span<const std::uint8_t>;
 
+/// What a reader makes of its sample cut short. A format that states its lengths or counts refuses every cut, if the
+/// sample is one whole of it.
+enum class TCuts { kMayLoad, kRefused };
+using enum TCuts;
+
 /// One reader of outside input.
 struct TFuzzReader {
   std::string_view name;
@@ -23,6 +28,7 @@ struct TFuzzReader {
   TBytes (*sample)();
   /// Reads an input, and uses what it loads a little, as a program would.
   void (*read)(TInput input);
+  TCuts cuts = kMayLoad;
   /// What a mutation may insert besides bytes, for readers of text.
   std::span<const std::string_view> tokens = {};
   /// In place of Mutate, for a reader whose inputs keep their syntax.

@@ -211,10 +211,57 @@ TEST_P(Reading, Survives) {
       static_cast<unsigned long long>(slowest_seed), static_cast<unsigned long long>(slowest_ms));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fuzz, Reading, testing::ValuesIn(AllReaders()),
-                         [](const testing::TestParamInfo<const TFuzzReader*>& info) {
-                           return std::string(info.param->name);
-                         });
+/// The lengths to which a sample is cut: all of a small one, and of a large one its first and last bytes and an
+/// even spread in between.
+std::vector<std::size_t> CutLengths(std::size_t size) {
+  constexpr std::size_t kEnds = 64;
+  constexpr std::size_t kSpread = 384;
+  std::vector<std::size_t> lengths;
+  for (std::size_t length = 0; length < size; ++length) {
+    const bool near_an_end = length < kEnds || length + kEnds >= size;
+    if (size <= 2 * kEnds + kSpread || near_an_end || length % (size / kSpread) == 0) lengths.push_back(length);
+  }
+  return lengths;
+}
+
+using Cutting = testing::TestWithParam<const TFuzzReader*>;
+
+/// A format that states its lengths or counts knows when its input ends early, and a program that loaded part of
+/// such a file as if it were whole would lose the rest without a word.
+TEST_P(Cutting, RefusesEveryCut) {
+  const TFuzzReader& reader = *GetParam();
+  RegisterAllClasses();
+  const TBytes sample = reader.sample();
+  const test::TLeakCheck leaks;
+  std::string fault;
+  std::vector<std::size_t> loaded;
+  SetWatchdogLimit(kRoundLimitMs);
+  for (const std::size_t length : CutLengths(sample.size())) {
+    SetCrashNote("reader " + std::string(reader.name) + ", cut to " + std::to_string(length) + " bytes");
+    RestartWatchdog();
+    const TOutcome outcome = ReadOnce(reader, TInput(sample).first(length), fault);
+    ASSERT_NE(outcome, TOutcome::kFault) << "cut to " << length << " bytes: " << fault;
+    if (outcome == TOutcome::kLoaded) loaded.push_back(length);
+  }
+  SetCrashNote("");
+  SetWatchdogLimit(0);
+  RestartWatchdog();
+  std::string lengths;
+  for (const std::size_t length : loaded) lengths += ' ' + std::to_string(length);
+  EXPECT_TRUE(loaded.empty()) << "of " << sample.size() << " bytes, cut to these lengths, loads:" << lengths;
+  EXPECT_LE(CountOfReport(leaks.Report()), kMostCachedObjects) << "the cuts leave behind " << leaks.Report();
+}
+
+std::string ReaderName(const testing::TestParamInfo<const TFuzzReader*>& info) { return std::string(info.param->name); }
+
+std::vector<const TFuzzReader*> ReadersOfCounts() {
+  std::vector<const TFuzzReader*> readers = AllReaders();
+  std::erase_if(readers, [](const TFuzzReader* reader) { return reader->cuts != kRefused; });
+  return readers;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fuzz, Reading, testing::ValuesIn(AllReaders()), ReaderName);
+INSTANTIATE_TEST_SUITE_P(Fuzz, Cutting, testing::ValuesIn(ReadersOfCounts()), ReaderName);
 
 }  // namespace
 

@@ -11,6 +11,8 @@
 #include <vux/platform/graphics/Canvas.h>
 #include <vux/platform/runtime/MemoryStream.h>
 
+#include <exception>
+
 namespace vux::fuzz {
 namespace {
 
@@ -86,32 +88,45 @@ TBytes GenericListSample() {
   return FileOf(*list);
 }
 
-/// Reads the file whole, then a few items one by one as a control does, and writes the list again.
+/// Reads a few items one by one, as a control does.
 template <class List>
-void ReadList(TInput input) {
-  const TOwned<List> list = CreateOwned<List>();
-  const std::string file_name = WriteInputFile(VUXICGetSuffix(list->ItemClassType(), false), input);
-  try {
-    list->LoadFromFile(file_name);
-    TMemoryStream again;
-    list->SaveToStream(again);
-  } catch (const Exception&) {
-    // The items one by one may still be read.
-  }
+void ReadItems(const std::string& file_name, TVUXListItemClassType class_type) {
   const TVUXListFileHead head = VUXListGetFileType(file_name);
-  if (head.class_type != list->ItemClassType()) return;
+  if (head.class_type != class_type) return;
   for (int index = 0; index < std::min<int>(kItemsTried, std::ssize(head.offsets)); ++index) {
     const TOwned<List> single = CreateOwned<List>();
     VUXListGetItemFromFile(file_name, head.offsets, index, single->AddItem());
   }
 }
 
+/// Reads the file whole and writes the list again, then a few items one by one. A file that cannot be read whole is
+/// refused, even where some of its items can be read alone.
+template <class List>
+void ReadList(TInput input) {
+  const TOwned<List> list = CreateOwned<List>();
+  const std::string file_name = WriteInputFile(VUXICGetSuffix(list->ItemClassType(), false), input);
+  std::exception_ptr whole_file_error;
+  try {
+    list->LoadFromFile(file_name);
+    TMemoryStream again;
+    list->SaveToStream(again);
+  } catch (const Exception&) {
+    whole_file_error = std::current_exception();
+  }
+  try {
+    ReadItems<List>(file_name, list->ItemClassType());
+  } catch (const Exception&) {
+    if (!whole_file_error) throw;
+  }
+  if (whole_file_error) std::rethrow_exception(whole_file_error);
+}
+
 constexpr TFuzzReader kReaders[] = {
-    {"ImageListFile", ImageListSample, ReadList<TVUXImageList>},
-    {"BitmapListFile", BitmapListSample, ReadList<TVUXBitmapList>},
-    {"WaveListFile", WaveListSample, ReadList<TVUXWaveList>},
-    {"StringListFile", StringListSample, ReadList<TVUXStringList>},
-    {"GenericListFile", GenericListSample, ReadList<TVUXGenericList>},
+    {"ImageListFile", ImageListSample, ReadList<TVUXImageList>, kRefused},
+    {"BitmapListFile", BitmapListSample, ReadList<TVUXBitmapList>, kRefused},
+    {"WaveListFile", WaveListSample, ReadList<TVUXWaveList>, kRefused},
+    {"StringListFile", StringListSample, ReadList<TVUXStringList>, kRefused},
+    {"GenericListFile", GenericListSample, ReadList<TVUXGenericList>, kRefused},
 };
 
 }  // namespace

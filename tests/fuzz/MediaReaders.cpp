@@ -11,6 +11,8 @@
 #include <vux/platform/graphics/Picture.h>
 #include <vux/platform/runtime/MemoryStream.h>
 
+#include <exception>
+
 namespace vux::fuzz {
 namespace {
 
@@ -64,17 +66,21 @@ void ReadIconFile(TInput input) {
   icon.SaveToStream(again);
 }
 
-/// A picture told by its file's extension; the seed's input is tried as both kinds.
+/// A picture told by its file's extension; the seed's input is tried as both kinds, and refused if neither loads.
 void ReadPictureFile(TInput input) {
+  std::exception_ptr error;
   for (const std::string_view extension : {"bmp", "ico"}) {
     TPicture picture;
     try {
       picture.LoadFromFile(WriteInputFile(extension, input));
     } catch (const Exception&) {
+      error = std::current_exception();
       continue;
     }
     if (picture.Graphic() != nullptr) Show(*picture.Graphic());
+    return;
   }
+  std::rethrow_exception(error);
 }
 
 TBytes PictureFileSample() {
@@ -185,14 +191,14 @@ void ReadWaveSections(TInput input) {
 
 constexpr TFuzzReader kReaders[] = {
     {"BitmapFile", BitmapFileSample, ReadBitmapFiles},
-    {"IconFile", IconFileSample, ReadIconFile},
-    {"PictureFile", PictureFileSample, ReadPictureFile},
-    {"BitmapSection", PlainBitmapSample, ReadPlainBitmaps},
-    {"CompressedBitmap", CompressedBitmapSample, ReadCompressedBitmaps},
-    {"CompressedStream", CompressedStreamSample, ReadCompressedStream},
+    {"IconFile", IconFileSample, ReadIconFile, kRefused},
+    {"PictureFile", PictureFileSample, ReadPictureFile, kRefused},
+    {"BitmapSection", PlainBitmapSample, ReadPlainBitmaps, kRefused},
+    {"CompressedBitmap", CompressedBitmapSample, ReadCompressedBitmaps, kRefused},
+    {"CompressedStream", CompressedStreamSample, ReadCompressedStream, kRefused},
     {"CompressedBlock", LZRWBlockSample, ReadLZRWBlock},
-    {"WaveFile", WaveFileSample, ReadWaveFile},
-    {"WaveSection", WaveSectionSample, ReadWaveSections},
+    {"WaveFile", WaveFileSample, ReadWaveFile, kRefused},
+    {"WaveSection", WaveSectionSample, ReadWaveSections, kRefused},
 };
 
 }  // namespace

@@ -110,9 +110,9 @@ constexpr std::string_view kKeyTokens[] = {"Ctrl+", "Shift+", "Alt+", "+",  "^",
                                            " -1",   " 99",    "{",    "\n", "Num +"};
 
 constexpr TFuzzReader kReaders[] = {
-    {"Mask", MaskSample, ReadMask, kMaskTokens},
-    {"DateFormat", DateFormatSample, ReadDateFormat, kDateTokens},
-    {"KeyString", KeyStringSample, ReadKeyString, kKeyTokens},
+    {"Mask", MaskSample, ReadMask, kMayLoad, kMaskTokens},
+    {"DateFormat", DateFormatSample, ReadDateFormat, kMayLoad, kDateTokens},
+    {"KeyString", KeyStringSample, ReadKeyString, kMayLoad, kKeyTokens},
 };
 
 }  // namespace

@@ -30,7 +30,7 @@ constexpr std::string_view kUtf8Tokens[] = {"\xC3",         "\xA4",     "\xE2\x8
                                             "\xED\xA0\x80", "\xC0\x80", "\r\n",     "\n"};
 
 constexpr TFuzzReader kReaders[] = {
-    {"Utf8TextForm", Utf8TextFormSample, ReadUtf8TextForm, kUtf8Tokens},
+    {"Utf8TextForm", Utf8TextFormSample, ReadUtf8TextForm, kMayLoad, kUtf8Tokens},
 };
 
 }  // namespace
