@@ -17,6 +17,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace vux::fuzz {
 namespace {
@@ -208,6 +209,72 @@ void ReadRegistrySettings(TInput input) {
   ReadAllSettings(*ini);
 }
 
+// Values of every type that the registry has, where settings expect numbers and texts. The input is a list of
+// records: the type, a byte of the name's length, the name, a byte of the data's length and the data. A record that
+// the input ends in is left out.
+
+/// One value of the sample: the settings' names, in the section "Plain".
+struct TRegistryRecord {
+  DWORD type;
+  std::string_view name;
+  std::string_view data;
+};
+
+TBytes RegistryValuesSample() {
+  using namespace std::string_view_literals;
+  constexpr TRegistryRecord kRecords[] = {
+      {REG_EXPAND_SZ, "Text", "%TEMP%\\some text\0"sv},
+      {REG_QWORD, "Integer", "\xf9\xff\xff\xff\xff\xff\xff\xff"sv},
+      {REG_DWORD, "Switch", "\x01\0"sv},
+      {REG_BINARY, "Float", "\0\0\0\0\0\0\xd0\xbf"sv},
+      {REG_MULTI_SZ, "When",
+       "2021-03-07\0"
+       "14:05:09\0\0"sv},
+      {REG_DWORD_BIG_ENDIAN, "Color", "\0\0\0\x80"sv},
+      {REG_NONE, "Point", ""sv},
+      {REG_SZ, "Rect", "1,2,3,4"sv},
+      {REG_BINARY, "Font", "\x01\x02\x03"sv},
+      {REG_LINK, "Lines", "o\0n\0e\0"sv},
+      {REG_RESOURCE_LIST, "Lines0", "\xff\xff\xff\xff"sv},
+  };
+  TBytes bytes;
+  for (const TRegistryRecord& record : kRecords) {
+    bytes.push_back(static_cast<std::uint8_t>(record.type));
+    for (const std::string_view part : {record.name, record.data}) {
+      bytes.push_back(static_cast<std::uint8_t>(part.size()));
+      bytes.insert(bytes.end(), part.begin(), part.end());
+    }
+  }
+  return bytes;
+}
+
+/// The next part of a record, or nothing where the input ends.
+std::optional<std::string> NextPart(TSpanStream& stream) {
+  if (stream.Remaining() < 1) return std::nullopt;
+  const std::size_t length = stream.ReadValue<std::uint8_t>();
+  if (stream.Remaining() < static_cast<std::int64_t>(length)) return std::nullopt;
+  return stream.ReadString(length);
+}
+
+void ReadRegistryValues(TInput input) {
+  const std::string key = std::string(kRegistryPath) + "\\Plain";
+  RegDeleteTreeA(HKEY_CURRENT_USER, kRegistryPath);
+  TSpanStream stream(input);
+  while (stream.Remaining() > 0) {
+    const DWORD type = stream.ReadValue<std::uint8_t>();
+    const std::optional<std::string> name = NextPart(stream);
+    const std::optional<std::string> data = name ? NextPart(stream) : std::nullopt;
+    if (!data) break;
+    RegSetKeyValueA(HKEY_CURRENT_USER, key.c_str(), name->c_str(), type, data->data(),
+                    static_cast<DWORD>(data->size()));
+  }
+  const TOwned<TVUXIniCtrl> ini = CreateOwned<TVUXIniCtrl>();
+  ini->SetTarget(TVUXIniTarget::itRegistry);
+  ini->SetRegRoot(TVUXRegRootKey::rpCurrentUser);
+  ini->SetRegPath(kRegistryPath);
+  ReadAllSettings(*ini);
+}
+
 // Scrambled values, as settings keep them.
 
 constexpr std::uint16_t kScrambleKey = 0x5A3C;
@@ -260,10 +327,12 @@ constexpr std::string_view kIniTokens[] = {"[", "]", "=", "\r\n", ";", "#HEX:", 
 constexpr std::string_view kListTokens[] = {"\"", ",", "\r\n", "\n", "\r", "=", " ", "\xef\xbb\xbf", {"\0", 1}};
 
 constexpr TFuzzReader kReaders[] = {
-    {"Buffer", BufferSample, ReadBuffer, kRefused},
-    {"DateList", DateListSample, ReadDateList, kRefused},
+    // Both formats hold records up to the end, without a count: a cut between two records is a shorter list.
+    {"Buffer", BufferSample, ReadBuffer},
+    {"DateList", DateListSample, ReadDateList},
     {"Settings", SettingsSample, ReadSettings, kMayLoad, kIniTokens},
     {"RegistrySettings", SettingsSample, ReadRegistrySettings, kMayLoad, kIniTokens},
+    {"RegistryValues", RegistryValuesSample, ReadRegistryValues},
     {"ScrambledValue", ScrambledSample, ReadScrambled, kMayLoad, kIniTokens},
     {"Strings", StringsSample, ReadStrings, kMayLoad, kListTokens},
 };

@@ -30,6 +30,7 @@
 #include <vux/platform/runtime/FormStreams.h>
 #include <vux/platform/runtime/MemoryStream.h>
 #include <vux/platform/stock/Image.h>
+#include <vux/platform/windowing/Clipboard.h>
 #include <vux/platform/windowing/Form.h>
 #include <vux/system/decorators/VUXForm.h>
 #include <vux/system/recent/VUXMRUList.h>
@@ -273,6 +274,29 @@ void ReadFormSettings(TInput input) {
   stored.recent.ReadData();
 }
 
+// A component pasted from the clipboard, where another program may have put anything in its format: a list of
+// pictures with its items, as the list editors put it there.
+
+TBytes PastedComponentSample() {
+  RegisterClasses<TFuzzForm>();
+  const TOwned<TFuzzForm> form = CreateOwned<TFuzzForm>();
+  FillContainers(*form);
+  TMemoryStream stream;
+  WriteComponent(stream, *form->FindComponent("Bitmaps"));
+  const auto bytes = stream.Bytes();
+  return TBytes(bytes.begin(), bytes.end());
+}
+
+/// Pastes twice, since a paste into an owner that has a component of that name renames the copy.
+void ReadPastedComponent(TInput input) {
+  const TOwned<TFuzzForm> form = CreateOwned<TFuzzForm>();
+  Clipboard().SetBuffer(ComponentClipboardFormat(), input);
+  for (int paste = 0; paste < 2; ++paste) {
+    if (Clipboard().GetComponent(form.Get(), form.Get()) == nullptr) throw Exception("Nothing to paste");
+  }
+  ShowAndResave(*form);
+}
+
 constexpr std::string_view kIniTokens[] = {"[", "]", "=", "\r\n", ";", ",", "-", "$", "clRed", "99999999", "-1"};
 
 constexpr std::string_view kTextTokens[] = {
@@ -293,6 +317,7 @@ constexpr TFuzzReader kReaders[] = {
     {"DataForm", DataFormSample, ReadBinaryForm, kRefused},
     {"FormSettings", FormSettingsSample, ReadFormSettings, kMayLoad, kIniTokens},
     {"DataTextForm", DataTextFormSample, ReadTextForm, kMayLoad, kTextTokens, nullptr, kDataTextFormSeeds},
+    {"PastedComponent", PastedComponentSample, ReadPastedComponent, kRefused},
     {"FormValues", TextFormSample, ReadTextForm, kMayLoad, {}, MutateValues},
     {"DataFormValues", DataTextFormSample, ReadTextForm, kMayLoad, {}, MutateValues},
 };

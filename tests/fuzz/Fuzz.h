@@ -44,6 +44,7 @@ std::span<const TFuzzReader> MediaReaders();
 std::span<const TFuzzReader> DataReaders();
 std::span<const TFuzzReader> TextReaders();
 std::span<const TFuzzReader> Utf8FormReaders();
+std::span<const TFuzzReader> DesignReaders();
 
 /// Changes a copy of `sample` by a few of these: bit flips; bytes set to 0, $7F, $80 or $FF; integers that look
 /// like lengths, counts or offsets set to extremes; runs duplicated or removed; tokens inserted; a cut. The same seed

@@ -102,7 +102,8 @@ std::string RoundName(const TFuzzReader& reader, std::uint64_t seed) {
 
 std::vector<const TFuzzReader*> AllReaders() {
   std::vector<const TFuzzReader*> readers;
-  for (const auto topic : {FormReaders, Utf8FormReaders, ListReaders, MediaReaders, DataReaders, TextReaders}) {
+  for (const auto topic :
+       {FormReaders, Utf8FormReaders, ListReaders, MediaReaders, DataReaders, TextReaders, DesignReaders}) {
     for (const TFuzzReader& reader : topic()) readers.push_back(&reader);
   }
   return readers;
@@ -148,6 +149,7 @@ TOutcome ReadOnce(const TFuzzReader& reader, TInput input, std::string& fault) {
     reader.read(input);
     return TOutcome::kLoaded;
   } catch (const Exception& error) {
+    fault = error.Message();
     if (!error.Message().empty()) return TOutcome::kRefused;
     fault = "raises an Exception without a message";
   } catch (const std::exception& error) {
@@ -212,12 +214,12 @@ TEST_P(Reading, Survives) {
 }
 
 /// The lengths to which a sample is cut: all of a small one, and of a large one its first and last bytes and an
-/// even spread in between.
+/// even spread in between. An empty input is no cut: several formats define it as holding nothing.
 std::vector<std::size_t> CutLengths(std::size_t size) {
   constexpr std::size_t kEnds = 64;
   constexpr std::size_t kSpread = 384;
   std::vector<std::size_t> lengths;
-  for (std::size_t length = 0; length < size; ++length) {
+  for (std::size_t length = 1; length < size; ++length) {
     const bool near_an_end = length < kEnds || length + kEnds >= size;
     if (size <= 2 * kEnds + kSpread || near_an_end || length % (size / kSpread) == 0) lengths.push_back(length);
   }
