@@ -29,6 +29,16 @@ TEST_F(LabelTest, SizesItselfToTextAndBevel) {
   EXPECT_GT(label.Height(), line.cy + 8);
 }
 
+// The system measures such a text as wide as the range allows; the label's margins go on top.
+TEST_F(LabelTest, SizesItselfToATextThatTheSystemMeasuresToTheEndOfTheRange) {
+  auto& label = Add<TVUXLabel>();
+  label.SetCaption("clRed");
+  label.Font().SetName("No such font");
+  label.Font().SetHeight(INT32_MAX);
+  label.FontFX().SetTracing(INT32_MAX);
+  EXPECT_GT(label.Width(), 1'000'000);
+}
+
 TEST_F(LabelTest, LeavesTheGapThatAStatusBarAsksFor) {
   class TBarWithGap : public TVUXCustomStatusBar {
     int GetControlGap() const override { return 7; }

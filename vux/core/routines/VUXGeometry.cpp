@@ -45,11 +45,21 @@ TRect VUXExpandRect(const TRect& rect, int delta) { return rect.Inflated(delta, 
 
 void VUXAdjustRect(TRect& rect, int dx, int dy) { VUXAdjustRectExt(rect, 0, 0, dx, dy); }
 
+namespace {
+
+/// An edge moved by a distance, which stops at the ends of the range: a measured text can reach them, as one whose
+/// characters are spaced a billion pixels apart does.
+LONG Moved(LONG edge, int distance) {
+  return static_cast<LONG>(std::clamp<std::int64_t>(std::int64_t{edge} + distance, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
 void VUXAdjustRectExt(TRect& rect, int left, int top, int right, int bottom) {
-  rect.left += left;
-  rect.top += top;
-  rect.right += right;
-  rect.bottom += bottom;
+  rect.left = Moved(rect.left, left);
+  rect.top = Moved(rect.top, top);
+  rect.right = Moved(rect.right, right);
+  rect.bottom = Moved(rect.bottom, bottom);
 }
 
 TRect VUXAffineRect(const TRect& source, const TRect& target) {
