@@ -220,6 +220,23 @@ TShownLine ShownLine(TVUXEdit& edit) {
   return shown;
 }
 
+// The system measures such a row as wide as the range allows, and an edit narrower than its frame has less than no
+// room for it.
+TEST_F(EditTest, PlacesARowThatTheSystemMeasuresToTheEndOfTheRange) {
+  for (const TAlignment alignment : {TAlignment::taLeftJustify, TAlignment::taRightJustify, TAlignment::taCenter}) {
+    auto& edit = Add<TVUXEdit>(Bounds(8, 8, 0, 24));
+    edit.SetAlignment(alignment);
+    edit.Font().SetName("No such font");
+    edit.Font().SetHeight(INT32_MAX);
+    edit.Font3D().SetTracing(INT32_MAX);
+    edit.SetText("clRed");
+    edit.SetFocus();
+    test::PressKey(VK_END);
+    test::PressKey(VK_LEFT);
+    test::PaintToBitmap(edit);
+  }
+}
+
 TEST_F(EditTest, ShowsThePartOfTheTextAtTheCaretAfterAReplacement) {
   auto& edit = Add<TVUXEdit>(Bounds(8, 8, 200, 24));
   const std::string long_line = "The quick brown fox jumps over the lazy dog, and then over the fence again";

@@ -116,6 +116,21 @@ TEST_F(MemoLinesTest, RowsOfATallWrappedMemo) {
   EXPECT_EQ(memo.CalcRowFromChar(memo.GetLength() + 1), memo.GetRowCount() - 1);
 }
 
+TEST_F(MemoLinesTest, AMarginAsWideAsTheRangeAllowsLeavesNoRoom) {
+  for (const TVUXMarginAlignment alignment : {TVUXMarginAlignment::maLeft, TVUXMarginAlignment::maRight}) {
+    for (const int width : {INT32_MAX, INT32_MIN}) {
+      auto& memo = Add<TVUXMemo>(Bounds(8, 8, 160, 80));
+      memo.Lines().SetText("first\r\nsecond");
+      memo.Margin().SetAlignment(alignment);
+      memo.Margin().SetWidth(width);
+      memo.SetFocus();
+      test::PressKey(VK_END);
+      test::PaintToBitmap(memo);
+      EXPECT_EQ(memo.Lines()[1], "second") << width;
+    }
+  }
+}
+
 TEST_F(MemoLinesTest, TheLastLineWidensTheHorizontalRange) {
   auto& memo = Add<TVUXMemo>(Bounds(8, 8, 100, 100));
   memo.SetWordWrap(false);

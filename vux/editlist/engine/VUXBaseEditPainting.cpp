@@ -69,7 +69,8 @@ int TVUXBaseEdit::RowHeight(std::string_view text) {
 
 int TVUXBaseEdit::RowWidth(std::string_view text) {
   if (text.empty()) return 0;
-  return VUXDrawTextCalcExt(Canvas(), text, &font_3d_, text_rect_, Font(), false, false, 0, 0).Width();
+  const int width = VUXDrawTextCalcExt(Canvas(), text, &font_3d_, text_rect_, Font(), false, false, 0, 0).Width();
+  return std::clamp(width, -kWidestRow, kWidestRow);
 }
 
 int TVUXBaseEdit::AlignedLeft(int row_width) const {

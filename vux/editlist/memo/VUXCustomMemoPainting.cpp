@@ -10,8 +10,10 @@ namespace vux {
 
 void TVUXCustomMemo::ModifyTextRect(TRect& rect) {
   constexpr int kOverlap = 2;
-  const int width = margin_.Width();
   margin_rect_ = PaintRect().Inflated(kOverlap, kOverlap);
+  // A margin wider than the memo leaves no more room than one just as wide, and its edges stay within the range.
+  const int widest = margin_rect_.Width();
+  const int width = std::clamp(margin_.Width(), -widest, widest);
   if (margin_.Alignment() == TVUXMarginAlignment::maLeft) {
     margin_rect_.right = margin_rect_.left + width;
     rect.left += width;
