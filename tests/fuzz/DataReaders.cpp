@@ -17,6 +17,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <optional>
 
 namespace vux::fuzz {
@@ -161,12 +162,16 @@ void ReadAllSettings(TVUXIniCtrl& ini) {
   ini.ReadSectionValues("Plain", lines);
   TVUXBevel bevel;
   TVUXGradient gradient;
-  // A value that the property cannot hold is refused with EPropertyError; the next object is still read.
+  // A value that the property cannot hold is refused with EPropertyError; the next object is still read, and then
+  // the refusal stands.
+  std::exception_ptr refused;
   try {
     ini.ReadObject("Bevel", bevel);
   } catch (const Exception&) {
+    refused = std::current_exception();
   }
   ini.ReadObject("Gradient", gradient);
+  if (refused) std::rethrow_exception(refused);
 }
 
 void ReadSettings(TInput input) {
@@ -308,11 +313,13 @@ void ReadStrings(TInput input) {
   TSpanStream stream(input);
   TStringList plain;
   TStringList compressed;
+  std::exception_ptr refused;
   try {
     stReadStringList(stream, plain, false);
     stReadStringList(stream, compressed, true);
   } catch (const Exception&) {
-    // The rest of the stream is still a file of lines.
+    // The rest of the stream is still read as a file of lines, and then the refusal stands.
+    refused = std::current_exception();
   }
   TStringList lines;
   lines.LoadFromStream(stream);
@@ -321,6 +328,7 @@ void ReadStrings(TInput input) {
   parts.Values("name");
   TMemoryStream again;
   lines.SaveToStream(again);
+  if (refused) std::rethrow_exception(refused);
 }
 
 constexpr std::string_view kIniTokens[] = {"[", "]", "=", "\r\n", ";", "#HEX:", "FF", ",", "-", "$", "clRed", "1e400"};
