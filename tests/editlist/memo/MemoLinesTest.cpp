@@ -131,6 +131,17 @@ TEST_F(MemoLinesTest, AMarginAsWideAsTheRangeAllowsLeavesNoRoom) {
   }
 }
 
+TEST_F(MemoLinesTest, RuledLinesAsWideAsTheRangeAllowsMakeOneRowFit) {
+  auto& memo = Add<TVUXMemo>(Bounds(8, 8, 160, 80));
+  memo.SetLined(true);
+  memo.LineStyle().SetWidth(INT32_MAX);
+  memo.Lines().SetText("first\r\nsecond");
+  memo.SetFocus();
+  test::PressKey(VK_DOWN);
+  test::PaintToBitmap(memo);
+  EXPECT_EQ(memo.TopRow(), 2);
+}
+
 TEST_F(MemoLinesTest, TheLastLineWidensTheHorizontalRange) {
   auto& memo = Add<TVUXMemo>(Bounds(8, 8, 100, 100));
   memo.SetWordWrap(false);

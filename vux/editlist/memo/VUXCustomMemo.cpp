@@ -3,6 +3,7 @@
 #include <vux/editlist/memo/VUXCustomMemo.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace vux {
 namespace {
@@ -93,7 +94,11 @@ void TVUXCustomMemo::MeasureIfNeeded() {
 }
 
 int TVUXCustomMemo::RowHeight(std::string_view) {
-  return std::max(font_row_height_.value_or(0) + (lined_ ? line_style_.Width() : 0), 1);
+  // Taller than any screen, and small enough that the rows in view add up within the range, whatever the pen of the
+  // ruled lines is.
+  constexpr std::int64_t kTallestRow = 1 << 16;
+  const std::int64_t height = std::int64_t{font_row_height_.value_or(0)} + (lined_ ? line_style_.Width() : 0);
+  return static_cast<int>(std::clamp<std::int64_t>(height, 1, kTallestRow));
 }
 
 void TVUXCustomMemo::LayOutRows() {
