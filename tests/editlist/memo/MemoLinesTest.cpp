@@ -142,6 +142,22 @@ TEST_F(MemoLinesTest, RuledLinesAsWideAsTheRangeAllowsMakeOneRowFit) {
   EXPECT_EQ(memo.TopRow(), 2);
 }
 
+// The system measures each character of such a font as wide as the range allows, and a row of several ends there.
+TEST_F(MemoLinesTest, LaysOutCharactersSpacedToTheEndOfTheRange) {
+  for (const bool wraps : {false, true}) {
+    auto& memo = Add<TVUXMemo>(Bounds(8, 8, 160, 80));
+    memo.SetWordWrap(wraps);
+    memo.Font().SetName("No such font");
+    memo.Font().SetHeight(INT32_MAX);
+    memo.Font3D().SetTracing(INT32_MAX);
+    memo.Lines().SetText("first line\r\nsecond");
+    memo.SetFocus();
+    test::PressKey(VK_END);
+    test::PaintToBitmap(memo);
+    EXPECT_EQ(memo.Lines()[1], "second");
+  }
+}
+
 TEST_F(MemoLinesTest, TheLastLineWidensTheHorizontalRange) {
   auto& memo = Add<TVUXMemo>(Bounds(8, 8, 100, 100));
   memo.SetWordWrap(false);

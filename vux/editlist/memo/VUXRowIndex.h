@@ -3,6 +3,9 @@
 #include <vux/editlist/engine/VUXTextScanning.h>
 #include <vux/editlist/memo/VUXStartList.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace vux {
 
 /// Gives every LF that lacks one its CR.
@@ -17,12 +20,16 @@ struct TVUXRowLayout {
   int text_width = 0;
   bool wraps = false;
 
-  /// Where a character ends that starts `x` pixels into its row.
+  /// A row of a huge font or character spacing, which the system measures as wide as the range allows, is taken as
+  /// no wider than this, so that the sums of placing and scrolling it stay in the range. The edits do the same.
+  static constexpr int kWidestRow = INT32_MAX / 8;
+
+  /// Where a character ends that starts `x` pixels into its row, at most kWidestRow.
   int Advance(int x, char c) const {
     const int width = widths[static_cast<unsigned char>(c)];
-    if (c != '\t') return x + width;
     const int stop = width > 0 ? width : 1;
-    return x + stop - x % stop;
+    const std::int64_t end = c != '\t' ? std::int64_t{x} + width : std::int64_t{x} + stop - x % stop;
+    return static_cast<int>(std::min<std::int64_t>(end, kWidestRow));
   }
 
   int WidthOf(std::string_view text) const;
