@@ -66,8 +66,11 @@ void ReadPropertyText(TInput input) {
 constexpr std::string_view kPropertyTokens[] = {"\n",   "[", "]", ",", "$",  "-",       "cl",    "fs",
                                                 "True", "(", ")", "'", "#0", "9999999", "1e308", " "};
 
+/// A memo whose characters are spaced to the end of the range.
+constexpr std::uint64_t kPropertyTextSeeds[] = {1813, 9192, 16327};
+
 constexpr TFuzzReader kReaders[] = {
-    {"PropertyText", PropertyTextSample, ReadPropertyText, kMayLoad, kPropertyTokens},
+    {"PropertyText", PropertyTextSample, ReadPropertyText, kMayLoad, kPropertyTokens, nullptr, kPropertyTextSeeds},
 };
 
 }  // namespace
