@@ -10,6 +10,7 @@
 #include <vux/controls/labels/VUXSimpleLabel.h>
 #include <vux/core/text/VUXStrings.h>
 #include <vux/editlist/browse/VUXBrowseEdit.h>
+#include <vux/editlist/browse/VUXCustomFileEdit.h>
 #include <vux/editlist/browse/VUXFileOpenEdit.h>
 #include <vux/editlist/edits/VUXEdit.h>
 #include <vux/editlist/edits/VUXEditAutoComplete.h>
@@ -119,20 +120,23 @@ TEST_F(GalleryUse, TheBrowseEditsTellAChoiceFromACancel) {
   }
   EXPECT_EQ(status.Caption(), "Folder: kept " + path);
 
-  // The open dialog starts in the folder of the edit's file, and shows every file.
-  auto& file = page.Get<TVUXFileOpenEdit>("OpenFile");
-  std::string dialog_folder(MAX_PATH, '\0');
-  {
-    const TModalAnswer cancel([&](HWND dialog) {
-      dialog_folder.resize(
-          SendMessageA(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(dialog_folder.data())));
-      PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
-    });
-    ClickBrowseButton(file);
+  // The file dialogs start in the folder of the edit's file, and the open dialog shows every file.
+  for (const char* name : {"OpenFile", "SaveFile"}) {
+    auto& file = page.Get<TVUXCustomFileEdit>(name);
+    std::string dialog_folder(MAX_PATH, '\0');
+    {
+      const TModalAnswer cancel([&](HWND dialog) {
+        dialog_folder.resize(
+            SendMessageA(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(dialog_folder.data())));
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+      });
+      ClickBrowseButton(file);
+    }
+    EXPECT_EQ(AnsiLowerCase(VUXSlashAdd(dialog_folder.c_str())), AnsiLowerCase(ExtractFilePath(file.Filename())))
+        << name;
+    EXPECT_EQ(status.Caption(), std::string(name) + ": kept " + file.Filename());
   }
-  EXPECT_EQ(AnsiLowerCase(VUXSlashAdd(dialog_folder.c_str())), AnsiLowerCase(ExtractFilePath(file.Filename())));
-  EXPECT_TRUE(file.Filter().starts_with("All files"));
-  EXPECT_EQ(status.Caption(), "OpenFile: kept " + file.Filename());
+  EXPECT_TRUE(page.Get<TVUXFileOpenEdit>("OpenFile").Filter().starts_with("All files"));
 }
 
 TEST_F(GalleryUse, ThePhoneNumberIsTypedAsItsLabelSays) {
