@@ -115,12 +115,13 @@ TEST(Bitmaps, ReliefLevelsFollowTheMeanBrightness) {
   EXPECT_EQ(SketchOf(relief), "FF");
 }
 
-TEST(Bitmaps, DisabledStateEngravesTheBlackPixelsAlone) {
+TEST(Bitmaps, DisabledStateEngravesEveryPixelButTheBackground) {
+  // Black, coloured and white pixels alike are engraved; only the blue background stays.
   TBitmap target(4, 2);
-  VUXBmpDrawDisabledState(target, Sketch("#R/BB"), 1, 0);
-  EXPECT_EQ(target.Canvas().Pixel(2, 1), ToColor(ColorToRGB(clBtnHighlight)));
-  target.Canvas().SetPixel(2, 1, clRed);
-  EXPECT_EQ(SketchOf(target), "BsBB/BBRB");
+  VUXBmpDrawDisabledState(target, Sketch("#R/B."), 1, 0);
+  EXPECT_EQ(target.Canvas().Pixel(3, 1), ToColor(ColorToRGB(clBtnHighlight)));
+  target.Canvas().SetPixel(3, 1, clRed);
+  EXPECT_EQ(SketchOf(target), "BssB/BBsR");
 }
 
 }  // namespace

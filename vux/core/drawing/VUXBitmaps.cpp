@@ -80,9 +80,8 @@ void VUXBmpCreateGrayscale(TBitmap& target, const TBitmap& source) {
 void VUXBmpDrawDisabledState(TBitmap& target, const TBitmap& source, int x, int y) {
   TBitmap stencil(source);  // which may be the target
   const TColor background = stencil.TransparentColor();
-  // The black pixels of the picture are what is engraved.
-  stencil.Canvas().Brush().SetColor(clBlack);
-  stencil.SetMonochrome(true);
+  // Black in the stencil is every pixel of the picture that is not its background, and that is what is engraved.
+  stencil.Mask(background);
   Fill(target, background);
   StampEmbossed(target.Canvas(), {x, y}, stencil);
 }

@@ -242,17 +242,17 @@ void DrawEmbossed(TCanvas& canvas, TPoint at, const TBitmap& picture, TColor tra
       pixel = TPixel24::FromRGB(is_dark ? clWhite : clBlack);
     }
   }
-  stencil.Mask(clWhite);
+  stencil.Mask(clBlack);
   StampEmbossed(canvas, at, stencil);
 }
 
 void StampEmbossed(TCanvas& canvas, TPoint at, const TBitmap& stencil) {
-  constexpr DWORD kBrushWhereWhite = 0x00E20746;
+  constexpr DWORD kBrushWhereBlack = 0x00B8074A;
   const auto stamp = [&](TPoint corner, TColor color) {
     canvas.Brush().SetColor(color);
     canvas.Brush().SetStyle(TBrushStyle::bsSolid);
     const TDCColors black_on_white(canvas.Handle(), clBlack, clWhite);
-    Blit(canvas.Handle(), {corner, stencil.Size()}, stencil.Canvas().SourceHandle(), stencil.Rect(), kBrushWhereWhite);
+    Blit(canvas.Handle(), {corner, stencil.Size()}, stencil.Canvas().SourceHandle(), stencil.Rect(), kBrushWhereBlack);
   };
   stamp(at + TPoint(1, 1), clBtnHighlight);
   stamp(at, clBtnShadow);
