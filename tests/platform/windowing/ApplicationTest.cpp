@@ -266,6 +266,17 @@ TEST_F(HintTest, AKeyAClickOrLeavingEndsAHint) {
   }
 }
 
+// As when a form goes with the mouse on it: the hint that was due goes with the control.
+TEST_F(HintTest, AControlFreedBeforeItsHintIsDueLeavesNoTimer) {
+  const int before = test::LiveTimerCount();
+  test::MoveMouse(button);
+  EXPECT_EQ(test::LiveTimerCount(), before + 1);
+  button.Free();
+  EXPECT_EQ(test::LiveTimerCount(), before);
+  timers.Advance(1000);
+  EXPECT_EQ(ShownHint(), "");
+}
+
 TEST_F(HintTest, TheApplicationMayChangeOrRefuseAHintAndReplaceItsWindow) {
   SetHintWindowClass(TClass::Of<TOwnHintWindow>());
   Application().OnShowHint = [&](std::string& hint, bool& can_show, THintInfo& info) {

@@ -129,6 +129,12 @@ void TApplication::BeforeDestruction() {
   if (handle_ != nullptr) DestroyWindow(handle_);
 }
 
+/// A control whose hint is due may go before the hint comes.
+void TApplication::Notification(TComponent* component, TOperation operation) {
+  Base::Notification(component, operation);
+  if (operation == TOperation::opRemove && hints_ && component != nullptr) hints_->Forget(*component);
+}
+
 std::string TApplication::ExeName() const { return ProgramFileName(); }
 
 void TApplication::SetMainForm(TCustomForm* form) { main_form_ = form; }

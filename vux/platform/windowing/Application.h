@@ -195,6 +195,7 @@ class TApplication : public TComponent {
  protected:
   void AfterConstruction() override;
   void BeforeDestruction() override;
+  void Notification(TComponent* component, TOperation operation) override;
 
  private:
   friend class TCustomForm;

@@ -39,18 +39,18 @@ void THintTracker::MouseMoved(TPoint screen_pos) {
   if (was_shown && pause <= 0) return Activate(screen_pos);
   Cancel();
   if (!control) return;
-  control_ = control;
+  Watch(control.Get());
   cursor_rect_ = {TPoint(), control->BoundsRect().Size()};
   StartTimer(pause, TTimerPurpose::kShow);
 }
 
 void THintTracker::TimerElapsed() {
-  KillTimer(application_.Handle(), kTimerId);
+  StopTimer();
   timer_purpose_ == TTimerPurpose::kShow ? Show(CursorPos()) : Hide();
 }
 
 void THintTracker::Activate(TPoint screen_pos) {
-  control_ = HintControlAt(screen_pos);
+  Watch(HintControlAt(screen_pos));
   Show(screen_pos);
 }
 
@@ -108,17 +108,34 @@ void THintTracker::Display(const THintInfo& info) {
 
 void THintTracker::StartTimer(int milliseconds, TTimerPurpose purpose) {
   timer_purpose_ = purpose;
-  SetTimer(application_.Handle(), kTimerId, static_cast<UINT>(std::max(milliseconds, 1)), nullptr);
+  is_timing_ = SetTimer(application_.Handle(), kTimerId, static_cast<UINT>(std::max(milliseconds, 1)), nullptr) != 0;
+}
+
+void THintTracker::StopTimer() {
+  if (std::exchange(is_timing_, false)) KillTimer(application_.Handle(), kTimerId);
 }
 
 void THintTracker::Hide() {
-  KillTimer(application_.Handle(), kTimerId);
+  StopTimer();
   if (std::exchange(is_shown_, false) && window_) window_->HideHint();
 }
 
 void THintTracker::Cancel() {
-  const bool had_control = std::exchange(control_, nullptr) != nullptr;
-  if (had_control || is_shown_) Hide();
+  Watch(nullptr);
+  if (is_timing_ || is_shown_) Hide();
+}
+
+void THintTracker::Forget(const TComponent& component) {
+  if (&component != watched_) return;
+  watched_ = nullptr;
+  Cancel();
+}
+
+void THintTracker::Watch(TControl* control) {
+  if (control_ && control_ != control) control_->RemoveFreeNotification(&application_);
+  control_ = control;
+  watched_ = control;
+  if (control != nullptr) control->FreeNotification(&application_);
 }
 
 void THintTracker::Reset() {

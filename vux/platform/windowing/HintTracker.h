@@ -21,6 +21,8 @@ class THintTracker {
   void Activate(TPoint screen_pos);
   void Hide();
   void Cancel();
+  /// Stops the hint of `component`, which is going: one that is due stops its timer.
+  void Forget(const TComponent& component);
 
   /// Also frees the window.
   void Reset();
@@ -34,12 +36,16 @@ class THintTracker {
   bool Negotiate(THintInfo& info);
   void Display(const THintInfo& info);
   void StartTimer(int milliseconds, TTimerPurpose purpose);
+  void StopTimer();
+  void Watch(TControl* control);
 
   TApplication& application_;
   TOwned<THintWindow> window_;
-  TWeakRef<TControl> control_;  // whose hint is due, is shown, or has had its time
-  TRect cursor_rect_;           // in its client area
+  TWeakRef<TControl> control_;           // whose hint is due, is shown, or has had its time
+  const TComponent* watched_ = nullptr;  // the same, told to the application when it goes
+  TRect cursor_rect_;                    // in its client area
   TTimerPurpose timer_purpose_ = TTimerPurpose::kShow;
+  bool is_timing_ = false;  // the timer runs, even where its control has gone since
   bool is_shown_ = false;
 };
 
