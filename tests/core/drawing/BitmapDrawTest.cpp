@@ -115,13 +115,12 @@ TEST(Bitmaps, ReliefLevelsFollowTheMeanBrightness) {
   EXPECT_EQ(SketchOf(relief), "FF");
 }
 
-TEST(Bitmaps, DisabledStateEngravesEveryPixelButTheBackground) {
-  // Black, coloured and white pixels alike are engraved; only the blue background stays.
+TEST(Bitmaps, DisabledStateEngravesTheDarkPixels) {
   TBitmap target(4, 2);
-  VUXBmpDrawDisabledState(target, Sketch("#R/B."), 1, 0);
-  EXPECT_EQ(target.Canvas().Pixel(3, 1), ToColor(ColorToRGB(clBtnHighlight)));
-  target.Canvas().SetPixel(3, 1, clRed);
-  EXPECT_EQ(SketchOf(target), "BssB/BBsR");
+  VUXBmpDrawDisabledState(target, Sketch("#./BB"), 1, 0);
+  EXPECT_EQ(target.Canvas().Pixel(2, 1), ToColor(ColorToRGB(clBtnHighlight)));
+  target.Canvas().SetPixel(2, 1, clRed);
+  EXPECT_EQ(SketchOf(target), "BsBB/BBRB");
 }
 
 }  // namespace

@@ -78,12 +78,10 @@ void VUXBmpCreateGrayscale(TBitmap& target, const TBitmap& source) {
 }
 
 void VUXBmpDrawDisabledState(TBitmap& target, const TBitmap& source, int x, int y) {
-  TBitmap stencil(source);  // which may be the target
-  const TColor background = stencil.TransparentColor();
-  // Black in the stencil is every pixel of the picture that is not its background, and that is what is engraved.
-  stencil.Mask(background);
+  const TBitmap picture(source);  // which may be the target
+  const TColor background = picture.TransparentColor();
   Fill(target, background);
-  StampEmbossed(target.Canvas(), {x, y}, stencil);
+  DrawEmbossed(target.Canvas(), {x, y}, picture, background);
 }
 
 void VUXBmpCreateFromRect(TBitmap& bitmap, const TRect& rect, TColor color) {

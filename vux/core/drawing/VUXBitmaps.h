@@ -21,8 +21,7 @@ void VUXBmpCreateMasks(const TBitmap& source, TBitmap& mask, TBitmap& image, TCo
 /// top left one are background and stay.
 void VUXBmpCreateGrayscale(TBitmap& target, const TBitmap& source);
 
-/// Fills `target` with the transparent colour of `source`, and engraves the pixels of `source` that
-/// are not of that colour at (x, y).
+/// Fills `target` with the transparent colour of `source`, and engraves the dark pixels of `source` at (x, y).
 void VUXBmpDrawDisabledState(TBitmap& target, const TBitmap& source, int x, int y);
 
 /// Gives the bitmap the size of `rect` and fills it. Does nothing for an empty rectangle.

@@ -231,6 +231,7 @@ void TBitmap::Draw(HDC dc, const TRect& rect, DWORD copy_mode) const {
 }
 
 void DrawEmbossed(TCanvas& canvas, TPoint at, const TBitmap& picture, TColor transparent) {
+  constexpr DWORD kBrushWhereWhite = 0x00E20746;
   constexpr int kDarkBelow = 3 * 128;
 
   const TPixel24 background = TPixel24::FromRGB(ColorToRGB(transparent));
@@ -242,17 +243,13 @@ void DrawEmbossed(TCanvas& canvas, TPoint at, const TBitmap& picture, TColor tra
       pixel = TPixel24::FromRGB(is_dark ? clWhite : clBlack);
     }
   }
-  stencil.Mask(clBlack);
-  StampEmbossed(canvas, at, stencil);
-}
+  stencil.Mask(clWhite);
 
-void StampEmbossed(TCanvas& canvas, TPoint at, const TBitmap& stencil) {
-  constexpr DWORD kBrushWhereBlack = 0x00B8074A;
   const auto stamp = [&](TPoint corner, TColor color) {
     canvas.Brush().SetColor(color);
     canvas.Brush().SetStyle(TBrushStyle::bsSolid);
     const TDCColors black_on_white(canvas.Handle(), clBlack, clWhite);
-    Blit(canvas.Handle(), {corner, stencil.Size()}, stencil.Canvas().SourceHandle(), stencil.Rect(), kBrushWhereBlack);
+    Blit(canvas.Handle(), {corner, stencil.Size()}, stencil.Canvas().SourceHandle(), stencil.Rect(), kBrushWhereWhite);
   };
   stamp(at + TPoint(1, 1), clBtnHighlight);
   stamp(at, clBtnShadow);

@@ -143,7 +143,4 @@ class TBitmap : public TGraphic {
 /// a disabled glyph. Leaves the canvas's brush solid and in the shadow colour.
 void DrawEmbossed(TCanvas& canvas, TPoint at, const TBitmap& picture, TColor transparent);
 
-/// The same for the black pixels of a monochrome `stencil`.
-void StampEmbossed(TCanvas& canvas, TPoint at, const TBitmap& stencil);
-
 }  // namespace vux
