@@ -158,6 +158,16 @@ TEST_F(MemoLinesTest, LaysOutCharactersSpacedToTheEndOfTheRange) {
   }
 }
 
+TEST_F(MemoLinesTest, AMarginInAMemoNarrowerThanItsBevelLeavesNoRoom) {
+  auto& memo = Add<TVUXMemo>(Bounds(8, 8, 2, 40));
+  memo.Lines().SetText("first");
+  memo.Bevel().SetMode(TVUXBevelMode::bmCustom);
+  memo.Bevel().SetBorderWidth(10);
+  memo.Margin().SetWidth(20);
+  test::PaintToBitmap(memo);
+  EXPECT_EQ(memo.Lines()[0], "first");
+}
+
 TEST_F(MemoLinesTest, TheLastLineWidensTheHorizontalRange) {
   auto& memo = Add<TVUXMemo>(Bounds(8, 8, 100, 100));
   memo.SetWordWrap(false);

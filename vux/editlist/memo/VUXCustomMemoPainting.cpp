@@ -11,8 +11,9 @@ namespace vux {
 void TVUXCustomMemo::ModifyTextRect(TRect& rect) {
   constexpr int kOverlap = 2;
   margin_rect_ = PaintRect().Inflated(kOverlap, kOverlap);
-  // A margin wider than the memo leaves no more room than one just as wide, and its edges stay within the range.
-  const int widest = margin_rect_.Width();
+  // A margin wider than the memo leaves no more room than one just as wide, and its edges stay within the range. A
+  // memo narrower than its frame has no room at all.
+  const int widest = std::max(margin_rect_.Width(), 0);
   const int width = std::clamp(margin_.Width(), -widest, widest);
   if (margin_.Alignment() == TVUXMarginAlignment::maLeft) {
     margin_rect_.right = margin_rect_.left + width;
