@@ -25,7 +25,7 @@ class TLineRuler {
     TSize size;
     GetTextExtentExPointA(dc, text.data(), Length(), 0, nullptr, ends_.data(), &size);
     SetTextCharacterExtra(dc, old_tracing);
-    for (int& end : ends_) end = std::clamp(end, -TVUXBaseEdit::kWidestRow, TVUXBaseEdit::kWidestRow);
+    for (int& end : ends_) end = std::clamp(end, -kWidestRow, kWidestRow);
   }
 
   int Length() const { return static_cast<int>(ends_.size()); }

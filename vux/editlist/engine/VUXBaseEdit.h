@@ -10,7 +10,6 @@
 #include <vux/platform/graphics/Bitmap.h>
 #include <vux/platform/runtime/FunctionRef.h>
 
-#include <cstdint>
 #include <optional>
 
 namespace vux {
@@ -161,10 +160,6 @@ class TVUXBaseEdit : public TVUXCustomBevelPanel {
   void SetFont3D(const TVUX3DCaption& value);
   TVUXCaret& Caret() { return caret_; }
   const TVUXCaret& Caret() const { return caret_; }
-
-  /// The system measures a text of a huge font or character spacing as wide as the range allows, or wraps it round.
-  /// Rows are taken as no wider than this, either way, so that the sums of placing them stay in the range.
-  static constexpr int kWidestRow = INT32_MAX / 8;
 
   // The room that a text takes, with Font3D, at most kWidestRow.
   virtual int RowHeight(std::string_view text);

@@ -6,9 +6,15 @@
 #include <vux/platform/runtime/Enum.h>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace vux {
+
+/// The system measures a text of a huge font or character spacing as wide as the range allows, or wraps it round.
+/// The rows of edits and memos are taken as no wider than this, either way, so that the sums of placing and
+/// scrolling them stay in the range.
+inline constexpr int kWidestRow = INT32_MAX / 8;
 
 /// A set of single-byte characters.
 class TVUXCharSet {

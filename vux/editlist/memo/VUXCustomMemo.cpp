@@ -78,11 +78,11 @@ void TVUXCustomMemo::DoFontChanged() {
     const int old_tracing = SetTextCharacterExtra(canvas.Handle(), Font3D().Tracing());
     for (std::size_t code = ' '; code < char_widths_.size(); ++code) {
       const TSize size = canvas.TextExtent(std::string(1, static_cast<char>(code)));
-      char_widths_[code] = std::clamp<int>(size.cx, 0, TVUXRowLayout::kWidestRow);
-      height = std::clamp<int>(size.cy, height, TVUXRowLayout::kWidestRow);
+      char_widths_[code] = std::clamp<int>(size.cx, 0, kWidestRow);
+      height = std::clamp<int>(size.cy, height, kWidestRow);
     }
     const int tab = canvas.DrawText("\t", {}, DT_CALCRECT | DT_EXPANDTABS | DT_SINGLELINE).Width();
-    char_widths_['\t'] = std::clamp(tab, 0, TVUXRowLayout::kWidestRow);
+    char_widths_['\t'] = std::clamp(tab, 0, kWidestRow);
     SetTextCharacterExtra(canvas.Handle(), old_tracing);
   }
   font_row_height_ = height + kRowGap;

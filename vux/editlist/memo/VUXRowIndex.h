@@ -20,10 +20,6 @@ struct TVUXRowLayout {
   int text_width = 0;
   bool wraps = false;
 
-  /// A row of a huge font or character spacing, which the system measures as wide as the range allows, is taken as
-  /// no wider than this, so that the sums of placing and scrolling it stay in the range. The edits do the same.
-  static constexpr int kWidestRow = INT32_MAX / 8;
-
   /// Where a character ends that starts `x` pixels into its row, at most kWidestRow.
   int Advance(int x, char c) const {
     const int width = widths[static_cast<unsigned char>(c)];
