@@ -4,6 +4,10 @@
 #include <vux/editlist/memo/VUXMemo.h>
 #include <vux/platform/runtime/FileStream.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace vux {
 namespace {
 
@@ -49,6 +53,64 @@ TEST_F(MemoLinesTest, LineOperationsAndTheirEdges) {
   lines.Add("X");
   lines.Add("Y");
   EXPECT_EQ(memo.Text(), "X\r\nY");
+}
+
+TEST_F(MemoLinesTest, AddingInsideAnUpdateRaisesEveryEventAndShowsTheSame) {
+  struct TOutcome {
+    std::vector<std::string> events;
+    std::string text;
+    int cursor = 0;
+    int top_row = 0;
+    int row_nr = 0;
+    TPoint caret;
+    TBitmap screen;
+  };
+  // Wrapped lines in a memo that fills and scrolls, so that the vertical bar comes while lines are added.
+  const auto add_lines = [this](bool bracketed) {
+    auto& memo = Add<TVUXMemo>(Bounds(8, 8, 160, 120));
+    memo.SetScrollBars(memo::TVUXScrollBarKind::skAuto);
+    memo.SetWordWrap(true);
+    memo.SetFocus();
+    test::Pump();
+    TOutcome outcome;
+    auto& events = outcome.events;
+    memo.OnChange = [&](TObject*) { events.push_back("change"); };
+    memo.OnTextChangedAt = [&](TObject*, int at) { events.push_back("text at " + std::to_string(at)); };
+    memo.OnModified = [&](TObject*) { events.push_back("modified"); };
+    memo.OnCursorPosChanged = [&](TObject*) { events.push_back("cursor " + std::to_string(memo.CursorPos())); };
+    memo.OnRowCountChanged = [&](TObject*) { events.push_back("rows " + std::to_string(memo.GetRowCount())); };
+    memo.OnCurrentRowChanged = [&](TObject*) { events.push_back("row " + std::to_string(memo.GetRowNr())); };
+    if (bracketed) memo.Lines().BeginUpdate();
+    for (int line = 0; line < 30; ++line) {
+      const std::string text = "line " + std::to_string(line) + (line % 4 == 0 ? " that is long enough to wrap" : "");
+      events.push_back("added, rows " + std::to_string(memo.Lines().Add(text)));
+    }
+    if (bracketed) memo.Lines().EndUpdate();
+    test::Pump();
+    outcome.text = memo.Text();
+    outcome.cursor = memo.CursorPos();
+    outcome.top_row = memo.TopRow();
+    outcome.row_nr = memo.GetRowNr();
+    POINT caret{};
+    GetCaretPos(&caret);
+    outcome.caret = {caret.x, caret.y};
+    HideCaret(memo.Handle());
+    outcome.screen = test::CaptureScreen(memo);
+    memo.Free();
+    return outcome;
+  };
+
+  const TOutcome one_by_one = add_lines(false);
+  const TOutcome bracketed = add_lines(true);
+  EXPECT_EQ(std::ranges::count(one_by_one.events, "change"), 30);
+  EXPECT_GT(one_by_one.top_row, 1);
+  EXPECT_EQ(bracketed.events, one_by_one.events);
+  EXPECT_EQ(bracketed.text, one_by_one.text);
+  EXPECT_EQ(bracketed.cursor, one_by_one.cursor);
+  EXPECT_EQ(bracketed.top_row, one_by_one.top_row);
+  EXPECT_EQ(bracketed.row_nr, one_by_one.row_nr);
+  EXPECT_EQ(bracketed.caret, one_by_one.caret);
+  EXPECT_TRUE(test::SamePixels(bracketed.screen, one_by_one.screen));
 }
 
 TEST_F(MemoLinesTest, AssignedAndPastedFeedsBecomeBreaks) {

@@ -175,6 +175,13 @@ class TVUXCustomMemo : public TVUXBaseEdit {
     bool operator==(const TRowLook&) const = default;
   };
 
+  friend class TVUXMemoStrings;
+
+  // While the view is held, what each change would show waits for the release: the rows, the bars and the caret.
+  void HoldView() { ++view_hold_count_; }
+  void ReleaseView();
+  bool IsViewHeld() const { return view_hold_count_ > 0; }
+
   bool HasLine(int index) const { return index >= 0 && index < GetLineCount(); }
   TVUXTextRange LineWithBreak(int index) const;
   void InsertLine(int index, std::string_view line, bool is_only_line, TChangeRules rules);
@@ -237,12 +244,17 @@ class TVUXCustomMemo : public TVUXBaseEdit {
   int current_row_ = 1;
   int announced_row_count_ = 1;
   int tab_chars_ = 8;
+  int view_hold_count_ = 0;
   memo::TVUXScrollBarKind scroll_bars_ = memo::TVUXScrollBarKind::skNone;
   bool word_wrap_ = true;
   bool want_tabs_ = false;
   bool want_returns_ = true;
   bool lined_ = false;
   bool keeps_view_ = false;  // the caret follows the view, and not the view the caret
+  // What the release of the view still has to do.
+  bool are_looks_stale_ = false;
+  bool are_bars_stale_ = false;
+  bool is_caret_stale_ = false;
 };
 
 }  // namespace vux

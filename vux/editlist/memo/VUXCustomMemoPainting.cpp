@@ -58,6 +58,10 @@ void TVUXCustomMemo::UpdateLooks() {
 
 void TVUXCustomMemo::DrawText(int) {
   if (!HandleAllocated()) return;
+  if (IsViewHeld()) {
+    are_looks_stale_ = true;
+    return;
+  }
   UpdateLooks();
   // What the application paints there may depend on anything.
   if (OnMarginRowPaint) InvalidateRect(WindowHandle(), &PaintRect(), FALSE);

@@ -3,6 +3,7 @@
 #include <vux/editlist/memo/VUXCustomMemo.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace vux {
 
@@ -60,7 +61,9 @@ void TVUXCustomMemo::SetCaret() {
 
   const int index = getRow(CursorPos());
   const bool is_row_drawn = index >= 0 && index < RowsThatFit();
-  if (Focused()) {
+  if (IsViewHeld()) {
+    is_caret_stale_ = true;
+  } else if (Focused()) {
     const int x = XOf(CursorPos());
     const bool is_in_view = is_row_drawn && x >= TextRect().left && x <= TextRect().right;
     // The caret is one pixel wide and stands in the column before the character's cell, which is the space that the
@@ -69,6 +72,14 @@ void TVUXCustomMemo::SetCaret() {
     SetCaretPos(place.x, place.y);
   }
   if (is_row_drawn && Change(current_row_, CursorRow() + 1)) OnCurrentRowChanged(this);
+}
+
+void TVUXCustomMemo::ReleaseView() {
+  if (view_hold_count_ == 0 || --view_hold_count_ > 0) return;
+  const TLifeGuard alive(this);
+  if (std::exchange(are_bars_stale_, false)) UpdateBars();
+  if (alive && std::exchange(are_looks_stale_, false)) DrawText(-1);
+  if (alive && std::exchange(is_caret_stale_, false)) SetCaretWithoutScrolling();
 }
 
 void TVUXCustomMemo::SetCaretWithoutScrolling() {
@@ -127,17 +138,26 @@ void TVUXCustomMemo::ProvideBar(TBar& bar, bool wanted, TVUXScrollBarKind kind, 
 
 void TVUXCustomMemo::UpdateBars() {
   const bool is_auto = scroll_bars_ == memo::TVUXScrollBarKind::skAuto;
+  const bool needs_vertical = TopRow() != 1 || !is_auto;
+  const bool needs_horizontal = !Wraps() || !is_auto;
+  // A bar that comes or goes changes the room of the rows, and so what follows, at once.
+  const auto keeps_room = [](const TBar& bar, bool visible) {
+    return !bar.control || bar.control->Visible() == visible;
+  };
+  if (IsViewHeld() && keeps_room(vertical_, needs_vertical) && keeps_room(horizontal_, needs_horizontal)) {
+    are_bars_stale_ = true;
+    return;
+  }
   bool has_room_changed = false;
-  const auto update = [&](const TBar& bar, int max, int position, bool is_needed) {
+  const auto update = [&](const TBar& bar, int max, int position, bool visible) {
     if (!bar.control) return;
     bar.control->SetMax(max);
     bar.control->SetPosition(position);
-    const bool visible = is_needed || !is_auto;
     has_room_changed |= bar.control->Visible() != visible;
     bar.control->SetVisible(visible);
   };
-  update(vertical_, GetRowCount() - 1, TopRow(), TopRow() != 1);
-  update(horizontal_, HorizRange(), scroll_offset_, !Wraps());
+  update(vertical_, GetRowCount() - 1, TopRow(), needs_vertical);
+  update(horizontal_, HorizRange(), scroll_offset_, needs_horizontal);
   if (horizontal_.control) horizontal_.control->SetEnabled(!Wraps());
   if (!has_room_changed) return;
   Invalidate();

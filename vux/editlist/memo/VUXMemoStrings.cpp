@@ -35,6 +35,9 @@ void TVUXMemoStrings::Move(int from, int to) { memo_.MoveLine(from, to); }
 void TVUXMemoStrings::Exchange(int first, int second) { memo_.ExchangeLines(first, second); }
 void TVUXMemoStrings::Clear() { memo_.Clear(); }
 
+void TVUXMemoStrings::BeginUpdate() { memo_.HoldView(); }
+void TVUXMemoStrings::EndUpdate() { memo_.ReleaseView(); }
+
 void TVUXMemoStrings::LoadFromStream(TStream& stream) {
   const std::string bytes = stream.ReadString(stream.Remaining());
   SetText(append_on_load_ ? Text() + bytes : bytes);

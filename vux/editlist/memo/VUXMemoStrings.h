@@ -54,9 +54,10 @@ class TVUXMemoStrings : public TVUXObject {
   void LoadFromFile(std::string_view file_name);
   void SaveToFile(std::string_view file_name) const;
 
-  // For code that was written for a TStrings; they do nothing.
-  void BeginUpdate() {}
-  void EndUpdate() {}
+  /// Between these, which nest, the memo repaints, sets its scroll bars and places its caret only once, at the last
+  /// EndUpdate. Every change still raises its events, and the view follows the cursor as it would without them.
+  void BeginUpdate();
+  void EndUpdate();
 
  private:
   TVUXCustomMemo& memo_;

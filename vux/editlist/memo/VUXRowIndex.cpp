@@ -42,9 +42,13 @@ void TVUXRowIndex::Update(TVUXTextRange removed, int inserted_length) {
   // A row ends because of the character that did not fit, and that may be the first of the next row but one.
   constexpr int kRowsThatLookAhead = 2;
   if (inserted_length == text_.Length()) widest_ = 0;
-  lines_.Update(lines_.IndexOf(removed.start), removed, inserted_length, [this](int start) { return NextLine(start); });
-  rows_.Update(std::max(RowOf(removed.start) - kRowsThatLookAhead, 0), removed, inserted_length,
-               [this](int start) { return NextRow(start); });
+  const int line = lines_.IndexOf(removed.start);
+  // Nothing after a line break decides the row that it ends, so the rows of the lines before stay.
+  int first_row = std::max(RowOf(removed.start) - kRowsThatLookAhead, 0);
+  const int line_start = StartIn(lines_, line);
+  if (line_start <= removed.start && text_.IsPairAt(line_start - 2)) first_row = std::max(first_row, RowOf(line_start));
+  lines_.Update(line, removed, inserted_length, [this](int start) { return NextLine(start); });
+  rows_.Update(first_row, removed, inserted_length, [this](int start) { return NextRow(start); });
 }
 
 int TVUXRowIndex::Overhang() const {
