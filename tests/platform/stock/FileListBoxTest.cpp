@@ -1,7 +1,9 @@
 #include <tests/support/FormTest.h>
 #include <tests/support/TempFolder.h>
+#include <vux/platform/graphics/Bitmap.h>
 #include <vux/platform/stock/DirectoryListBox.h>
 #include <vux/platform/stock/FileListBox.h>
+#include <vux/platform/stock/FolderGlyphs.h>
 
 namespace vux {
 namespace {
@@ -45,6 +47,24 @@ TEST_F(FileListBoxTest, FollowsItsDirectoryList) {
   files.Free();
   directories.SetDirectory(folder.Path());  // a dead file list is let go
   EXPECT_EQ(directories.FileList(), nullptr);
+}
+
+// Another program's messages can make the system place an item at the ends of the range.
+TEST(FolderLine, IsDrawnInARectangleAtTheEndsOfTheRange) {
+  const struct {
+    const char* name;
+    TRect rect;
+  } rows[] = {
+      {"taller than the range", {0, INT32_MIN + 2, 120, INT32_MAX - 2}},
+      {"at the far end", {INT32_MAX - 8, INT32_MAX - 4, INT32_MAX, INT32_MAX}},
+      {"at the near end", {INT32_MIN, INT32_MIN, INT32_MIN + 120, INT32_MIN + 16}},
+  };
+  TBitmap bitmap;
+  bitmap.SetSize(120, 16);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    DrawFolderLine(bitmap.Canvas(), row.rect, 40, TFolderGlyph::kOpen, "Folder");
+  }
 }
 
 }  // namespace
