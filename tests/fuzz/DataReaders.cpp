@@ -1,6 +1,7 @@
 // Buffers, date lists, settings and lists of text.
 
 #include <tests/fuzz/Fuzz.h>
+#include <tests/support/StoredSamples.h>
 #include <vux/core/appearance/VUXBevel.h>
 #include <vux/core/appearance/VUXGradient.h>
 #include <vux/core/buffers/VUXDateList.h>
@@ -15,8 +16,6 @@
 #include <vux/platform/runtime/MemoryStream.h>
 #include <vux/platform/runtime/StringList.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <optional>
 
@@ -30,21 +29,9 @@ TBytes ContentOf(const TMemoryStream& stream) {
 
 // Buffers: the size of each item travels with it.
 
-void GiveItemSizes(TVUXBuffer& buffer) {
-  buffer.OnGetItemSize = [](TObject*, void* item, int& size) {
-    size = static_cast<int>(std::strlen(static_cast<char*>(item))) + 1;
-  };
-}
-
 TBytes BufferSample() {
   TVUXDynLIFOBuffer buffer;
-  GiveItemSizes(buffer);
-  for (const std::string_view text : {"first", "", "a longer third item"}) {
-    auto* item = static_cast<char*>(std::malloc(text.size() + 1));
-    std::memcpy(item, text.data(), text.size());
-    item[text.size()] = '\0';
-    if (!buffer.Put(item)) std::free(item);
-  }
+  test::FillSampleBuffer(buffer);
   TMemoryStream stream;
   buffer.SaveToStream(stream);
   return ContentOf(stream);

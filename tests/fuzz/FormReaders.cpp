@@ -3,6 +3,7 @@
 #include <tests/fuzz/Fuzz.h>
 #include <tests/fuzz/Samples.h>
 #include <tests/support/Painting.h>
+#include <tests/support/StoredSamples.h>
 #include <vux/controls/buttons/VUX3DEffectButton.h>
 #include <vux/controls/buttons/VUXButton.h>
 #include <vux/controls/buttons/VUXMMButton.h>
@@ -242,16 +243,7 @@ struct TStoredForm {
   TVUXForm& keeper = Add<TVUXForm>(*form, "Keeper", 0);
   TVUXMRUList& recent = Add<TVUXMRUList>(*form, "Recent", 0);
 
-  explicit TStoredForm(std::string_view file_name) {
-    ini.SetIniPrefix(TVUXPathPrefix::ppFixed);
-    ini.SetIniFile(file_name);
-    ini.SetTarget(TVUXIniTarget::itIniFile);
-    keeper.SetIniUse(TVUXIniUse::ioUseLink);
-    keeper.SetIniLink(&ini);
-    keeper.SetIniSaveOptions(TVUXFormIniSaveOptions::All());
-    recent.SetIniUse(TVUXIniUse::ioUseLink);
-    recent.SetIniLink(&ini);
-  }
+  explicit TStoredForm(std::string_view file_name) { test::LinkSettings(ini, keeper, recent, file_name); }
 };
 
 TBytes FormSettingsSample() {

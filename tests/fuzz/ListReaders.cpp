@@ -2,12 +2,8 @@
 
 #include <tests/fuzz/Fuzz.h>
 #include <tests/fuzz/Samples.h>
-#include <vux/core/containers/VUXBitmapList.h>
-#include <vux/core/containers/VUXGenericList.h>
-#include <vux/core/containers/VUXImageList.h>
+#include <tests/support/StoredSamples.h>
 #include <vux/core/containers/VUXListFile.h>
-#include <vux/core/containers/VUXStringList.h>
-#include <vux/core/containers/VUXWaveList.h>
 #include <vux/platform/graphics/Canvas.h>
 #include <vux/platform/runtime/MemoryStream.h>
 
@@ -29,64 +25,11 @@ TBytes FileOf(List& list) {
   return TBytes(bytes.begin(), bytes.end());
 }
 
-TBytes ImageListSample() {
-  const TOwned<TVUXImageList> list = CreateOwned<TVUXImageList>();
-  auto& strip = list->AddItem();
-  strip.SetWidth(6);
-  strip.SetHeight(5);
-  strip.Add(SamplePicture(6, 5, TPixelFormat::pf24bit));
-  strip.AddMasked(SamplePicture(6, 5, TPixelFormat::pf24bit), clYellow);
-  auto& packed = list->AddItem();
-  packed.SetCompressed(true);
-  packed.SetWidth(4);
-  packed.SetHeight(4);
-  packed.Add(SamplePicture(4, 4, TPixelFormat::pf8bit));
-  return FileOf(*list);
-}
-
-TBytes BitmapListSample() {
-  const TOwned<TVUXBitmapList> list = CreateOwned<TVUXBitmapList>();
-  for (const bool compressed : {false, true}) {
-    auto& item = list->AddItem();
-    item.SetDescription(compressed ? "packed" : "plain");
-    item.SetCompressed(compressed);
-    item.SetBitmap(SamplePicture(7, 5, compressed ? TPixelFormat::pf24bit : TPixelFormat::pf4bit));
-  }
-  return FileOf(*list);
-}
-
-TBytes WaveListSample() {
-  const TOwned<TVUXWaveList> list = CreateOwned<TVUXWaveList>();
-  for (const bool compressed : {false, true}) {
-    auto& item = list->AddItem();
-    item.SetCompressed(compressed);
-    TStringStream wave(SampleWave());
-    item.Wave().LoadFromStream(wave);
-  }
-  return FileOf(*list);
-}
-
-TBytes StringListSample() {
-  const TOwned<TVUXStringList> list = CreateOwned<TVUXStringList>();
-  for (const bool compressed : {false, true}) {
-    auto& item = list->AddItem();
-    item.SetDescription("lines");
-    item.SetCompressed(compressed);
-    item.Items().SetText("alpha\r\nbeta\r\n\r\ngamma gamma gamma gamma\r\n");
-  }
-  return FileOf(*list);
-}
-
-TBytes GenericListSample() {
-  const TOwned<TVUXGenericList> list = CreateOwned<TVUXGenericList>();
-  for (const bool compressed : {false, true}) {
-    auto& item = list->AddItem();
-    item.SetCompressed(compressed);
-    item.SetFileName("data.bin");
-    item.Data().WriteString("some data, some data, some data");
-  }
-  return FileOf(*list);
-}
+TBytes ImageListSample() { return FileOf(*test::SampleImageList(SamplePicture)); }
+TBytes BitmapListSample() { return FileOf(*test::SampleBitmapList(SamplePicture)); }
+TBytes WaveListSample() { return FileOf(*test::SampleWaveList()); }
+TBytes StringListSample() { return FileOf(*test::SampleStringList()); }
+TBytes GenericListSample() { return FileOf(*test::SampleGenericList()); }
 
 /// Reads a few items one by one, as a control does.
 template <class List>

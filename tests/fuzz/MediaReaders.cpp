@@ -102,6 +102,13 @@ void Put(TBytes& bytes, int width, std::int64_t value) {
 
 void Put(TBytes& bytes, std::initializer_list<std::uint8_t> values) { bytes.insert(bytes.end(), values); }
 
+/// A run of integers, each a pair of its width in bytes and its value.
+TBytes Fields(std::initializer_list<std::pair<int, std::int64_t>> fields) {
+  TBytes bytes;
+  for (const auto [width, value] : fields) Put(bytes, width, value);
+  return bytes;
+}
+
 constexpr int kFileHeadSize = 14;
 constexpr int kInfoHeadSize = 40;
 constexpr int kCoreHeadSize = 12;
@@ -129,19 +136,17 @@ TBytes BitmapFile(const TBytes& head, const TBytes& palette, const TBytes& pixel
 }
 
 TBytes InfoHead(int width, int height, int bit_count, int compression, std::size_t image_size, int colors) {
-  TBytes head;
-  Put(head, 4, kInfoHeadSize);
-  Put(head, 4, width);
-  Put(head, 4, height);
-  Put(head, 2, 1);
-  Put(head, 2, bit_count);
-  Put(head, 4, compression);
-  Put(head, 4, static_cast<std::int64_t>(image_size));
-  Put(head, 4, 2835);
-  Put(head, 4, 2835);
-  Put(head, 4, colors);
-  Put(head, 4, 0);
-  return head;
+  return Fields({{4, kInfoHeadSize},
+                 {4, width},
+                 {4, height},
+                 {2, 1},
+                 {2, bit_count},
+                 {4, compression},
+                 {4, static_cast<std::int64_t>(image_size)},
+                 {4, 2835},
+                 {4, 2835},
+                 {4, colors},
+                 {4, 0}});
 }
 
 /// Pixel rows of a pattern, each padded to 4 bytes.
@@ -168,13 +173,7 @@ TBytes RunLengthBitmapSample() {
 }
 
 TBytes CoreHead(int width, int height, int bit_count) {
-  TBytes head;
-  Put(head, 4, kCoreHeadSize);
-  Put(head, 2, width);
-  Put(head, 2, height);
-  Put(head, 2, 1);
-  Put(head, 2, bit_count);
-  return head;
+  return Fields({{4, kCoreHeadSize}, {2, width}, {2, height}, {2, 1}, {2, bit_count}});
 }
 
 /// Files with the old core header, whose palette has three bytes an entry, of each depth that it can have.

@@ -9,16 +9,11 @@
 #include <tests/support/AllClasses.h>
 #include <tests/support/ClassSweep.h>
 #include <tests/support/SampleValues.h>
+#include <tests/support/StoredSamples.h>
 #include <tests/support/TempFolder.h>
-#include <tests/support/Waves.h>
 #include <vux/core/appearance/VUXBevel.h>
 #include <vux/core/buffers/VUXDateList.h>
 #include <vux/core/buffers/VUXDynLIFOBuffer.h>
-#include <vux/core/containers/VUXBitmapList.h>
-#include <vux/core/containers/VUXGenericList.h>
-#include <vux/core/containers/VUXImageList.h>
-#include <vux/core/containers/VUXStringList.h>
-#include <vux/core/containers/VUXWaveList.h>
 #include <vux/core/storage/VUXIniCtrl.h>
 #include <vux/core/streams/VUXStreamUtils.h>
 #include <vux/platform/graphics/Canvas.h>
@@ -33,7 +28,6 @@
 #include <vux/system/recent/VUXMRUList.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -168,73 +162,13 @@ TBytes RewriteList(std::span<const std::uint8_t> bytes) {
   return ListFile(*list);
 }
 
-TBytes ImageList() {
-  const TOwned<TVUXImageList> list = CreateOwned<TVUXImageList>();
-  auto& strip = list->AddItem();
-  strip.SetWidth(6);
-  strip.SetHeight(5);
-  strip.Add(SamplePicture(6, 5, TPixelFormat::pf24bit));
-  strip.AddMasked(SamplePicture(6, 5, TPixelFormat::pf24bit), clYellow);
-  auto& packed = list->AddItem();
-  packed.SetCompressed(true);
-  packed.SetWidth(4);
-  packed.SetHeight(4);
-  packed.Add(SamplePicture(4, 4, TPixelFormat::pf8bit));
-  return ListFile(*list);
-}
-
-TBytes BitmapList() {
-  const TOwned<TVUXBitmapList> list = CreateOwned<TVUXBitmapList>();
-  for (const bool compressed : {false, true}) {
-    auto& item = list->AddItem();
-    item.SetDescription(compressed ? "packed" : "plain");
-    item.SetCompressed(compressed);
-    item.SetBitmap(SamplePicture(7, 5, compressed ? TPixelFormat::pf24bit : TPixelFormat::pf4bit));
-  }
-  return ListFile(*list);
-}
-
-TBytes WaveList() {
-  const TOwned<TVUXWaveList> list = CreateOwned<TVUXWaveList>();
-  for (const bool compressed : {false, true}) {
-    auto& item = list->AddItem();
-    item.SetCompressed(compressed);
-    TStringStream wave(test::SilentWave(48));
-    item.Wave().LoadFromStream(wave);
-  }
-  return ListFile(*list);
-}
-
-TBytes StringList() {
-  const TOwned<TVUXStringList> list = CreateOwned<TVUXStringList>();
-  for (const bool compressed : {false, true}) {
-    auto& item = list->AddItem();
-    item.SetDescription("lines");
-    item.SetCompressed(compressed);
-    item.Items().SetText("alpha\r\nbeta\r\n\r\ngamma gamma gamma gamma\r\n");
-  }
-  return ListFile(*list);
-}
-
-TBytes GenericList() {
-  const TOwned<TVUXGenericList> list = CreateOwned<TVUXGenericList>();
-  for (const bool compressed : {false, true}) {
-    auto& item = list->AddItem();
-    item.SetCompressed(compressed);
-    item.SetFileName("data.bin");
-    item.Data().WriteString("some data, some data, some data");
-  }
-  return ListFile(*list);
-}
+TBytes ImageList() { return ListFile(*test::SampleImageList(SamplePicture)); }
+TBytes BitmapList() { return ListFile(*test::SampleBitmapList(SamplePicture)); }
+TBytes WaveList() { return ListFile(*test::SampleWaveList()); }
+TBytes StringList() { return ListFile(*test::SampleStringList()); }
+TBytes GenericList() { return ListFile(*test::SampleGenericList()); }
 
 // Streams
-
-/// Each item is a text with its ending zero.
-void GiveItemSizes(TVUXBuffer& buffer) {
-  buffer.OnGetItemSize = [](TObject*, void* item, int& size) {
-    size = static_cast<int>(std::strlen(static_cast<char*>(item))) + 1;
-  };
-}
 
 TBytes BufferStream(TVUXBuffer& buffer) {
   TMemoryStream stream;
@@ -244,20 +178,14 @@ TBytes BufferStream(TVUXBuffer& buffer) {
 
 TBytes Buffer() {
   TVUXDynLIFOBuffer buffer;
-  GiveItemSizes(buffer);
-  for (const std::string_view text : {"first", "", "a longer third item"}) {
-    auto* item = static_cast<char*>(std::malloc(text.size() + 1));
-    std::memcpy(item, text.data(), text.size());
-    item[text.size()] = '\0';
-    if (!buffer.Put(item)) std::free(item);
-  }
+  test::FillSampleBuffer(buffer);
   return BufferStream(buffer);
 }
 
 TBytes RewriteBuffer(std::span<const std::uint8_t> bytes) {
   TSpanStream stream(bytes);
   TVUXDynLIFOBuffer buffer;
-  GiveItemSizes(buffer);
+  test::GiveTextItemSizes(buffer);
   buffer.LoadFromStream(stream);
   return BufferStream(buffer);
 }
@@ -362,16 +290,7 @@ struct TStoredForm {
   TVUXForm& keeper = *Create<TVUXForm>(form.Get());
   TVUXMRUList& recent = *Create<TVUXMRUList>(form.Get());
 
-  explicit TStoredForm(const std::string& file_name) {
-    ini.SetIniPrefix(TVUXPathPrefix::ppFixed);
-    ini.SetIniFile(file_name);
-    ini.SetTarget(TVUXIniTarget::itIniFile);
-    keeper.SetIniUse(TVUXIniUse::ioUseLink);
-    keeper.SetIniLink(&ini);
-    keeper.SetIniSaveOptions(TVUXFormIniSaveOptions::All());
-    recent.SetIniUse(TVUXIniUse::ioUseLink);
-    recent.SetIniLink(&ini);
-  }
+  explicit TStoredForm(const std::string& file_name) { test::LinkSettings(ini, keeper, recent, file_name); }
 
   void Write(const TSettings& settings) {
     settings.WriteTo(ini, "Plain");
