@@ -128,5 +128,27 @@ TEST_F(StockTest, ListsGiveBackLongItemsWhole) {
   }
 }
 
+// The 32-bit classes under Wine take a negative height, and then give their items rectangles past the ends of the
+// range.
+TEST_F(StockTest, ListsRefuseAnItemHeightThatTheSystemCannotPlace) {
+  auto& list = Add<TListBox>(Bounds(8, 8, 100, 60));
+  list.SetStyle(TListBox::lbOwnerDrawFixed);
+  auto& combo = Add<TComboBox>(Bounds(120, 8, 100, 21));
+  combo.SetStyle(TComboBoxStyle::csOwnerDrawFixed);
+  const struct {
+    TCustomListControl* control;
+    UINT message;
+  } rows[] = {{&list, LB_SETITEMHEIGHT}, {&combo, CB_SETITEMHEIGHT}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.control->ClassName());
+    const HWND window = row.control->Handle();
+    row.control->Items().SetText("one\ntwo");
+    EXPECT_EQ(SendMessageA(window, row.message, 0, INT32_MIN), -1);
+    EXPECT_EQ(SendMessageA(window, row.message, 0, -1), -1);
+    EXPECT_EQ(SendMessageA(window, row.message, 0, 0x10000), -1);
+    EXPECT_EQ(SendMessageA(window, row.message, 0, 20), 0);
+  }
+}
+
 }  // namespace
 }  // namespace vux

@@ -247,6 +247,10 @@ void TCustomComboBox::Dispatch(TMessage& message) {
     case CM_CANCELMODE:
       if (message.LParamAs<TControl*>() != this && DroppedDown()) SetDroppedDown(false);
       return;
+    case CB_SETITEMHEIGHT:
+      if (IsItemHeight(message.LParam)) return Base::Dispatch(message);
+      message.Result = CB_ERR;
+      return;
     case WM_CTLCOLORLISTBOX:  // the open list is no child, so nobody else can tell whose it is
       message.Result = Perform(CN_CTLCOLORLISTBOX, message.WParam, message.LParam);
       return;

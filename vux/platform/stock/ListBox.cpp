@@ -350,6 +350,10 @@ void TCustomListBox::Dispatch(TMessage& message) {
     case CM_CTL3DCHANGED:
       RecreateWnd();
       break;
+    case LB_SETITEMHEIGHT:
+      if (IsItemHeight(message.LParam)) break;
+      message.Result = LB_ERR;
+      return;
   }
   if (alive) Base::Dispatch(message);
 }

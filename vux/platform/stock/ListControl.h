@@ -9,6 +9,11 @@ namespace vux {
 using TDrawItemEvent = TEvent<void(TWinControl* control, int index, const TRect& rect, TOwnerDrawState state)>;
 using TMeasureItemEvent = TEvent<void(TWinControl* control, int index, int& height)>;
 
+/// Whether an item height that LB_SETITEMHEIGHT or CB_SETITEMHEIGHT carries, perhaps from another program, is one that
+/// the system's classes take alike on both word sizes: from 0 to 65535. The 32-bit classes under Wine also take a
+/// negative one, after which they place the items at any coordinates, past the ends of the range.
+constexpr bool IsItemHeight(LPARAM height) { return height >= 0 && height <= MAXWORD; }
+
 /// What the system's list box and combo box share: the items, the current one, and owner drawing. The items with their
 /// data and the selection outlive the window.
 class TCustomListControl : public TWinControl {
