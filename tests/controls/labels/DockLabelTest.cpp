@@ -30,6 +30,15 @@ TEST_F(DockLabelTest, FollowsItsControl) {
   EXPECT_EQ(label.FocusControl(), nullptr);
 }
 
+TEST_F(DockLabelTest, FollowsAWindowThatAnotherCallerShowsOrHides) {
+  ShowWindow(edit.Handle(), SW_HIDE);
+  EXPECT_FALSE(label.Visible());
+  edit.SetLeft(140);
+  ShowWindow(edit.Handle(), SW_SHOW);
+  EXPECT_TRUE(label.Visible());
+  EXPECT_EQ(label.Left(), 89);
+}
+
 TEST_F(DockLabelTest, GrowsAwayFromItsControlOrPushesIt) {
   label.SetAutoSize(true);
   label.SetCaption("A longer caption");

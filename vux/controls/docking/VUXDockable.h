@@ -218,8 +218,12 @@ void TVUXDockable<Root, kDefaults>::OwnWndProc(TMessage& message) {
       return AdjustToControl();
     case WM_ENABLE:
       return this->SetEnabled(message.WParam != 0);
+    case WM_SHOWWINDOW:
+      // A window is hidden before it is destroyed, also when it is only replaced.
+      if (control_->InState(TControlStateFlag::csDestroyingHandle)) return;
+      return FollowVisibility(message.WParam != 0);
     case CM_VISIBLECHANGED:
-      // Not WM_SHOWWINDOW: that also comes when a window is replaced, and not at all from SetWindowPos.
+      // Visible shows and hides a shown window with SetWindowPos, which sends no WM_SHOWWINDOW.
       return FollowVisibility(control_->Visible());
     case CM_VUXDOCKQUERY:
       message.Result = reinterpret_cast<LRESULT>(static_cast<TComponent*>(this));
