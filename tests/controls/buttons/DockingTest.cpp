@@ -59,6 +59,16 @@ TYPED_TEST(DockingTest, FollowsVisibleAndEnabledWhileDocked) {
   EXPECT_EQ(this->button.Top(), 100);
 }
 
+// A caller written for the system's own controls hides and shows the window itself.
+TYPED_TEST(DockingTest, FollowsTheWindowShownAndHiddenByHand) {
+  ShowWindow(this->edit.Handle(), SW_HIDE);
+  EXPECT_FALSE(this->button.Visible());
+  this->edit.SetTop(80);
+  ShowWindow(this->edit.Handle(), SW_SHOWNA);
+  EXPECT_TRUE(this->button.Visible());
+  EXPECT_EQ(this->button.Top(), 80);
+}
+
 TYPED_TEST(DockingTest, AControlCarriesOnlyOne) {
   auto& second = this->template Add<TVUXDockSpeedButton>();
   EXPECT_THROW(second.SetControl(&this->edit), Exception);
@@ -88,6 +98,17 @@ TYPED_TEST(DockingTest, DocksAfterLoading) {
   loaded->template Get<TEdit>("E").SetTop(70);
   EXPECT_EQ(loaded->template Get<TypeParam>("B").Top(), 70);
   EXPECT_EQ(loaded->template Get<TypeParam>("B").Height(), 22);
+}
+
+TYPED_TEST(DockingTest, StaysHiddenWhereTheFormHidesIt) {
+  RegisterClasses<TEdit, TypeParam>();
+  auto loaded = CreateOwned<TForm>();
+  ReadComponentText("object F: TForm object B: " + std::string(this->button.ClassName()) +
+                        " Control = E Visible = False end object E: TEdit end end",
+                    *loaded);
+  loaded->Show();
+  Pump();
+  EXPECT_FALSE(loaded->template Get<TypeParam>("B").Visible());
 }
 
 using DockSpeedButtonTest = DockingTest<TVUXDockSpeedButton>;

@@ -3,6 +3,7 @@
 #include <tests/support/Look.h>
 #include <vux/controls/buttons/VUXButton.h>
 #include <vux/platform/runtime/FormStreams.h>
+#include <vux/platform/stock/Edit.h>
 
 namespace vux::test {
 namespace {
@@ -27,6 +28,21 @@ TEST_F(PushButtonTest, TheFaceFollowsTheMouseInBothLooks) {
     MoveMouse(*form, TPoint(5, 250));
     EXPECT_EQ(button.GetState(), bsUp);
   }
+}
+
+// A default button marks itself as the one that Enter presses, and only the focused control shows a focus rectangle.
+TEST_F(PushButtonTest, TheDefaultButtonShowsTheFocusOnlyWhenItHasIt) {
+  auto& edit = Add<TEdit>(Bounds(20, 80, 100, 21));
+  auto& plain = Add<TVUXButton>(Bounds(20, 120, 80, 30));
+  button.SetDefault(true);
+  edit.SetFocus();
+  const TBitmap waiting = CaptureScreen(button);
+  EXPECT_FALSE(SamePixels(waiting, CaptureScreen(plain)));
+  PressKey(VK_TAB, {TShiftKey::ssShift});
+  ASSERT_TRUE(button.Focused());
+  EXPECT_FALSE(SamePixels(CaptureScreen(button), waiting));
+  PressKey(VK_TAB);
+  EXPECT_TRUE(SamePixels(CaptureScreen(button), waiting));
 }
 
 TEST_F(PushButtonTest, AMenuKeepsTheModalResultFromTheForm) {

@@ -141,6 +141,8 @@ void TVUXCustomButton::DrawItem(const DRAWITEMSTRUCT& item) {
     state_ = is_hot_ ? bsMouseOver : bsUp;
   }
 
+  // The default flag asks for the default frame (the theme's defaulted state), the focus for the focus rectangle: a
+  // default button that waits while another control has the focus shows no focus rectangle.
   using enum TVUXFaceFlag;
   TVUXFaceFlags flags{bffCutCorners};
   flags.Set(bffDefault, is_default_);

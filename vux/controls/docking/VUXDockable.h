@@ -117,6 +117,8 @@ class TVUXDockable : public Root {
   bool CanAdjust() const { return !is_adjusting_ && HasControl() && control_->Align() == TAlign::alNone; }
   void OwnWndProc(TMessage& message);
   void FollowVisibility(bool visible);
+  /// Whoever calls ShowWindow on the control's window, as a caller written for the system's own controls does.
+  void FollowShowWindow(bool shown);
 
   TMessageHook hook_{{this, &TVUXDockable::OwnWndProc}};
   TWeakRef<TWinControl> control_;
@@ -126,6 +128,7 @@ class TVUXDockable : public Root {
   bool reflect_own_changes_ = kDefaults.reflect_own_changes;
   bool docked_ = true;
   bool is_adjusting_ = false;
+  bool hidden_by_control_ = false;
 };
 
 template <std::derived_from<TControl> Root, TVUXDockSettings kDefaults>
@@ -219,11 +222,9 @@ void TVUXDockable<Root, kDefaults>::OwnWndProc(TMessage& message) {
     case WM_ENABLE:
       return this->SetEnabled(message.WParam != 0);
     case WM_SHOWWINDOW:
-      // A window is hidden before it is destroyed, also when it is only replaced.
-      if (control_->InState(TControlStateFlag::csDestroyingHandle)) return;
-      return FollowVisibility(message.WParam != 0);
+      return FollowShowWindow(message.WParam != 0);
     case CM_VISIBLECHANGED:
-      // Visible shows and hides a shown window with SetWindowPos, which sends no WM_SHOWWINDOW.
+      // Visible shows and hides the window through SetWindowPos, which sends no WM_SHOWWINDOW.
       return FollowVisibility(control_->Visible());
     case CM_VUXDOCKQUERY:
       message.Result = reinterpret_cast<LRESULT>(static_cast<TComponent*>(this));
@@ -234,8 +235,20 @@ void TVUXDockable<Root, kDefaults>::OwnWndProc(TMessage& message) {
 }
 
 template <std::derived_from<TControl> Root, TVUXDockSettings kDefaults>
+void TVUXDockable<Root, kDefaults>::FollowShowWindow(bool shown) {
+  // The system also hides a child window that it destroys, which is no hiding of the control when the window is merely
+  // replaced. And the first showing of the control's window, with its form, brings back no one that the form keeps
+  // hidden: only one that the control's hiding took away.
+  if (control_->InState(TControlStateFlag::csDestroyingHandle) || (shown && !hidden_by_control_)) return;
+  FollowVisibility(shown);
+}
+
+template <std::derived_from<TControl> Root, TVUXDockSettings kDefaults>
 void TVUXDockable<Root, kDefaults>::FollowVisibility(bool visible) {
-  if (this->IsDesigning() || visible == this->Visible()) return;
+  if (this->IsDesigning()) return;
+  const bool changes = visible != this->Visible();
+  hidden_by_control_ = !visible && (changes || hidden_by_control_);
+  if (!changes) return;
   const TLifeGuard alive(this);
   if (visible) AdjustToControl();
   if (alive) this->SetVisible(visible);
