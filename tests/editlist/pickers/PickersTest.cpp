@@ -13,6 +13,7 @@
 #include <vux/platform/runtime/FormStreams.h>
 #include <vux/platform/stock/Printer.h>
 #include <vux/platform/stock/PrinterNames.h>
+#include <vux/platform/windowing/Mouse.h>
 
 namespace vux {
 namespace {
@@ -244,6 +245,39 @@ TEST_F(PickersTest, FontPickersListOnlyTrueTypeFontsWhenAsked) {
   for (int index = 0; index < list.Count(); ++index) {
     EXPECT_NE(list.Items().Objects(index) & TRUETYPE_FONTTYPE, 0) << list.Items()[index];
     EXPECT_EQ(list.Items().IndexOf(list.Items()[index]), index);
+  }
+}
+
+TEST_F(PickersTest, AFontListShowsTheExampleOfEachItemThatTheMouseReaches) {
+  using enum TVUXFontListExampleAlign;
+  for (const TVUXFontListExampleAlign align : {eaListRightTop, eaMousePos, eaRow}) {
+    SCOPED_TRACE(static_cast<int>(align));
+    TWeakRef<TVUXFontListBox> list = &Add<TVUXFontListBox>(Bounds(8, 8, 150, 100));
+    list->SetShowExample(true);
+    list->SetExampleAlign(align);
+    list->HandleNeeded();
+    ASSERT_GE(list->Count(), 3);
+    test::Pump();  // the first paint
+    const auto example_shows = [&] {
+      test::Pump();
+      return list->ExampleWindow() != nullptr && list->ExampleWindow()->IsHintShown();
+    };
+    const auto centre_of = [&](int index) { return list->ItemRect(index).CenterPoint(); };
+
+    test::MoveMouse(*list, centre_of(0));
+    EXPECT_TRUE(example_shows());
+    // Moving on uncovers items that the example lay over; their repaint must not take it away again.
+    test::MoveMouse(*list, centre_of(1));
+    EXPECT_TRUE(example_shows());
+    test::MoveMouseAway();
+    EXPECT_TRUE(test::PumpUntil([] { return MouseControl() == nullptr; }));
+    EXPECT_FALSE(example_shows());
+    // The item last shown is remembered: coming back onto it shows nothing, another item does.
+    test::MoveMouse(*list, centre_of(1));
+    EXPECT_FALSE(example_shows());
+    test::MoveMouse(*list, centre_of(2));
+    EXPECT_TRUE(example_shows());
+    list->Free();
   }
 }
 

@@ -208,17 +208,19 @@ void TVUXFontListBox::DoSelect() {
 }
 
 void TVUXFontListBox::Dispatch(TMessage& message) {
-  if (message.Msg == CM_MOUSELEAVE) example_index_ = -1;
   if (message.Msg == CM_MOUSELEAVE || message.Msg == WM_CAPTURECHANGED) HideExample();
   Base::Dispatch(message);
 }
 
 void TVUXFontListBox::MouseMove(TShiftState shift, int x, int y) {
-  if (ShowExample() && Change(example_index_, ItemAtPos({x, y}, true))) {
-    if (example_index_ >= 0) {
-      ShowExampleAt(example_index_, ExampleCorner({x, y}));
-    } else {
+  // The example changes with the item, not with every move inside one; the item last shown stays remembered while the
+  // example is hidden.
+  if (ShowExample()) {
+    const int index = ItemAtPos({x, y}, true);
+    if (index < 0) {
       HideExample();
+    } else if (Change(example_index_, index)) {
+      ShowExampleAt(index, ExampleCorner({x, y}));
     }
   }
   Base::MouseMove(shift, x, y);
@@ -231,8 +233,8 @@ TPoint TVUXFontListBox::ExampleCorner(TPoint mouse) const {
 }
 
 void TVUXFontListBox::DrawItem(int index, const TRect& rect, TOwnerDrawState) {
-  // An example beside the mouse lies over the items, and would hide itself by uncovering one as it moves.
-  if (example_align_ != eaMousePos) HideExample();
+  // An example beside the mouse lies over the items, but a hint window saves what it covers: moving it repaints none.
+  HideExample();
   const TRect content = ContentRect(rect);
   const int indent = PrepareFontItem(index, content);
   const TSavedClip clip(Canvas().Handle(), content);
