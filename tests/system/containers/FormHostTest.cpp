@@ -1,5 +1,6 @@
 #include <tests/support/FormTest.h>
 #include <vux/platform/stock/Edit.h>
+#include <vux/platform/stock/Memo.h>
 #include <vux/platform/stock/Panel.h>
 #include <vux/system/containers/VUXFormDisplay.h>
 #include <vux/system/containers/VUXFormTabControl.h>
@@ -90,6 +91,40 @@ TEST_F(FormHostTest, TheTabControlFollowsRemovedAndFreedForms) {
   EXPECT_EQ(tabs.ActiveForm(), hosted_[2]);
   EXPECT_TRUE(tabs.SetActiveFormByName("C"));
   EXPECT_FALSE(tabs.SetActiveFormByName("c"));
+}
+
+/// Ctrl+Tab reaches the tab control from a memo of a hosted form, also from one that keeps no Parent of its own and so
+/// is the outermost form of its controls; neither end wraps round.
+TEST_F(FormHostTest, CtrlTabStepsThroughTheFormsWithoutWrapping) {
+  const TShiftState ctrl{TShiftKey::ssCtrl};
+  const TShiftState ctrl_shift{TShiftKey::ssCtrl, TShiftKey::ssShift};
+  const struct {
+    TShiftState shift;
+    int expected;
+  } steps[] = {{ctrl, 1}, {ctrl, 2}, {ctrl, 2}, {ctrl_shift, 1}, {ctrl_shift, 0}, {ctrl_shift, 0}};
+  for (const bool use_res_forms : {false, true}) {
+    SCOPED_TRACE(use_res_forms ? "UseResForms" : "parented");
+    auto& tabs = Add<TVUXFormTabControl>(Bounds(0, 0, 300, 200));
+    tabs.SetUseResForms(use_res_forms);
+    TMemo* first_memo = nullptr;
+    for (int i = 0; i < 3; ++i) {
+      tabs.AddFormClass(TClass::Of<TForm>(), false);
+      TMemo& memo = *Create<TMemo>(tabs.Forms(i));
+      memo.SetParent(tabs.Forms(i));
+      if (i == 0) first_memo = &memo;
+    }
+    tabs.SetActiveFormIndex(0);
+    test::Click(*first_memo);
+    ASSERT_EQ(GetFocus(), first_memo->Handle());
+    for (int step = 0; const auto& [shift, expected] : steps) {
+      SCOPED_TRACE(step++);
+      test::PressKey(VK_TAB, shift);
+      test::Pump();
+      EXPECT_EQ(tabs.ActiveFormIndex(), expected);
+      EXPECT_EQ(tabs.TabIndex(), expected);
+    }
+    tabs.Free();
+  }
 }
 
 /// The windows of hosted forms that keep their own Parent go down before the host's, by the forms' own hand: each form

@@ -1,6 +1,30 @@
 #include <vux/system/containers/VUXFormTabControl.h>
 
+#include <vux/platform/windowing/MessageHook.h>
+
 namespace vux {
+
+/// Hands Ctrl+Tab from a hosted form to the tab control.
+class TVUXFormTabControl::TKeyHook {
+ public:
+  TKeyHook(TVUXFormTabControl& tabs, TCustomForm& form) : tabs_(&tabs) { hook_.Attach(form); }
+
+  /// Null once the form has died.
+  const TControl* Form() const { return hook_.Control(); }
+
+ private:
+  void Handle(TMessage& message) {
+    // Stepping may remove the form and with it this hook.
+    if (tabs_ && tabs_->StepByKey(message)) return;
+    hook_.CallNext(message);
+  }
+
+  TWeakRef<TVUXFormTabControl> tabs_;
+  TMessageHook hook_{[this](TMessage& message) { Handle(message); }};
+};
+
+TVUXFormTabControl::TVUXFormTabControl() = default;
+TVUXFormTabControl::~TVUXFormTabControl() = default;
 
 void TVUXFormTabControl::Describe(TClassBuilder<Self>& type) {
   DeclareAbout(type);
@@ -30,6 +54,7 @@ bool TVUXFormTabControl::SetActiveFormByName(std::string_view name) {
 }
 
 void TVUXFormTabControl::FormAdded(TCustomForm& form) {
+  key_hooks_.push_back(std::make_unique<TKeyHook>(*this, form));
   Tabs().Add(form.Caption());
   SetTabIndex(ActiveFormIndex());
   UseResForms() ? form.SetBoundsRect(DisplayRect()) : form.SetPosition(TPosition::poDefault);
@@ -41,6 +66,9 @@ void TVUXFormTabControl::FormMoved(int from, int to) {
 }
 
 void TVUXFormTabControl::FormRemoved(int index) {
+  std::erase_if(key_hooks_, [this](const std::unique_ptr<TKeyHook>& hook) {
+    return GetFormIndex(static_cast<const TCustomForm*>(hook->Form())) < 0;
+  });
   Tabs().Delete(index);
   SwitchTo(std::min(index, FormCount() - 1));
 }
@@ -74,10 +102,14 @@ void TVUXFormTabControl::AlignControls(TControl* control, TRect& rect) {
 }
 
 void TVUXFormTabControl::Dispatch(TMessage& message) {
-  if (message.Msg != CM_DIALOGKEY || message.CharCode() != VK_TAB || GetKeyState(VK_CONTROL) >= 0)
-    return Base::Dispatch(message);
+  if (!StepByKey(message)) Base::Dispatch(message);
+}
+
+bool TVUXFormTabControl::StepByKey(TMessage& message) {
+  if (message.Msg != CM_DIALOGKEY || message.CharCode() != VK_TAB || GetKeyState(VK_CONTROL) >= 0) return false;
   message.Result = 1;
   SelectNextForm(GetKeyState(VK_SHIFT) >= 0);
+  return true;
 }
 
 }  // namespace vux

@@ -4,14 +4,20 @@
 #include <vux/platform/stock/TabControl.h>
 #include <vux/system/containers/VUXFormHost.h>
 
+#include <memory>
+#include <vector>
+
 namespace vux {
 
-/// A tab control with one tab for each of its forms. Ctrl+Tab and Ctrl+Shift+Tab step through them. Removing a form
-/// activates the one that takes its place.
+/// A tab control with one tab for each of its forms. Ctrl+Tab and Ctrl+Shift+Tab step through them, also from within
+/// a form that keeps no Parent (UseResForms). Removing a form activates the one that takes its place.
 class TVUXFormTabControl : public TVUXFormHost<TVUXLibraryControl<TCustomTabControl>> {
   VUX_CLASS(TVUXFormTabControl, TVUXFormHost);
 
  public:
+  TVUXFormTabControl();
+  ~TVUXFormTabControl() override;
+
   /// As AddFormClass; a caption that is not empty replaces the form's.
   int AddFormClassExt(const TClass& form_class, bool activate, std::string_view caption);
 
@@ -29,8 +35,16 @@ class TVUXFormTabControl : public TVUXFormHost<TVUXLibraryControl<TCustomTabCont
   void FormRemoved(int index) override;
 
  private:
+  class TKeyHook;
+
   /// Activates a form, and leaves the selection on the active form's tab if that is refused.
   void SwitchTo(int index);
+  /// Steps to the next form, or the previous one with Shift, if the message is Ctrl+Tab as a dialog key.
+  bool StepByKey(TMessage& message);
+
+  /// One for each form that was added. A form that keeps no Parent is the outermost form of its controls, so their
+  /// dialog keys go to it and never reach the tab control.
+  std::vector<std::unique_ptr<TKeyHook>> key_hooks_;
 };
 
 }  // namespace vux
