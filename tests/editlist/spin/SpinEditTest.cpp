@@ -63,6 +63,19 @@ TEST_F(SpinEditTest, RangeAndSteps) {
   spin.SetValue(0);
   test::PressKey(VK_PRIOR);
   EXPECT_EQ(spin.Value(), 10 * 1);  // PageSize
+
+  // A new bound puts right only a value beyond itself; one beyond the other bound waits for the focus to leave.
+  spin.SetMinValue(0);
+  spin.SetText("-5");
+  spin.SetMaxValue(40);
+  EXPECT_EQ(spin.Text(), "-5");
+  spin.SetMinValue(-3);
+  EXPECT_EQ(spin.Text(), "-3");
+  spin.SetText("45");
+  spin.SetMinValue(-4);
+  EXPECT_EQ(spin.Text(), "45");
+  spin.SetMaxValue(30);
+  EXPECT_EQ(spin.Text(), "30");
 }
 
 TEST_F(SpinEditTest, EqualBoundsDoNotClamp) {

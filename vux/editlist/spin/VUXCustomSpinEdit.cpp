@@ -99,18 +99,22 @@ int TVUXCustomSpinEdit::CheckValue(int value) const {
   return min_value_ == max_value_ ? value : std::max(std::min(value, max_value_), min_value_);
 }
 
-void TVUXCustomSpinEdit::KeepInRange() {
+void TVUXCustomSpinEdit::KeepInRange(TBound bound) {
   const TLifeGuard alive(this);
   const int value = GetValue();
-  if (alive && CheckValue(value) != value) SetValue(value);
+  if (!alive || CheckValue(value) == value) return;
+  const TBound passed = value < min_value_ ? TBound::kMinimum : TBound::kMaximum;
+  if (bound == TBound::kEither || bound == passed) SetValue(value);
 }
 
+// A new bound puts right only a value beyond itself: a typed one beyond the other waits for the focus to leave.
+
 void TVUXCustomSpinEdit::SetMinValue(int value) {
-  if ((value < max_value_ || IsLoading()) && vux::Change(min_value_, value)) KeepInRange();
+  if ((value < max_value_ || IsLoading()) && vux::Change(min_value_, value)) KeepInRange(TBound::kMinimum);
 }
 
 void TVUXCustomSpinEdit::SetMaxValue(int value) {
-  if ((value > min_value_ || IsLoading()) && vux::Change(max_value_, value)) KeepInRange();
+  if ((value > min_value_ || IsLoading()) && vux::Change(max_value_, value)) KeepInRange(TBound::kMaximum);
 }
 
 void TVUXCustomSpinEdit::SetSuffix(std::string_view value) {

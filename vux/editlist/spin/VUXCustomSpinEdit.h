@@ -78,7 +78,9 @@ class TVUXCustomSpinEdit : public TVUXLibraryControl<TCustomEdit> {
   int CheckValue(int value) const;
   void StepBy(std::int64_t delta);
   void SendClipboardKey(WORD& key, TShiftState shift);
-  void KeepInRange();
+  enum class TBound { kEither, kMinimum, kMaximum };
+  /// Sets a value beyond `bound` to it.
+  void KeepInRange(TBound bound = TBound::kEither);
   void FitButton();
   void RepaintButton();
   void SetEditRect();
