@@ -29,6 +29,14 @@ TEST_F(LabelTest, SizesItselfToTextAndBevel) {
   EXPECT_GT(label.Height(), line.cy + 8);
 }
 
+TEST_F(LabelTest, KeepsTheSizeOfItsTextWhenTheAmpersandShows) {
+  auto& label = Add<TVUXLabel>();
+  label.SetCaption("&File");
+  const int underlined = label.Width();
+  label.SetShowAccelChar(false);
+  EXPECT_GT(label.Width(), underlined);
+}
+
 // The system measures such a text as wide as the range allows; the label's margins go on top.
 TEST_F(LabelTest, SizesItselfToATextThatTheSystemMeasuresToTheEndOfTheRange) {
   auto& label = Add<TVUXLabel>();

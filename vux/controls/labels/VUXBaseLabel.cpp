@@ -41,8 +41,9 @@ void TVUXBaseLabel::SetAutoSize(bool value) {
   CorrectBounds();
 }
 
+// The ampersand takes room where it shows, so the size follows too.
 void TVUXBaseLabel::SetShowAccelChar(bool value) {
-  if (Change(show_accel_char_, value)) InvalidateControl();
+  if (Change(show_accel_char_, value)) GetChange(nullptr);
 }
 
 void TVUXBaseLabel::SetFocusControl(TWinControl* value) { focus_control_ = value; }
