@@ -37,6 +37,17 @@ TEST_F(LabelTest, KeepsTheSizeOfItsTextWhenTheAmpersandShows) {
   EXPECT_GT(label.Width(), underlined);
 }
 
+// An ellipsis is for a label whose size is fixed; an auto-sized one takes the room of its whole text.
+TEST_F(LabelTest, GrowsWithItsTextThoughItHasAnEllipsis) {
+  for (TVUXBaseLabel* label : std::initializer_list<TVUXBaseLabel*>{&Add<TVUXLabel>(), &Add<TVUXSimpleLabel>()}) {
+    label->SetOptions({TVUXLabelOption::loEndEllipsis});
+    label->SetCaption("Hi");
+    const int short_width = label->Width();
+    label->SetCaption("Hi, and a much longer caption");
+    EXPECT_GT(label->Width(), 3 * short_width) << label->ClassName();
+  }
+}
+
 // The system measures such a text as wide as the range allows; the label's margins go on top.
 TEST_F(LabelTest, SizesItselfToATextThatTheSystemMeasuresToTheEndOfTheRange) {
   auto& label = Add<TVUXLabel>();

@@ -17,4 +17,8 @@ constexpr UINT VUXLabelOptionFlags(TVUXLabelOptions options) {
          (options.Contains(loEditControl) ? DT_EDITCONTROL : 0);
 }
 
+/// The flags for measuring a whole caption: with an ellipsis the text would be measured only as wide as it may be now,
+/// and a control that takes the size of its text could shrink but never grow again.
+constexpr UINT VUXMeasuringFlags(UINT flags) { return flags & ~(DT_PATH_ELLIPSIS | DT_END_ELLIPSIS); }
+
 }  // namespace vux

@@ -111,7 +111,7 @@ void TVUXBaseLabel::OnTwinkleTimer(TObject* /*sender*/) {
 // Measuring and painting
 
 TSize TVUXBaseLabel::MeasureText(std::string_view text, TVUX3DCaption& effect, int margin, UINT option_flags) const {
-  const UINT flags = option_flags | DrawTextBiDiModeFlagsReadingOnly();
+  const UINT flags = VUXMeasuringFlags(option_flags | DrawTextBiDiModeFlagsReadingOnly());
   return VUXDrawTextCalc(text, &effect, ClientRect(), Font(), multi_line_, show_accel_char_, margin, flags).Size();
 }
 

@@ -56,11 +56,9 @@ void TVUXStaticText::Loaded() {
 void TVUXStaticText::CorrectBounds() {
   if (Parent() == nullptr || !AutoSize() || IsLoading()) return;
   const TLifeGuard alive(this);
-  const UINT flags = GetOptionsFlag() | DrawTextBiDiModeFlags(GetOptionsFlag());
-  // An ellipsis would keep the measured text as narrow as the control is now.
-  const UINT whole_text = flags & ~(DT_PATH_ELLIPSIS | DT_END_ELLIPSIS);
+  const UINT flags = VUXMeasuringFlags(GetOptionsFlag() | DrawTextBiDiModeFlags(GetOptionsFlag()));
   const TRect needed =
-      VUXDrawTextCalc(GetLabelText(), &FontFX(), ClientRect(), Font(), false, show_accel_char_, BevelExt(), whole_text);
+      VUXDrawTextCalc(GetLabelText(), &FontFX(), ClientRect(), Font(), false, show_accel_char_, BevelExt(), flags);
   if (alive) SetSize(needed.right, needed.bottom);
 }
 
