@@ -4,7 +4,8 @@
 
 namespace vux {
 
-/// Hands Ctrl+Tab from a hosted form to the tab control.
+/// Hands Ctrl+Tab from a hosted form that keeps no Parent to the tab control. One that has the tab control as its
+/// Parent needs no help: the dialog keys of its controls pass the tab control on their way down from the outer form.
 class TVUXFormTabControl::TKeyHook {
  public:
   TKeyHook(TVUXFormTabControl& tabs, TCustomForm& form) : tabs_(&tabs) { hook_.Attach(form); }
@@ -15,7 +16,7 @@ class TVUXFormTabControl::TKeyHook {
  private:
   void Handle(TMessage& message) {
     // Stepping may remove the form and with it this hook.
-    if (tabs_ && tabs_->StepByKey(message)) return;
+    if (tabs_ && hook_.Control()->Parent() == nullptr && tabs_->StepByKey(message)) return;
     hook_.CallNext(message);
   }
 
