@@ -65,6 +65,31 @@ TEST_F(FormShadow, TheStripsFollowTheFormAndGoWithTheComponent) {
   EXPECT_TRUE(StripsOf(form->Handle()).empty());
 }
 
+TEST_F(FormShadow, StaysOnAnInactiveFormUntilItMoves) {
+  auto& shadow = Add<TVUXFormShadow>();
+  shadow.Init();
+  form->SetBounds(40, 50, 300, 200);
+  test::Pump();
+  const std::vector<HWND> strips = StripsOf(form->Handle());
+  ASSERT_TRUE(AllShown(strips));
+
+  const TOwned<TForm> other = test::ShownForm();
+  other->SetBounds(500, 400, 200, 150);
+  test::Click(*other, TPoint(20, 20));
+  test::Pump();
+  ASSERT_FALSE(form->Active());
+  EXPECT_TRUE(AllShown(strips));
+  form->SetBounds(60, 70, 300, 200);
+  test::Pump();
+  EXPECT_FALSE(IsWindowVisible(strips[0]) || IsWindowVisible(strips[1]));
+
+  test::Click(*form, TPoint(20, 20));
+  test::Pump();
+  EXPECT_TRUE(AllShown(strips));
+  const TRect bounds = VUXWindowRect(form->Handle());
+  EXPECT_EQ(VUXWindowRect(strips[0]).TopLeft(), TPoint(bounds.right, bounds.top + 6));
+}
+
 TEST_F(FormShadow, DisablingTakesTheStripsAwayAndEnablingBringsThemBack) {
   auto& shadow = Add<TVUXFormShadow>();
   shadow.Init();
