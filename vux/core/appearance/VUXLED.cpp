@@ -5,20 +5,32 @@
 namespace vux {
 namespace {
 
-using TSegment = std::array<TPoint, 6>;
+using TSegment = TVUXLED::TSegment;
 
+/// Bit n lights segment n of MakeSegments. The masks are written in groups from the high bits: the three dots, the
+/// four slants, the two centre bars and the seven classic segments.
 struct TCharacterMask {
   std::string_view characters;
-  std::uint16_t segments;  ///< Bit n lights segment n of MakeSegments.
+  std::uint16_t segments;
 };
 
 constexpr TCharacterMask kCharacterMasks[] = {
-    {"\"", 130},  {"'", 128},   {"(<", 5120}, {")>", 2560}, {"*", 8064},  {"+", 392},   {"-", 8},     {".", 32768},
-    {"/", 3072},  {"0", 4727},  {"2", 93},    {"3", 109},   {"4", 46},    {"5Ss", 107}, {"7", 37},    {"8", 127},
-    {"9", 111},   {":", 40960}, {"=", 72},    {"\\", 4608}, {"]", 101},   {"_", 64},    {"Aa", 63},   {"Bb", 493},
-    {"Cc[", 83},  {"Dd", 485},  {"Ee", 91},   {"Ff", 27},   {"Gg6", 123}, {"Hh", 62},   {"Ii1", 384}, {"Jj", 116},
-    {"Kk", 5146}, {"Ll", 82},   {"Mm", 1590}, {"Nn", 4662}, {"Oo", 119},  {"Pp", 31},   {"Qq", 4215}, {"Rr", 4127},
-    {"Tt", 385},  {"Uu", 118},  {"Vv", 3090}, {"Ww", 6198}, {"Xx", 7680}, {"Yy", 1792}, {"Zz", 3137},
+    {"\"", 0b000'0000'01'0000010},  {"'", 0b000'0000'01'0000000},   {"(<", 0b000'1010'00'0000000},
+    {")>", 0b000'0101'00'0000000},  {"*", 0b000'1111'11'0000000},   {"+", 0b000'0000'11'0001000},
+    {"-", 0b000'0000'00'0001000},   {".", 0b100'0000'00'0000000},   {"/", 0b000'0110'00'0000000},
+    {"0", 0b000'1001'00'1110111},   {"2", 0b000'0000'00'1011101},   {"3", 0b000'0000'00'1101101},
+    {"4", 0b000'0000'00'0101110},   {"5Ss", 0b000'0000'00'1101011}, {"7", 0b000'0000'00'0100101},
+    {"8", 0b000'0000'00'1111111},   {"9", 0b000'0000'00'1101111},   {":", 0b101'0000'00'0000000},
+    {"=", 0b000'0000'00'1001000},   {"\\", 0b000'1001'00'0000000},  {"]", 0b000'0000'00'1100101},
+    {"_", 0b000'0000'00'1000000},   {"Aa", 0b000'0000'00'0111111},  {"Bb", 0b000'0000'11'1101101},
+    {"Cc[", 0b000'0000'00'1010011}, {"Dd", 0b000'0000'11'1100101},  {"Ee", 0b000'0000'00'1011011},
+    {"Ff", 0b000'0000'00'0011011},  {"Gg6", 0b000'0000'00'1111011}, {"Hh", 0b000'0000'00'0111110},
+    {"Ii1", 0b000'0000'11'0000000}, {"Jj", 0b000'0000'00'1110100},  {"Kk", 0b000'1010'00'0011010},
+    {"Ll", 0b000'0000'00'1010010},  {"Mm", 0b000'0011'00'0110110},  {"Nn", 0b000'1001'00'0110110},
+    {"Oo", 0b000'0000'00'1110111},  {"Pp", 0b000'0000'00'0011111},  {"Qq", 0b000'1000'00'1110111},
+    {"Rr", 0b000'1000'00'0011111},  {"Tt", 0b000'0000'11'0000001},  {"Uu", 0b000'0000'00'1110110},
+    {"Vv", 0b000'0110'00'0010010},  {"Ww", 0b000'1100'00'0110110},  {"Xx", 0b000'1111'00'0000000},
+    {"Yy", 0b000'0011'10'0000000},  {"Zz", 0b000'0110'00'1000001},
 };
 
 constexpr auto kMaskOfCharacter = [] {
@@ -30,8 +42,8 @@ constexpr auto kMaskOfCharacter = [] {
 }();
 
 constexpr int kLargestSmallDigit = 3;
-constexpr std::uint16_t kClassicSegments = 0b111'1111;
-constexpr std::uint16_t kRightSegments = 0b010'0100;
+constexpr std::uint16_t kClassicSegments = 0b000'0000'00'1111111;
+constexpr std::uint16_t kRightSegments = 0b000'0000'00'0100100;
 
 TSegment BarAcross(int x, int y, int length, int half) {
   return {{{x, y + half},
@@ -168,10 +180,13 @@ void TVUXLED::LayOut(std::string_view text, TFunctionRef<void(TPoint offset, cha
       ++rows_;
       column = 0;
     } else if (static_cast<std::uint8_t>(character) >= ' ') {
-      if (visit) visit({column * GetWidth(), (rows_ - 1) * GetHeight()}, character);
+      visit({column * GetWidth(), (rows_ - 1) * GetHeight()}, character);
       columns_ = std::max(columns_, ++column);
     }
   }
+}
+
+void TVUXLED::AdvanceFlash() {
   if (flashing_) flash_phase_ = !flash_phase_;
 }
 
@@ -189,9 +204,7 @@ void TVUXLED::PaintCell(TCanvas& canvas, TPoint at, std::uint16_t lit_segments) 
   }
 }
 
-void TVUXLED::PaintLED(TCanvas& canvas, const TRect& rect, std::string_view text, bool enabled, bool draw) {
-  if (!draw) return LayOut(text, nullptr);
-
+void TVUXLED::PaintLED(TCanvas& canvas, const TRect& rect, std::string_view text, bool enabled) {
   if (built_look_ != CellLook()) CreateBmp();
   canvas.Pen().SetStyle(TPenStyle::psSolid);
   canvas.Pen().SetColor(ActiveColor());
@@ -200,10 +213,12 @@ void TVUXLED::PaintLED(TCanvas& canvas, const TRect& rect, std::string_view text
   LayOut(text, [&](TPoint offset, char character) {
     PaintCell(canvas, rect.TopLeft() + offset, dark ? 0 : SegmentsOf(character));
   });
+  AdvanceFlash();
 }
 
 TRect TVUXLED::CalcBoundsRect(std::string_view text, int margin) {
-  LayOut(text, nullptr);
+  LayOut(text, [](TPoint, char) {});
+  AdvanceFlash();
   return {0, 0, columns_ * GetWidth() + 2 * margin + 1, rows_ * GetHeight() + 2 * margin};
 }
 

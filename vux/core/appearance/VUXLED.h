@@ -45,14 +45,15 @@ class TVUXLED : public TVUXObject {
   int Rows() const { return rows_; }
   int Columns() const { return columns_; }
 
-  /// Lays `text` out from the top left corner of `rect` and, with `draw`, paints it. A carriage return begins a new
-  /// row; other control characters take no cell.
-  void PaintLED(TCanvas& canvas, const TRect& rect, std::string_view text, bool enabled, bool draw = true);
+  /// Paints `text` from the top left corner of `rect`. A carriage return begins a new row; other control characters
+  /// take no cell. Takes a step of the flash.
+  void PaintLED(TCanvas& canvas, const TRect& rect, std::string_view text, bool enabled);
 
-  /// The rectangle, at (0, 0), that `text` needs with `margin` on every side.
+  /// The rectangle, at (0, 0), that `text` needs with `margin` on every side. Takes a step of the flash, as a paint
+  /// does, since the owners measure before each paint.
   TRect CalcBoundsRect(std::string_view text, int margin);
 
-  /// While flashing, every second paint is dark; measuring counts as one. The owner repaints at its own pace.
+  /// While flashing, every second step is dark. The owner repaints at its own pace.
   virtual void BeginFlash() { flashing_ = true; }
   virtual void EndFlash();
   bool Flashing() const { return flashing_; }
@@ -60,9 +61,10 @@ class TVUXLED : public TVUXObject {
   /// Builds the segments and the picture of a dark cell. Painting does this when they are out of date.
   void CreateBmp();
 
- private:
+  /// The outline of one segment in a cell.
   using TSegment = std::array<TPoint, 6>;
 
+ private:
   struct TLook {
     TColor active_color = clLime;
     TColor inactive_color = clGreen;
@@ -74,8 +76,10 @@ class TVUXLED : public TVUXObject {
     bool operator==(const TLook&) const = default;
   };
 
-  /// Counts the rows and columns, tells `visit` of each cell, and takes the next step of a flash.
+  /// Counts the rows and columns and tells `visit` of each cell.
   void LayOut(std::string_view text, TFunctionRef<void(TPoint offset, char character)> visit);
+  /// While flashing, turns the cells dark or lit for the next paint.
+  void AdvanceFlash();
   void PaintCell(TCanvas& canvas, TPoint at, std::uint16_t lit_segments) const;
   std::uint16_t SegmentsOf(char character) const;
 
