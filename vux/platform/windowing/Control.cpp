@@ -66,12 +66,10 @@ TControl::TControl() { font_.OnChange = {this, &Self::FontChanged}; }
 TControl::~TControl() = default;
 
 void TControl::BeforeDestruction() {
-  try {
+  Application().Attempt(this, [this] {
     EndDrag(false);
     SetParent(nullptr);
-  } catch (...) {
-    Application().HandleException(this);
-  }
+  });
   if (parent_ != nullptr) parent_->Unlink(*this);
   action_link_.reset();
   Base::BeforeDestruction();

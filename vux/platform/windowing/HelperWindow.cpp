@@ -32,12 +32,9 @@ LRESULT CALLBACK THelperWindow::WndProc(HWND window, UINT msg, WPARAM wparam, LP
   const auto* self = reinterpret_cast<THelperWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
   const TAnswerScope answering;
   TMessage message{msg, wparam, lparam};
-  try {
-    if (self == nullptr || !self->handler_(message)) return DefWindowProcA(window, msg, wparam, lparam);
-  } catch (...) {
-    Application().HandleException(nullptr);
-  }
-  return message.Result;
+  bool handled = true;  // one that raises is not handed on
+  Application().Attempt(nullptr, [&] { handled = self != nullptr && self->handler_(message); });
+  return handled ? message.Result : DefWindowProcA(window, msg, wparam, lparam);
 }
 
 }  // namespace vux

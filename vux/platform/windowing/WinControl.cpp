@@ -94,14 +94,12 @@ TWinControl::~TWinControl() {
 }
 
 void TWinControl::BeforeDestruction() {
-  try {
+  Application().Attempt(this, [this] {
     if (Parent() != nullptr) RemoveFocus(true);
     if (handle_ != nullptr && TForeignProcedureScope::IsInUse(handle_)) LeaveWindowToSystemClass();
     // All the windows at once, which spares the screen the sight of the children going one by one.
     if (handle_ != nullptr) DestroyWindowHandle();
-  } catch (...) {
-    Application().HandleException(this);
-  }
+  });
   while (!controls_.empty()) {
     const TWeakRef<TControl> child = controls_.back();
     child->Free();

@@ -17,11 +17,7 @@ bool IsFree(TAlign align) { return IsOneOf(align, TAlign::alNone, TAlign::alCust
 }  // namespace
 
 TAlignLock::~TAlignLock() {
-  try {
-    if (control_) control_->EnableAlign();
-  } catch (...) {
-    Application().HandleException(control_);
-  }
+  if (control_) Application().Attempt(control_, [this] { control_->EnableAlign(); });
 }
 
 void TWinControl::EnableAlign() {
