@@ -113,8 +113,7 @@ double SlowestEffect() {
 double Gradient() {
   constexpr int kColorCount = 236;
   TBitmap target(kSize);
-  std::vector<TColor> colors;
-  VUXGradientCreateColorList(clBlue, clYellow, kColorCount, colors, true);
+  const std::vector<TColor> colors = VUXGradientSteps(clBlue, clYellow, kColorCount);
 
   return bench::TimeRatio(
       [&] {

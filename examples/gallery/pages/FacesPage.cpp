@@ -59,8 +59,8 @@ void DrawFaces(TCanvas& canvas, TRect rect, TVUXUserButtonStyle style) {
   canvas.FillRect(rect, clBtnFace);
   int column = 0;
   for (const TVUXButtonState state : {bsUp, bsMouseOver, bsDown}) {
-    TRect face = Column(rect, column++, 3);
-    VUXDrawBtnFaceExt(nullptr, canvas, state == bsMouseOver, face, style, state, {}, clBtnFace);
+    VUXDrawButtonFace(nullptr, canvas, Column(rect, column++, 3),
+                      {.style = style, .state = state, .mouse_over = state == bsMouseOver});
   }
 }
 
@@ -84,8 +84,9 @@ void DrawState(TCanvas& canvas, TRect rect, TVUXButtonState state) {
   for (const TVUXGlyphStyle style : TSet<TVUXGlyphStyle>::All()) {
     const auto look =
         style == TVUXGlyphStyle::gsStandard ? TVUXUserButtonStyle::ubsWin40 : TVUXUserButtonStyle::ubsFlat;
-    TRect face = Column(rect, Ord(style), 2);
-    VUXDrawBtnFace(canvas, state == bsMouseOver, face, look, state, flags, clBtnFace);
+    const TRect face =
+        VUXDrawClassicButtonFace(canvas, Column(rect, Ord(style), 2),
+                                 {.style = look, .state = state, .flags = flags, .mouse_over = state == bsMouseOver});
     glyph.SetStyle(style);
     canvas.Font().SetColor(clBtnText);
     glyph.DrawButtonGlyphAndText(canvas, "Lamp", &effect, face, state, TVUXButtonLayout(),

@@ -150,12 +150,13 @@ void TVUXCustomButton::DrawItem(const DRAWITEMSTRUCT& item) {
   flags.Set(bffHot, is_hot_);
 
   const TCanvasLoan loan(canvas_, item.hDC);
-  TRect rect = ClientRect();
-  if (VUXFaceNeedsBackground(ext_style_)) canvas_.FillRect(rect, Color());
-  VUXDrawBtnFaceExt(this, canvas_, is_hot_, rect, ext_style_, state_, flags, Color());
+  if (VUXFaceNeedsBackground(ext_style_)) canvas_.FillRect(ClientRect(), Color());
+  const TRect content = VUXDrawButtonFace(
+      this, canvas_, ClientRect(),
+      {.style = ext_style_, .state = state_, .flags = flags, .color = Color(), .mouse_over = is_hot_});
   if (ext_style_ == TVUXUserButtonStyle::ubsWinXPCombo && VUXThemesInUse()) return;  // the face has its own arrow
   canvas_.SetFont(Font());
-  DrawCaptionAndGlyph(canvas_, rect, DrawTextBiDiModeFlags(0));
+  DrawCaptionAndGlyph(canvas_, content, DrawTextBiDiModeFlags(0));
 }
 
 void TVUXCustomButton::DrawCaptionAndGlyph(TCanvas& canvas, const TRect& rect, UINT flags) {

@@ -69,10 +69,12 @@ void TVUXCustomSpeedButton::Paint() {
 
 void TVUXCustomSpeedButton::DrawFaces(const TRect& face) {
   using enum TVUXFaceFlag;
-  const auto draw = [this](TRect rect, TVUXButtonState state, TVUXFaceFlags flags) {
+  const auto draw = [this](const TRect& rect, TVUXButtonState state, TVUXFaceFlags flags) {
     flags += {bffCutCorners, bffStandardBorder};
     flags.Set(bffHot, GetMouseOver());
-    VUXDrawBtnFaceExt(Parent(), Canvas(), GetMouseOver(), rect, style_, state, flags, Color());
+    VUXDrawButtonFace(
+        Parent(), Canvas(), rect,
+        {.style = style_, .state = state, .flags = flags, .color = Color(), .mouse_over = GetMouseOver()});
   };
 
   // The designer shows the hot look, in which a flat button has an outline, and the face there is a whole one.

@@ -50,7 +50,7 @@ std::string TVUXGradient::GetSetStr() const {
 void TVUXGradient::InitPalette() {
   DestroyPalette();
   if (two_colors_) {
-    VUXGradientCreateColorList(color_, end_color_, color_count_, steps_, true);
+    if (color_count_ > 0) steps_ = VUXGradientSteps(color_, end_color_, color_count_);  // else the last steps stay
   } else if (!color_list_.empty()) {
     steps_ = VUXGradientChain(color_list_, color_count_ / static_cast<int>(color_list_.size()));
   }

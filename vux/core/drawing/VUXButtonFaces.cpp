@@ -201,32 +201,42 @@ int ThemeStateOf(TVUXUserButtonStyle style, TVUXButtonState state, TVUXFaceFlags
 
 }  // namespace
 
-bool VUXDrawBtnFaceExt(const TWinControl* control, TCanvas& canvas, bool mouse_over, TRect& rect,
-                       TVUXUserButtonStyle style, TVUXButtonState state, TVUXFaceFlags flags, TColor color) {
-  style = ResolveStyle(style, VUXApplication().GetUseXPThemes());
-  if (!IsOneOf(style, ubsWinXP, ubsWinXPCombo, ubsWinXPTool)) {
-    return VUXDrawBtnFace(canvas, mouse_over, rect, style, state, flags, color);
+TRect VUXDrawButtonFace(const TWinControl* control, TCanvas& canvas, const TRect& rect, const TVUXFaceLook& look) {
+  TVUXFaceLook resolved = look;
+  resolved.style = ResolveStyle(look.style, VUXApplication().GetUseXPThemes());
+  if (!IsOneOf(resolved.style, ubsWinXP, ubsWinXPCombo, ubsWinXPTool)) {
+    return VUXDrawClassicButtonFace(canvas, rect, resolved);
   }
 
   // In the rectangle itself, as the system's own button is drawn: the visual styles draw the push button's border
   // on its outermost pixels, which a face one pixel larger on every side would cut away.
-  const TRect face = rect;
+  const auto [style, state, flags, color, mouse_over] = resolved;
   const TThemePart part = ThemePartOf(style, flags);
   const TVUXTheme theme =
       control != nullptr ? TVUXTheme(*control, part.class_name) : TVUXTheme(nullptr, part.class_name);
-  theme.DrawBackground(canvas.Handle(), part.id, ThemeStateOf(style, state, flags, mouse_over), face, nullptr);
-  rect = Inset(face, kContentInset);
+  theme.DrawBackground(canvas.Handle(), part.id, ThemeStateOf(style, state, flags, mouse_over), rect, nullptr);
+  const TRect content = Inset(rect, kContentInset);
   if (flags.Contains(bffFocused)) {
     canvas.Brush().SetStyle(TBrushStyle::bsSolid);
-    canvas.DrawFocusRect(rect);
+    canvas.DrawFocusRect(content);
   }
+  return content;
+}
+
+TRect VUXDrawClassicButtonFace(TCanvas& canvas, const TRect& rect, const TVUXFaceLook& look) {
+  const TVUXUserButtonStyle style = look.style != ubsAutoDetect ? look.style : NewStyleControls ? ubsWin40 : ubsWin31;
+  return TClassicFace(canvas, look.mouse_over, style, look.state, look.flags, look.color).Draw(rect);
+}
+
+bool VUXDrawBtnFaceExt(const TWinControl* control, TCanvas& canvas, bool mouse_over, TRect& rect,
+                       TVUXUserButtonStyle style, TVUXButtonState state, TVUXFaceFlags flags, TColor color) {
+  rect = VUXDrawButtonFace(control, canvas, rect, {style, state, flags, color, mouse_over});
   return true;
 }
 
 bool VUXDrawBtnFace(TCanvas& canvas, bool mouse_over, TRect& rect, TVUXUserButtonStyle style, TVUXButtonState state,
                     TVUXFaceFlags flags, TColor color) {
-  if (style == ubsAutoDetect) style = NewStyleControls ? ubsWin40 : ubsWin31;
-  rect = TClassicFace(canvas, mouse_over, style, state, flags, color).Draw(rect);
+  rect = VUXDrawClassicButtonFace(canvas, rect, {style, state, flags, color, mouse_over});
   return true;
 }
 

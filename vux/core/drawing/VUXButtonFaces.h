@@ -41,15 +41,29 @@ constexpr bool VUXIsDisabledState(TVUXButtonState state) {
   return IsOneOf(state, TVUXButtonState::bsDisabledUp, TVUXButtonState::bsDisabledDown);
 }
 
-/// Draws a face into `rect`, and leaves in that the area for glyph and caption. Always true.
+/// What a face shows: `VUXDrawButtonFace(control, canvas, rect, {.style = ubsFlat, .state = bsDown})`.
+struct TVUXFaceLook {
+  TVUXUserButtonStyle style = TVUXUserButtonStyle::ubsAutoDetect;
+  TVUXButtonState state = TVUXButtonState::bsUp;
+  TVUXFaceFlags flags{};
+  TColor color = clBtnFace;
+  bool mouse_over = false;
+};
+
+/// Draws a face into `rect` and answers the area inside it that is left for glyph and caption.
 ///
 /// While the application uses visual styles, the three ubsWinXP styles and ubsAutoDetect are drawn by the theme of
 /// `control`, which may be null. Otherwise the nearest classic style stands in for them.
-bool VUXDrawBtnFaceExt(const TWinControl* control, TCanvas& canvas, bool mouse_over, TRect& rect,
-                       TVUXUserButtonStyle style, TVUXButtonState state, TVUXFaceFlags flags, TColor color);
+TRect VUXDrawButtonFace(const TWinControl* control, TCanvas& canvas, const TRect& rect, const TVUXFaceLook& look);
 
 /// The same for a classic face, whose content moves by a pixel while it is pressed. The two explorer styles leave the
 /// background to the caller, and the ubsWinXP styles get no border. The canvas keeps the last pen and brush.
+TRect VUXDrawClassicButtonFace(TCanvas& canvas, const TRect& rect, const TVUXFaceLook& look);
+
+/// The two above in the form that callers of the system's own routines know: the area comes back in `rect`, and the
+/// answer is always true.
+bool VUXDrawBtnFaceExt(const TWinControl* control, TCanvas& canvas, bool mouse_over, TRect& rect,
+                       TVUXUserButtonStyle style, TVUXButtonState state, TVUXFaceFlags flags, TColor color);
 bool VUXDrawBtnFace(TCanvas& canvas, bool mouse_over, TRect& rect, TVUXUserButtonStyle style, TVUXButtonState state,
                     TVUXFaceFlags flags, TColor color);
 

@@ -79,6 +79,15 @@ void PaintSteps(TCanvas& canvas, const TRect& rect, TVUXGradientStyle style, std
   }
 }
 
+/// Appends the steps of a run of `count` from the step `first` on.
+void AppendSteps(std::vector<TColor>& list, TColor color1, TColor color2, int count, int first) {
+  const int last = std::max(count - 1, 1);
+  for (int i = first; i < count; ++i) {
+    list.push_back(MixChannels(ColorToRGB(color1), ColorToRGB(color2),
+                               [&](int from, int to) { return from + MulDiv(i, to - from, last); }));
+  }
+}
+
 }  // namespace
 
 TColor VUXGradientGetColor(TColor color1, TColor color2, int index, int count) {
@@ -88,20 +97,22 @@ TColor VUXGradientGetColor(TColor color1, TColor color2, int index, int count) {
   });
 }
 
+std::vector<TColor> VUXGradientSteps(TColor color1, TColor color2, int count) {
+  std::vector<TColor> list;
+  AppendSteps(list, color1, color2, count, 0);
+  return list;
+}
+
 void VUXGradientCreateColorList(TColor color1, TColor color2, int count, std::vector<TColor>& list, bool clear) {
   if (count <= 0) return;
   if (clear) list.clear();
-  const int last = std::max(count - 1, 1);
-  for (int i = clear ? 0 : 1; i < count; ++i) {
-    list.push_back(MixChannels(ColorToRGB(color1), ColorToRGB(color2),
-                               [&](int from, int to) { return from + MulDiv(i, to - from, last); }));
-  }
+  AppendSteps(list, color1, color2, count, clear ? 0 : 1);
 }
 
 std::vector<TColor> VUXGradientChain(std::span<const TColor> colors, int steps_per_run) {
   std::vector<TColor> list;
   for (std::size_t i = 1; i < colors.size(); ++i) {
-    VUXGradientCreateColorList(colors[i - 1], colors[i], std::max(steps_per_run, 2), list, i == 1);
+    AppendSteps(list, colors[i - 1], colors[i], std::max(steps_per_run, 2), i == 1 ? 0 : 1);
   }
   return list;
 }
@@ -127,8 +138,7 @@ void VUXGradientPaintExt(TCanvas& canvas, const TRect& rect, TVUXGradientStyle s
 
 void VUXGradientPaint(TCanvas& canvas, const TRect& rect, TColor color1, TColor color2, int color_count,
                       TVUXGradientStyle style, TVUXDrawFlags flags, TPoint clip_offset) {
-  std::vector<TColor> list;
-  VUXGradientCreateColorList(color1, color2, color_count, list, true);
+  const std::vector<TColor> list = VUXGradientSteps(color1, color2, color_count);
   const TPaletteHandle palette = VUXUsesPalette(flags) ? VUXGradientCreatePalette(list) : TPaletteHandle();
   const TPaletteSelection selection(canvas.Handle(), palette.Get());  // it cannot be deleted while it is selected
   VUXGradientPaintExt(canvas, rect, style, list, palette.Get(), flags, clip_offset);

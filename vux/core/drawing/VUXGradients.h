@@ -17,8 +17,12 @@ class TCanvas;
 /// colours are not converted.
 TColor VUXGradientGetColor(TColor color1, TColor color2, int index, int count);
 
-/// Makes a run of `count` even steps that includes both ends. With `clear` it replaces the list; otherwise it is
-/// appended without its first colour, in which the list is taken to end. A count of 0 does nothing.
+/// A run of `count` even steps that includes both ends; empty for a count of 0.
+std::vector<TColor> VUXGradientSteps(TColor color1, TColor color2, int count);
+
+/// The run of VUXGradientSteps in the form that callers of the system's own routine know: with `clear` it replaces
+/// the list; otherwise it is appended without its first colour, in which the list is taken to end. A count of 0 does
+/// nothing.
 void VUXGradientCreateColorList(TColor color1, TColor color2, int count, std::vector<TColor>& list, bool clear);
 
 /// The runs from each colour to the next, each of `steps_per_run` steps but at least 2. Empty for fewer than 2 colours.
