@@ -18,8 +18,14 @@ void DrawShape(TCanvas& canvas, TRect rect, auto adjust, TVUXTeeth* teeth = null
   shape.Brush().SetColor(clSkyBlue);
   shape.Shadow().SetDepth(4);
   adjust(shape);
-  VUXShapeDraw(rect, canvas, shape.Shape(), teeth, nullptr, false, shape.Brush(), shape.RoundPercent(), shape.Bevel(),
-               &shape.Shadow(), nullptr, clNone, clWhite);
+  VUXShapeDraw(canvas,
+               {.rect = rect,
+                .type = shape.Shape(),
+                .teeth = teeth,
+                .round_percent = shape.RoundPercent(),
+                .bevel = &shape.Bevel(),
+                .shadow = &shape.Shadow()},
+               {.brush = shape.Brush(), .color2 = clWhite});
 }
 
 void DrawOutline(TCanvas& canvas, TRect rect, TVUXShapeType type) {

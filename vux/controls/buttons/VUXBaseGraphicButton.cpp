@@ -113,8 +113,12 @@ TRect TVUXBaseGraphicButton::GetNeededSizeRect(const TRect& available) {
   if (!strip.Empty())
     picture = {.Canvas = &strip.Canvas(), .Rect = {0, 0, strip.Width() / NumGlyphs(), strip.Height()}};
   TScreenCanvas canvas(Font());
-  return VUXDrawTextAndGlyphExt(canvas, GetCaption(), &FontFX(), available, picture, ButtonLayout(), MultiLine(),
-                                /*show_accel_char=*/true, transparent_, {TVUXDrawTextStyle::dtCalculate}, 0)
+  return VUXDrawTextAndGlyphExt(canvas, GetCaption(), &FontFX(), available, picture, ButtonLayout(),
+                                {.word_wrap = MultiLine(),
+                                 .show_accel_char = true,
+                                 .transparent = transparent_,
+                                 .style = {TVUXDrawTextStyle::dtCalculate},
+                                 .flags = 0})
       .Both;
 }
 

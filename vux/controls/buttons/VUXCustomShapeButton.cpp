@@ -60,11 +60,19 @@ void TVUXCustomShapeButton::Dispatch(TMessage& message) {
   Base::Dispatch(message);
 }
 
+TVUXShapeGeometry TVUXCustomShapeButton::Geometry(const TVUXShadow* shadow) {
+  return {.rect = ClientRect(),
+          .type = shape_.Shape(),
+          .square = shape_.Square(),
+          .round_percent = shape_.RoundPercent(),
+          .bevel = &shape_.Bevel(),
+          .shadow = shadow};
+}
+
 /// Works out what painting and the hit test need.
 void TVUXCustomShapeButton::Prepare() {
   RenderFill();
-  VUXShapeCalc(ClientRect(), shape_.Shape(), nullptr, shape_.Square(), shape_.RoundPercent(), &shape_.Bevel(),
-               HasShadow() ? &shape_.Shadow() : nullptr, outline_);
+  VUXShapeCalc(Geometry(HasShadow() ? &shape_.Shadow() : nullptr), outline_);
 }
 
 void TVUXCustomShapeButton::RenderFill() {
@@ -200,8 +208,10 @@ void TVUXCustomShapeButton::DrawShape(TCanvas& canvas, const TBrush& brush, cons
   if (!HasShadow()) bevel.SetStyle(is_down ? TVUXSimpleBevelStyle::sbInset : TVUXSimpleBevelStyle::sbOffset);
   // Without its shadow the shape is drawn where the outline lies, which is the shadow's place.
   const TVUXShadow* shadow = HasShadow() && !is_down ? &shape_.Shadow() : nullptr;
-  VUXShapeDraw(ClientRect(), canvas, shape_.Shape(), nullptr, &outline_, shape_.Square(), brush, shape_.RoundPercent(),
-               bevel, shadow, picture, Color(), Color());
+  TVUXShapeGeometry geometry = Geometry(shadow);
+  geometry.bevel = &bevel;
+  VUXShapeDraw(canvas, geometry, {.brush = brush, .bitmap = picture, .transparent_color = Color(), .color2 = Color()},
+               &outline_);
 }
 
 // The mouse

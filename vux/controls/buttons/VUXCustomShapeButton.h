@@ -5,6 +5,7 @@
 #include <vux/core/appearance/VUXPointList.h>
 #include <vux/core/appearance/VUXShape.h>
 #include <vux/core/appearance/VUXShapeFill.h>
+#include <vux/core/drawing/VUXShapes.h>
 
 namespace vux {
 
@@ -72,6 +73,8 @@ class TVUXCustomShapeButton : public TVUXBaseGraphicButton {
   int PressOffset() const;
   TRect CaptionRect() const;
   TRegionHandle OutlineRegion() const;
+  /// What the outline and the drawing of the shape depend on, with `shadow`.
+  TVUXShapeGeometry Geometry(const TVUXShadow* shadow);
   void Prepare();
   void RenderFill();
 

@@ -83,8 +83,12 @@ TVUXGlyphTextRects TVUXButtonControl::DrawFace(TCanvas& canvas, const TRect& are
   canvas.SetFont(Font());
   const TVUXGlyphSource glyph{&CreateGlyph().Canvas(), CellRect(cell), nullptr, glyph_transparent_color_};
   style += {Enabled() ? dtEnabled : dtDisabled, dt3DDisabled};
-  return VUXDrawTextAndGlyphExt(canvas, Caption(), &font_3d_, area, glyph, layout, true, true, glyph_transparent_,
-                                style, DrawTextBiDiModeFlags(0));
+  return VUXDrawTextAndGlyphExt(canvas, Caption(), &font_3d_, area, glyph, layout,
+                                {.word_wrap = true,
+                                 .show_accel_char = true,
+                                 .transparent = glyph_transparent_,
+                                 .style = style,
+                                 .flags = DrawTextBiDiModeFlags(0)});
 }
 
 void TVUXButtonControl::CorrectBounds() {

@@ -42,7 +42,11 @@ void TVUXCustomGlyphLabel::PaintLabel() {
   canvas.Brush().SetColor(Color());
   canvas.SetFont(Font());
   VUXDrawTextAndGlyph(canvas, GetLabelText(), &font_3d_, area, IMLEmpty() ? nullptr : &glyph, nullptr, layout_,
-                      MultiLine(), ShowAccelChar(), Transparent(), VUXTextStyleOf(*this), DrawTextBiDiModeFlags(0));
+                      {.word_wrap = MultiLine(),
+                       .show_accel_char = ShowAccelChar(),
+                       .transparent = Transparent(),
+                       .style = VUXTextStyleOf(*this),
+                       .flags = DrawTextBiDiModeFlags(0)});
 }
 
 }  // namespace vux

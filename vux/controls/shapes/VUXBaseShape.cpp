@@ -76,7 +76,17 @@ void TVUXBaseShape::GetIMLChange(TObject* sender) {
 
 void TVUXBaseShape::UpdateOutline() {
   if (!std::exchange(is_outline_stale_, false)) return;
-  VUXShapeCalc(ClientRect(), shape_, ActiveTeeth(), square_, round_percent_, &bevel_, &shadow_, outline_);
+  VUXShapeCalc(Geometry(), outline_);
+}
+
+TVUXShapeGeometry TVUXBaseShape::Geometry() {
+  return {.rect = ClientRect(),
+          .type = shape_,
+          .teeth = ActiveTeeth(),
+          .square = square_,
+          .round_percent = round_percent_,
+          .bevel = &bevel_,
+          .shadow = &shadow_};
 }
 
 // Painting
@@ -107,8 +117,9 @@ void TVUXBaseShape::PaintToCanvas(TCanvas& canvas) {
 }
 
 void TVUXBaseShape::DrawShape(TCanvas& canvas, const TBrush& brush, const TBitmap* picture) {
-  VUXShapeDraw(ClientRect(), canvas, shape_, ActiveTeeth(), &outline_, square_, brush, round_percent_, bevel_, &shadow_,
-               picture, Color(), brush_back_color_);
+  VUXShapeDraw(canvas, Geometry(),
+               {.brush = brush, .bitmap = picture, .transparent_color = Color(), .color2 = brush_back_color_},
+               &outline_);
 }
 
 bool TVUXBaseShape::FillsWithOwnBrush() const { return IsOneOf(shape_fill_.Style(), sfNone, sfBrushBitmap); }

@@ -6,6 +6,7 @@
 #include <vux/core/appearance/VUXShape.h>
 #include <vux/core/appearance/VUXShapeFill.h>
 #include <vux/core/appearance/VUXTeeth.h>
+#include <vux/core/drawing/VUXShapes.h>
 
 namespace vux {
 
@@ -92,6 +93,8 @@ class TVUXBaseShape : public TVUXBaseGraphicControl {
  private:
   bool IsFillMode() const;
   TVUXTeeth* ActiveTeeth();
+  /// What the outline and the drawing of the shape depend on.
+  TVUXShapeGeometry Geometry();
   TRect WithoutTeeth(TRect rect);
   void UpdateOutline();
   void DrawShape(TCanvas& canvas, const TBrush& brush, const TBitmap* picture);

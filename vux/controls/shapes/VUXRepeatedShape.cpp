@@ -53,9 +53,17 @@ TBitmap TVUXRepeatedShape::MakeCell() {
   TBrush own_brush;
   if (FillsWithOwnBrush()) MakeFillBrush(own_brush);
   const bool has_picture = !FillsWithOwnBrush() && ShapeFill().Style() != TVUXFillStyle::sfBrush;
-  VUXShapeDraw(cell.Rect(), cell.Canvas(), Shape(), nullptr, nullptr, Square(),
-               FillsWithOwnBrush() ? own_brush : Brush(), RoundPercent(), Bevel(), &Shadow(),
-               has_picture ? &FillPicture() : nullptr, Color(), BrushBackColor());
+  VUXShapeDraw(cell.Canvas(),
+               {.rect = cell.Rect(),
+                .type = Shape(),
+                .square = Square(),
+                .round_percent = RoundPercent(),
+                .bevel = &Bevel(),
+                .shadow = &Shadow()},
+               {.brush = FillsWithOwnBrush() ? own_brush : Brush(),
+                .bitmap = has_picture ? &FillPicture() : nullptr,
+                .transparent_color = Color(),
+                .color2 = BrushBackColor()});
   return cell;
 }
 

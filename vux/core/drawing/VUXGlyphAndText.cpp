@@ -123,8 +123,9 @@ void DrawGlyph(TCanvas& canvas, const TRect& place, const TVUXGlyphSource& glyph
 
 TVUXGlyphTextRects VUXDrawTextAndGlyphExt(TCanvas& canvas, std::string_view text, TVUX3DCaption* caption,
                                           const TRect& rect, const TVUXGlyphSource& glyph,
-                                          const TVUXGlyphTextLayout& layout, bool word_wrap, bool show_accel_char,
-                                          bool transparent, TVUXDrawTextStyles style, UINT flags) {
+                                          const TVUXGlyphTextLayout& layout, const TVUXTextAndGlyphOptions& options) {
+  const auto [word_wrap, show_accel_char, transparent, style, given_flags] = options;
+  UINT flags = given_flags;
   const bool has_text = !text.empty();
   const bool has_glyph = glyph.Canvas != nullptr && !glyph.Rect.IsEmpty();
   TPair pair;
@@ -149,8 +150,8 @@ TVUXGlyphTextRects VUXDrawTextAndGlyphExt(TCanvas& canvas, std::string_view text
 }
 
 void VUXDrawTextAndGlyph(TCanvas& canvas, std::string_view text, TVUX3DCaption* caption, const TRect& rect,
-                         const TBitmap* glyph, const TBitmap* mask, const TVUXGlyphTextLayout& layout, bool word_wrap,
-                         bool show_accel_char, bool transparent, TVUXDrawTextStyles style, UINT flags) {
+                         const TBitmap* glyph, const TBitmap* mask, const TVUXGlyphTextLayout& layout,
+                         const TVUXTextAndGlyphOptions& options) {
   TVUXGlyphSource source;
   if (glyph != nullptr && !glyph->Empty()) {
     source = {.Canvas = &glyph->Canvas(),
@@ -158,8 +159,22 @@ void VUXDrawTextAndGlyph(TCanvas& canvas, std::string_view text, TVUX3DCaption* 
               .MaskCanvas = mask != nullptr ? &mask->Canvas() : nullptr,
               .TransparentColor = glyph->TransparentColor()};
   }
-  VUXDrawTextAndGlyphExt(canvas, text, caption, rect, source, layout, word_wrap, show_accel_char, transparent, style,
-                         flags);
+  VUXDrawTextAndGlyphExt(canvas, text, caption, rect, source, layout, options);
+}
+
+TVUXGlyphTextRects VUXDrawTextAndGlyphExt(TCanvas& canvas, std::string_view text, TVUX3DCaption* caption,
+                                          const TRect& rect, const TVUXGlyphSource& glyph,
+                                          const TVUXGlyphTextLayout& layout, bool word_wrap, bool show_accel_char,
+                                          bool transparent, TVUXDrawTextStyles style, UINT flags) {
+  return VUXDrawTextAndGlyphExt(canvas, text, caption, rect, glyph, layout,
+                                {word_wrap, show_accel_char, transparent, style, flags});
+}
+
+void VUXDrawTextAndGlyph(TCanvas& canvas, std::string_view text, TVUX3DCaption* caption, const TRect& rect,
+                         const TBitmap* glyph, const TBitmap* mask, const TVUXGlyphTextLayout& layout, bool word_wrap,
+                         bool show_accel_char, bool transparent, TVUXDrawTextStyles style, UINT flags) {
+  VUXDrawTextAndGlyph(canvas, text, caption, rect, glyph, mask, layout,
+                      {word_wrap, show_accel_char, transparent, style, flags});
 }
 
 void VUXDrawTriangle(TCanvas& canvas, int x, int y, int size, TColor color, bool down, bool enabled) {

@@ -33,19 +33,36 @@ struct TVUXGlyphTextRects {
   bool operator==(const TVUXGlyphTextRects&) const = default;
 };
 
+/// How text and glyph are drawn.
+struct TVUXTextAndGlyphOptions {
+  bool word_wrap = false;
+  bool show_accel_char = true;
+  bool transparent = true;  ///< the glyph: without its mask, or its pixels of the transparent colour
+  TVUXDrawTextStyles style{};
+  UINT flags = 0;  ///< DT_ flags for the text
+};
+
 /// Arranges text, glyph and, for a TVUXButtonLayout, the arrow in `rect`, and draws them with the canvas's font.
 ///
-/// `style` goes to VUXDrawTextExt, and besides:
+/// The options' style goes to VUXDrawTextExt, and besides:
 /// - dtAutoSize puts the block at the canvas's origin, whatever the layout's alignment;
 /// - dtRectClip keeps the text from reaching beyond the right and the bottom of `rect`;
 /// - dtRectText, dtRectGlyph and dtRectGlyphText say what Focus surrounds; without them it is just inside `rect`;
 /// - dtCalculate draws nothing and gives as Focus the size that a control needs: Both and two pixels all round.
 TVUXGlyphTextRects VUXDrawTextAndGlyphExt(TCanvas& canvas, std::string_view text, TVUX3DCaption* caption,
                                           const TRect& rect, const TVUXGlyphSource& glyph,
-                                          const TVUXGlyphTextLayout& layout, bool word_wrap, bool show_accel_char,
-                                          bool transparent, TVUXDrawTextStyles style, UINT flags);
+                                          const TVUXGlyphTextLayout& layout, const TVUXTextAndGlyphOptions& options);
 
 /// The same with a whole bitmap as the glyph. Both bitmaps may be null.
+void VUXDrawTextAndGlyph(TCanvas& canvas, std::string_view text, TVUX3DCaption* caption, const TRect& rect,
+                         const TBitmap* glyph, const TBitmap* mask, const TVUXGlyphTextLayout& layout,
+                         const TVUXTextAndGlyphOptions& options);
+
+/// The two above with their options one by one.
+TVUXGlyphTextRects VUXDrawTextAndGlyphExt(TCanvas& canvas, std::string_view text, TVUX3DCaption* caption,
+                                          const TRect& rect, const TVUXGlyphSource& glyph,
+                                          const TVUXGlyphTextLayout& layout, bool word_wrap, bool show_accel_char,
+                                          bool transparent, TVUXDrawTextStyles style, UINT flags);
 void VUXDrawTextAndGlyph(TCanvas& canvas, std::string_view text, TVUX3DCaption* caption, const TRect& rect,
                          const TBitmap* glyph, const TBitmap* mask, const TVUXGlyphTextLayout& layout, bool word_wrap,
                          bool show_accel_char, bool transparent, TVUXDrawTextStyles style, UINT flags);

@@ -166,6 +166,12 @@ void DrawEdge(TCanvas& canvas, TVUXShapeType type, const TFigure& figure, int wi
   VUXDrawEdges(canvas, type == stStar ? figure.Outer() : inner, side == TSide::kUpperLeft ? edges.light : edges.shadow);
 }
 
+/// The points of VUXShapeCalc.
+std::vector<TPoint> Outline(const TVUXShapeGeometry& shape) {
+  return VUXShapeOutline(shape.rect.Size(), shape.type, shape.teeth, shape.square, shape.round_percent,
+                         LineWidth(shape.teeth, shape.bevel), VUXShadowDepth(shape.shadow));
+}
+
 void DrawBevelLines(TCanvas& canvas, TVUXShapeType type, const TFigure& figure, const TVUXSimpleBevel& bevel) {
   if (bevel.Style() == sbNormal || bevel.Width() == 0) return;
   const bool sunken = bevel.Style() == sbInset;
@@ -185,41 +191,50 @@ TVUXLightColors VUXGetLightColors(TVUXLightColor color) {
   return kColors[color];
 }
 
+void VUXShapeCalc(const TVUXShapeGeometry& shape, TVUXPointList& point_list) {
+  point_list.Clear();
+  for (const TPoint point : Outline(shape)) point_list.AddPoint(point);
+}
+
+void VUXShapeDraw(TCanvas& canvas, const TVUXShapeGeometry& shape, const TVUXShapeInterior& inside,
+                  const TVUXPointList* point_list) {
+  const TVUXSimpleBevel plain_bevel;
+  const TVUXSimpleBevel& bevel = shape.bevel != nullptr ? *shape.bevel : plain_bevel;
+  const int depth = VUXShadowDepth(shape.shadow);
+  const int line_width = LineWidth(shape.teeth, &bevel);
+  TFigure figure(
+      shape.teeth == nullptr ? std::optional(shape.type) : std::nullopt,
+      point_list != nullptr ? std::vector(point_list->Points().begin(), point_list->Points().end()) : Outline(shape));
+  TBrush brush;  // the brush of the inside may be the canvas's own, which the shadow changes
+  brush.Assign(inside.brush);
+
+  const TRect& rect = shape.rect;
+  figure.Move(rect.left, rect.top);
+  if (depth != 0) DrawShadow(canvas, figure, *shape.shadow);
+  figure.Move(-depth, -depth);
+
+  const int edge_width = bevel.Width() != 0 ? line_width : 0;
+  canvas.SetBrush(brush);
+  SetEdgePen(canvas.Pen(), edge_width, bevel.Style() == sbNormal ? bevel.Color() : brush.Color());
+  if (inside.bitmap != nullptr) {
+    DrawWithBitmap(canvas, figure, rect.Size(), *inside.bitmap, inside.transparent_color, edge_width);
+  } else {
+    DrawWithBrush(canvas, figure, inside.color2);
+  }
+  if (shape.teeth == nullptr) DrawBevelLines(canvas, shape.type, figure, bevel);
+}
+
 void VUXShapeCalc(const TRect& rect, TVUXShapeType type, TVUXTeeth* teeth, bool square, int round_percent,
                   const TVUXSimpleBevel* bevel, const TVUXShadow* shadow, TVUXPointList& point_list) {
-  point_list.Clear();
-  for (const TPoint point : VUXShapeOutline(rect.Size(), type, teeth, square, round_percent, LineWidth(teeth, bevel),
-                                            VUXShadowDepth(shadow))) {
-    point_list.AddPoint(point);
-  }
+  VUXShapeCalc({rect, type, teeth, square, round_percent, bevel, shadow}, point_list);
 }
 
 void VUXShapeDraw(const TRect& rect, TCanvas& canvas, TVUXShapeType type, TVUXTeeth* teeth,
                   const TVUXPointList* point_list, bool square, const TBrush& brush, int round_percent,
                   const TVUXSimpleBevel& bevel, const TVUXShadow* shadow, const TBitmap* bitmap,
                   TColor transparent_color, TColor color2) {
-  const int depth = VUXShadowDepth(shadow);
-  const int line_width = LineWidth(teeth, &bevel);
-  TFigure figure(teeth == nullptr ? std::optional(type) : std::nullopt,
-                 point_list != nullptr
-                     ? std::vector(point_list->Points().begin(), point_list->Points().end())
-                     : VUXShapeOutline(rect.Size(), type, teeth, square, round_percent, line_width, depth));
-  TBrush fill;  // `brush` may be the canvas's own, which the shadow changes
-  fill.Assign(brush);
-
-  figure.Move(rect.left, rect.top);
-  if (depth != 0) DrawShadow(canvas, figure, *shadow);
-  figure.Move(-depth, -depth);
-
-  const int edge_width = bevel.Width() != 0 ? line_width : 0;
-  canvas.SetBrush(fill);
-  SetEdgePen(canvas.Pen(), edge_width, bevel.Style() == sbNormal ? bevel.Color() : fill.Color());
-  if (bitmap != nullptr) {
-    DrawWithBitmap(canvas, figure, rect.Size(), *bitmap, transparent_color, edge_width);
-  } else {
-    DrawWithBrush(canvas, figure, color2);
-  }
-  if (teeth == nullptr) DrawBevelLines(canvas, type, figure, bevel);
+  VUXShapeDraw(canvas, {rect, type, teeth, square, round_percent, &bevel, shadow},
+               {brush, bitmap, transparent_color, color2}, point_list);
 }
 
 void VUXOffsetPointList(TVUXPointList* list, int dx, int dy) {

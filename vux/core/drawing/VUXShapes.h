@@ -24,19 +24,42 @@ struct TVUXLightColors {
 
 TVUXLightColors VUXGetLightColors(TVUXLightColor color);
 
-/// Rebuilds `point_list` with the outline of a shape, relative to the top left of `rect` and in the place of its
-/// shadow: first the outer points, then as many that are moved inwards by half the bevel. An ellipse and a rectangle
-/// have the two corners of their box, a round rectangle also the size of its corners.
-///
-/// With `teeth` it is a single polygon, a rectangle with one toothed side, whatever `type` says. Teeth that go by
-/// their count are silently given their size.
+/// What the outline of a shape depends on, and so both its measuring and its drawing.
+struct TVUXShapeGeometry {
+  TRect rect{};
+  TVUXShapeType type = TVUXShapeType::stRectangle;
+  /// With teeth the shape is a single polygon, a rectangle with one toothed side, whatever `type` says. Teeth that go
+  /// by their count are silently given their size.
+  TVUXTeeth* teeth = nullptr;
+  bool square = false;
+  int round_percent = 0;
+  /// Its width is that of the edge; drawing also takes its style and colours. None is an edge of one pixel.
+  const TVUXSimpleBevel* bevel = nullptr;
+  const TVUXShadow* shadow = nullptr;
+};
+
+/// The inside of a shape: `bitmap`, of the size of the shape's rectangle and without its pixels of
+/// `transparent_color`, or else `brush`, with `color2` between the lines of a hatch.
+struct TVUXShapeInterior {
+  const TBrush& brush;
+  const TBitmap* bitmap = nullptr;
+  TColor transparent_color = clNone;
+  TColor color2 = clNone;
+};
+
+/// Rebuilds `point_list` with the outline of a shape, relative to the top left of its rectangle and in the place of
+/// its shadow: first the outer points, then as many that are moved inwards by half the bevel. An ellipse and a
+/// rectangle have the two corners of their box, a round rectangle also the size of its corners.
+void VUXShapeCalc(const TVUXShapeGeometry& shape, TVUXPointList& point_list);
+
+/// Draws a shape. `point_list`, if there is one, is what VUXShapeCalc made of the same geometry. For a bitmap or a
+/// round rectangle the shape's rectangle must begin at (0, 0).
+void VUXShapeDraw(TCanvas& canvas, const TVUXShapeGeometry& shape, const TVUXShapeInterior& inside,
+                  const TVUXPointList* point_list = nullptr);
+
+/// The two above in the form that callers of the system's own routines know.
 void VUXShapeCalc(const TRect& rect, TVUXShapeType type, TVUXTeeth* teeth, bool square, int round_percent,
                   const TVUXSimpleBevel* bevel, const TVUXShadow* shadow, TVUXPointList& point_list);
-
-/// Draws a shape. `point_list`, if there is one, is what VUXShapeCalc made of the same arguments.
-///
-/// The inside is `bitmap`, of the size of `rect` and without its pixels of `transparent_color`, or else `brush`, with
-/// `color2` between the lines of a hatch. For a bitmap or a round rectangle `rect` must begin at (0, 0).
 void VUXShapeDraw(const TRect& rect, TCanvas& canvas, TVUXShapeType type, TVUXTeeth* teeth,
                   const TVUXPointList* point_list, bool square, const TBrush& brush, int round_percent,
                   const TVUXSimpleBevel& bevel, const TVUXShadow* shadow, const TBitmap* bitmap,

@@ -118,8 +118,9 @@ void TVUXGlyph::DrawButtonGlyphAndText(TCanvas& canvas, std::string_view caption
               .MaskCanvas = &list_->GetImageMaskBitmap().Canvas(),
               .TransparentColor = transparent_color_};
   }
-  VUXDrawTextAndGlyphExt(canvas, caption, fx, rect, source, layout, word_wrap, /*show_accel_char=*/true,
-                         /*transparent=*/true, style, flags);
+  VUXDrawTextAndGlyphExt(
+      canvas, caption, fx, rect, source, layout,
+      {.word_wrap = word_wrap, .show_accel_char = true, .transparent = true, .style = style, .flags = flags});
 }
 
 }  // namespace vux

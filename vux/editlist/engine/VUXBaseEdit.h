@@ -104,13 +104,28 @@ class TVUXBaseEdit : public TVUXCustomBevelPanel {
 
   // Searching and words
 
+  /// What SearchAndReplace puts in the place of a match, and whether it asks first and goes on to the next.
+  struct TReplacement {
+    std::string_view text;
+    bool ask = false;
+    bool replace_all = false;
+  };
+
   /// Selects the match, and leaves the cursor where the next search in that direction goes on. At the text's end it
   /// asks whether to start again from the other.
-  bool Search(std::string_view text, TVUXSearchStart start, bool match_case, bool whole_words,
-              TVUXSearchDirection direction);
+  bool Search(const TVUXSearchQuery& query, TVUXSearchStart start);
   /// True if something was replaced and the user has not cancelled.
+  bool SearchAndReplace(const TVUXSearchQuery& query, TVUXSearchStart start, TReplacement replacement);
+
+  /// The two above with their settings one by one.
+  bool Search(std::string_view text, TVUXSearchStart start, bool match_case, bool whole_words,
+              TVUXSearchDirection direction) {
+    return Search({text, match_case, whole_words, direction}, start);
+  }
   bool SearchAndReplace(std::string_view text, std::string_view replacement, TVUXSearchStart start, bool match_case,
-                        bool whole_words, TVUXSearchDirection direction, bool ask, bool replace_all);
+                        bool whole_words, TVUXSearchDirection direction, bool ask, bool replace_all) {
+    return SearchAndReplace({text, match_case, whole_words, direction}, start, {replacement, ask, replace_all});
+  }
 
   const TVUXCharSet& WordDelimiters() const { return word_delimiters_; }
   virtual void SetWordDelimiters(const TVUXCharSet& value) { word_delimiters_ = value; }

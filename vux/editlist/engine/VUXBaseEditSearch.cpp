@@ -23,25 +23,21 @@ TModalResult AskToReplace(bool offer_all) {
 
 }  // namespace
 
-bool TVUXBaseEdit::Search(std::string_view text, TVUXSearchStart start, bool match_case, bool whole_words,
-                          TVUXSearchDirection direction) {
-  return SelectMatch({text, match_case, whole_words, direction}, SearchOrigin(start)).has_value();
+bool TVUXBaseEdit::Search(const TVUXSearchQuery& query, TVUXSearchStart start) {
+  return SelectMatch(query, SearchOrigin(start)).has_value();
 }
 
-bool TVUXBaseEdit::SearchAndReplace(std::string_view text, std::string_view replacement, TVUXSearchStart start,
-                                    bool match_case, bool whole_words, TVUXSearchDirection direction, bool ask,
-                                    bool replace_all) {
+bool TVUXBaseEdit::SearchAndReplace(const TVUXSearchQuery& query, TVUXSearchStart start, TReplacement replacement) {
   const TLifeGuard alive(this);
-  const TVUXSearchQuery query{text, match_case, whole_words, direction};
   bool has_replaced = false;
   int from = SearchOrigin(start);
   while (const std::optional<TVUXTextRange> match = SelectMatch(query, from)) {
-    const TModalResult answer = ask && alive ? AskToReplace(!replace_all) : mrYes;
+    const TModalResult answer = replacement.ask && alive ? AskToReplace(!replacement.replace_all) : mrYes;
     if (answer == mrCancel) return false;
-    if (answer == mrYes && alive && ChangeText(*match, replacement, {})) has_replaced = true;
-    if (answer == mrAll) replace_all = true;
-    if (!alive || !replace_all) break;
-    from = direction == sdUp ? match->start - 1 : CursorPos();
+    if (answer == mrYes && alive && ChangeText(*match, replacement.text, {})) has_replaced = true;
+    if (answer == mrAll) replacement.replace_all = true;
+    if (!alive || !replacement.replace_all) break;
+    from = query.direction == sdUp ? match->start - 1 : CursorPos();
     SetSelLength(0);
   }
   return has_replaced;

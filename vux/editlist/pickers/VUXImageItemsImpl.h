@@ -130,7 +130,11 @@ bool TVUXImageItems<Root>::IsTextAboveOrBelow() const {
 template <std::derived_from<TCustomListControl> Root>
 void TVUXImageItems<Root>::DrawPictureAndText(int index, std::string_view text, TVUX3DCaption& font_3d,
                                               const TRect& rect, bool word_wrap, TVUXDrawTextStyles style, UINT flags) {
-  const bool transparent = options_.Contains(lboTransparentImages);
+  const TVUXTextAndGlyphOptions options{.word_wrap = word_wrap,
+                                        .show_accel_char = false,
+                                        .transparent = options_.Contains(lboTransparentImages),
+                                        .style = style,
+                                        .flags = flags};
   TCanvas& canvas = this->Canvas();
   TVUXGlyphSource glyph;
   if (const auto place = FindPicture(index)) {
@@ -139,12 +143,11 @@ void TVUXImageItems<Root>::DrawPictureAndText(int index, std::string_view text, 
     if (source.BmpCanvas(list) == nullptr) {
       TBitmap copy;
       source.GetBitmapItem(list, image, copy);
-      return VUXDrawTextAndGlyph(canvas, text, &font_3d, rect, &copy, nullptr, layout_, word_wrap, false, transparent,
-                                 style, flags);
+      return VUXDrawTextAndGlyph(canvas, text, &font_3d, rect, &copy, nullptr, layout_, options);
     }
     glyph = {source.BmpCanvas(list), source.ItemRect(list, image), nullptr, source.TransparentColor(list, image)};
   }
-  VUXDrawTextAndGlyphExt(canvas, text, &font_3d, rect, glyph, layout_, word_wrap, false, transparent, style, flags);
+  VUXDrawTextAndGlyphExt(canvas, text, &font_3d, rect, glyph, layout_, options);
 }
 
 }  // namespace vux
