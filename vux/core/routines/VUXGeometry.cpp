@@ -1,5 +1,7 @@
 #include <vux/core/routines/VUXGeometry.h>
 
+#include <vux/platform/runtime/Contract.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -63,6 +65,7 @@ void VUXAdjustRectExt(TRect& rect, int left, int top, int right, int bottom) {
 }
 
 TRect VUXAffineRect(const TRect& source, const TRect& target) {
+  Expects(source.Width() != 0 && source.Height() != 0, "the source has a width and a height");
   const double width = source.Width();
   const double height = source.Height();
   const double scale = std::min(target.Width() / width, target.Height() / height);

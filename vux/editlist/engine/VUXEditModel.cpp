@@ -1,5 +1,7 @@
 #include <vux/editlist/engine/VUXEditModel.h>
 
+#include <vux/platform/runtime/Contract.h>
+
 #include <algorithm>
 
 namespace vux {
@@ -17,6 +19,7 @@ const TVUXEditUndoEntry* TVUXEditHistory::Newest(TVUXChangeOrigin stack) const {
 }
 
 TVUXEditUndoEntry TVUXEditHistory::TakeNewest(TVUXChangeOrigin stack) {
+  Expects(!Stack(stack).empty(), "the stack is not empty");
   TVUXEditUndoEntry entry = std::move(Stack(stack).back());
   Stack(stack).pop_back();
   return entry;

@@ -1,7 +1,10 @@
 #include <vux/editlist/engine/VUXTextBuffer.h>
 
+#include <vux/platform/runtime/Contract.h>
+
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace vux {
 
@@ -37,6 +40,7 @@ std::string_view TVUXTextBuffer::View() const {
 }
 
 void TVUXTextBuffer::Replace(TVUXTextRange range, std::string_view text) {
+  Expects(!Holds(text), "the text is not a view of this buffer");
   range = Clamp(range);
   const int inserted = static_cast<int>(text.size());
   MoveGap(range.start - 1);
@@ -44,6 +48,11 @@ void TVUXTextBuffer::Replace(TVUXTextRange range, std::string_view text) {
   std::ranges::copy(text, bytes_.begin() + gap_start_);
   gap_start_ += inserted;
   length_ += inserted - range.length;
+}
+
+bool TVUXTextBuffer::Holds(std::string_view text) const {
+  const char* const begin = bytes_.data();
+  return !text.empty() && std::less_equal<>()(begin, text.data()) && std::less<>()(text.data(), begin + bytes_.size());
 }
 
 void TVUXTextBuffer::MoveGap(int offset) const {

@@ -52,6 +52,8 @@ class TVUXTextBuffer {
   void Replace(TVUXTextRange range, std::string_view text);
 
  private:
+  /// Whether `text` lies in the bytes of this buffer.
+  bool Holds(std::string_view text) const;
   int GapSize() const { return static_cast<int>(bytes_.size()) - length_; }
   void MoveGap(int offset) const;
   void WidenGap(int needed);
