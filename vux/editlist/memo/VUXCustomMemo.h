@@ -55,11 +55,11 @@ class TVUXCustomMemo : public TVUXBaseEdit {
   /// All that decides where the rows break: the measured font, the delimiters and the text width.
   const TVUXRowLayout& RowLayout() const { return rows_.Layout(); }
   /// The cursor's row and the first row in view, counted from 1.
-  int GetRowNr() const { return current_row_; }
+  int GetRowNr() const { return current_row_index_ + 1; }
   int TopRow() const { return TopIndex() + 1; }
   int FirstVisibleChar() const { return rows_.RowStart(TopIndex()); }
   /// The cursor's place in its row, from 1, and the length of that row with its break.
-  int GetColumn() const { return CursorPos() - rows_.RowStart(CursorRow()) + 1; }
+  int GetColumn() const { return ColumnIndex() + 1; }
   int GetColumns() const { return rows_.RowStart(CursorRow() + 1) - rows_.RowStart(CursorRow()); }
 
   /// The start of the row that holds `pos`. `row` gets its number, from 1; 0 in an empty memo.
@@ -69,7 +69,7 @@ class TVUXCustomMemo : public TVUXBaseEdit {
   /// The row of a position, from 0; 0 for one beyond the end of the text.
   int CalcRowFromChar(int pos) const { return pos <= Buffer().End() ? rows_.RowOf(pos) : 0; }
   /// The same, counted from the first row in view.
-  int getRow(int pos) const { return rows_.RowOf(pos) - TopIndex(); }
+  int getRow(int pos) const { return RowInView(pos); }
   /// Scrolls the row of that number, from 1, to the top, or the last row. Returns TopRow.
   int CalcRowNr(int number);
 
@@ -193,6 +193,10 @@ class TVUXCustomMemo : public TVUXBaseEdit {
   void AnnounceRows();
   int TopIndex() const { return rows_.RowOf(top_anchor_); }
   int CursorRow() const { return rows_.RowOf(CursorPos()); }
+  /// The row of `pos`, counted from the first row in view, which is 0.
+  int RowInView(int pos) const { return rows_.RowOf(pos) - TopIndex(); }
+  /// The cursor's offset in its row.
+  int ColumnIndex() const { return CursorPos() - rows_.RowStart(CursorRow()); }
   int RowsThatFit();
   int DrawnRows();
   int WidthOf(int start, int end) const;
@@ -215,7 +219,7 @@ class TVUXCustomMemo : public TVUXBaseEdit {
   void MemoKey(WORD key);
   void EnterKey();
   void PageKey(bool down);
-  void MoveToRow(int row, int column);
+  void MoveToRow(int row, int column_index);
   int LastCaretPos(int row) const;
   int PosInRow(int row, int x) const;
   std::optional<LRESULT> AnswerRowMessage(const TMessage& message);
@@ -240,8 +244,8 @@ class TVUXCustomMemo : public TVUXBaseEdit {
   std::optional<int> font_row_height_;
   std::vector<TRowLook> looks_;  // of the rows in view, as they are painted or about to be
   TRect margin_rect_;
-  int top_anchor_ = 1;  // a position in the first row in view; it moves with the text
-  int current_row_ = 1;
+  int top_anchor_ = 1;         // a position in the first row in view; it moves with the text
+  int current_row_index_ = 0;  // of the cursor's row, as last announced
   int announced_row_count_ = 1;
   int tab_chars_ = 8;
   int view_hold_count_ = 0;

@@ -41,9 +41,9 @@ void TVUXCustomMemo::MemoKey(WORD key) {
       if (InEditMode(TVUXEditMode::emCtrl)) SetCursorPos(Buffer().End());
       return;
     case VK_UP:
-      return MoveToRow(CursorRow() - 1, GetColumn());
+      return MoveToRow(CursorRow() - 1, ColumnIndex());
     case VK_DOWN:
-      if (CursorRow() + 1 < GetRowCount()) MoveToRow(CursorRow() + 1, GetColumn());
+      if (CursorRow() + 1 < GetRowCount()) MoveToRow(CursorRow() + 1, ColumnIndex());
       return;
     case VK_RIGHT:
       return ScrollIntoViewAtBottom(rows_.RowOf(CursorPos() + kLookAhead));
@@ -58,16 +58,16 @@ void TVUXCustomMemo::EnterKey() {
 
 void TVUXCustomMemo::PageKey(bool down) {
   const TLifeGuard alive(this);
-  const int index = getRow(CursorPos());
-  const int column = GetColumn();
+  const int index = RowInView(CursorPos());
+  const int column_index = ColumnIndex();
   const int page = std::max(DrawnRows() - 1, 1);
   down ? ScrollDown(page) : ScrollUp(page);
-  if (alive) MoveToRow(TopIndex() + std::min(index, DrawnRows() - 1), column);
+  if (alive) MoveToRow(TopIndex() + std::min(index, DrawnRows() - 1), column_index);
 }
 
-void TVUXCustomMemo::MoveToRow(int row, int column) {
+void TVUXCustomMemo::MoveToRow(int row, int column_index) {
   const TLifeGuard alive(this);
-  const int pos = std::min(rows_.RowStart(row) + column - 1, LastCaretPos(row));
+  const int pos = std::min(rows_.RowStart(row) + column_index, LastCaretPos(row));
   ScrollIntoViewAtBottom(row);
   if (alive) SetCursorPos(pos);
 }
@@ -178,7 +178,7 @@ void TVUXCustomMemo::EMLineScroll(int columns, int rows) {
   const int step = columns > 0 ? 1 : -1;
   for (int left = columns; alive && left != 0 && left != step; left -= step) {
     const bool can_move =
-        step > 0 ? GetColumn() < HorizRange() && CursorPos() < LastCaretPos(CursorRow()) : GetColumn() > 1;
+        step > 0 ? ColumnIndex() + 1 < HorizRange() && CursorPos() < LastCaretPos(CursorRow()) : ColumnIndex() > 0;
     if (!can_move) return;
     SetCursorPos(CursorPos() + step);
   }
@@ -196,7 +196,7 @@ LRESULT TVUXCustomMemo::EMPosFromChar(const TMessage& message) {
   return VUXAnswerPosFromChar(message, GetLength(), [this](int index) {
     const int pos = index + 1;
     return TPoint(TextRect().left + WidthOf(rows_.RowStart(rows_.RowOf(pos)), pos) - scroll_offset_,
-                  RowRect(getRow(pos)).top);
+                  RowRect(RowInView(pos)).top);
   });
 }
 

@@ -59,7 +59,7 @@ void TVUXCustomMemo::SetCaret() {
   if (TextRect().right == 0 || !font_row_height_) return;
   if (!Wraps() && !keeps_view_) ScrollToCursorColumn();
 
-  const int index = getRow(CursorPos());
+  const int index = RowInView(CursorPos());
   const bool is_row_drawn = index >= 0 && index < RowsThatFit();
   if (IsViewHeld()) {
     is_caret_stale_ = true;
@@ -71,7 +71,7 @@ void TVUXCustomMemo::SetCaret() {
     const TPoint place = is_in_view ? TPoint(x - 1, RowRect(index).top) : kOutOfSight;
     SetCaretPos(place.x, place.y);
   }
-  if (is_row_drawn && Change(current_row_, CursorRow() + 1)) OnCurrentRowChanged(this);
+  if (is_row_drawn && Change(current_row_index_, CursorRow())) OnCurrentRowChanged(this);
 }
 
 void TVUXCustomMemo::ReleaseView() {
@@ -138,7 +138,7 @@ void TVUXCustomMemo::ProvideBar(TBar& bar, bool wanted, TVUXScrollBarKind kind, 
 
 void TVUXCustomMemo::UpdateBars() {
   const bool is_auto = scroll_bars_ == memo::TVUXScrollBarKind::skAuto;
-  const bool needs_vertical = TopRow() != 1 || !is_auto;
+  const bool needs_vertical = TopIndex() != 0 || !is_auto;
   const bool needs_horizontal = !Wraps() || !is_auto;
   // A bar that comes or goes changes the room of the rows, and so what follows, at once.
   const auto keeps_room = [](const TBar& bar, bool visible) {
@@ -156,7 +156,7 @@ void TVUXCustomMemo::UpdateBars() {
     has_room_changed |= bar.control->Visible() != visible;
     bar.control->SetVisible(visible);
   };
-  update(vertical_, GetRowCount() - 1, TopRow(), needs_vertical);
+  update(vertical_, GetRowCount() - 1, TopRow(), needs_vertical);  // the bar counts rows from 1
   update(horizontal_, HorizRange(), scroll_offset_, needs_horizontal);
   if (horizontal_.control) horizontal_.control->SetEnabled(!Wraps());
   if (!has_room_changed) return;
@@ -215,7 +215,7 @@ void TVUXCustomMemo::VertScroll(TObject*, TScrollCode code, int& position) {
       ScrollUp(DrawnRows());
       break;
     case TScrollCode::scPosition:
-      CalcRowNr(position);
+      CalcRowNr(position);  // from 1, as the bar counts
       break;
     default:
       return;
