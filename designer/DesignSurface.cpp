@@ -71,7 +71,7 @@ BOOL CALLBACK DisarmForeignWindow(HWND window, LPARAM) {
 TDesignSurface::TDesignSurface(TFormDesigner& designer) : designer_(designer) {}
 
 void TDesignSurface::SetTool(std::optional<TClass> value) {
-  if (Change(tool_, value)) OnToolChange(&designer_);
+  if (StoreIfChanged(tool_, value)) OnToolChange(&designer_);
 }
 
 // Showing

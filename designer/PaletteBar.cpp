@@ -63,7 +63,7 @@ std::optional<TClass> TPaletteBar::ClassAt(TPoint point) const {
 }
 
 void TPaletteBar::SetPicked(std::optional<TClass> value) {
-  if (Change(picked_, value)) Invalidate();
+  if (StoreIfChanged(picked_, value)) Invalidate();
 }
 
 void TPaletteBar::Paint() {
@@ -98,11 +98,11 @@ void TPaletteBar::MouseDown(TMouseButton button, TShiftState shift, int x, int y
 }
 
 void TPaletteBar::MouseMove(TShiftState, int x, int y) {
-  if (Change(hot_, ClassAt({x, y}))) Invalidate();
+  if (StoreIfChanged(hot_, ClassAt({x, y}))) Invalidate();
 }
 
 void TPaletteBar::Dispatch(TMessage& message) {
-  if (message.Msg == CM_MOUSELEAVE && Change(hot_, std::nullopt)) Invalidate();
+  if (message.Msg == CM_MOUSELEAVE && StoreIfChanged(hot_, std::nullopt)) Invalidate();
   TCustomControl::Dispatch(message);
 }
 

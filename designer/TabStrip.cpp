@@ -19,7 +19,7 @@ TTabStrip::TTabStrip(std::vector<std::string> captions) : captions_(std::move(ca
 }
 
 void TTabStrip::SetTabIndex(int value) {
-  if (!Change(tab_index_, value)) return;
+  if (!StoreIfChanged(tab_index_, value)) return;
   Invalidate();
   OnChange(this);
 }

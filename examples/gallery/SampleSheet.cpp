@@ -10,7 +10,7 @@ void TSampleSheet::Describe(TClassBuilder<Self>& type) {
 }
 
 void TSampleSheet::SetColumns(int value) {
-  if (Change(columns_, std::max(value, 1))) Invalidate();
+  if (StoreIfChanged(columns_, std::max(value, 1))) Invalidate();
 }
 
 void TSampleSheet::Add(std::string_view name, TPainter painter) {

@@ -12,8 +12,8 @@ namespace {
 class TPart : public TVUXObject {
  public:
   int Depth() const { return depth_; }
-  void SetDepth(int value) { Update(depth_, value); }
-  void SetText(std::string_view value) { Update(text_, value); }
+  void SetDepth(int value) { StoreAndNotify(depth_, value); }
+  void SetText(std::string_view value) { StoreAndNotify(text_, value); }
 
  private:
   int depth_ = 6;

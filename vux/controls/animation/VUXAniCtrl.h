@@ -46,7 +46,7 @@ class TVUXAniCtrl : public TVUXAnimated<TVUXCustomLImage> {
 
   /// Joins each frame and its background off screen.
   bool UseBitmap() const { return use_bitmap_; }
-  void SetUseBitmap(bool value) { Update(use_bitmap_, value); }
+  void SetUseBitmap(bool value) { StoreAndNotify(use_bitmap_, value); }
 
   int GetFirstFrame() const { return reverse_ ? stop_frame_ : start_frame_; }
   int GetLastFrame() const { return reverse_ ? start_frame_ : stop_frame_; }

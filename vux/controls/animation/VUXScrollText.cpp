@@ -90,7 +90,7 @@ void TVUXScrollText::SetTransparent(bool value) {
 }
 
 void TVUXScrollText::SetAlignment(TAlignment value) {
-  if (Change(alignment_, value) && !scroll_) InvalidateControl();
+  if (StoreIfChanged(alignment_, value) && !scroll_) InvalidateControl();
 }
 
 std::string TVUXScrollText::GetAsTickerText() const {

@@ -125,7 +125,7 @@ void TVUXCustomTrackBar::SetMaxValue(int value) {
     if (value <= settings_.min) return;
     settings_.position = std::min(settings_.position, value);
   }
-  Update(settings_.max, value);
+  StoreAndNotify(settings_.max, value);
 }
 
 void TVUXCustomTrackBar::SetMinValue(int value) {
@@ -133,19 +133,19 @@ void TVUXCustomTrackBar::SetMinValue(int value) {
     if (value >= settings_.max) return;
     settings_.position = std::max(settings_.position, value);
   }
-  Update(settings_.min, value);
+  StoreAndNotify(settings_.min, value);
 }
 
 void TVUXCustomTrackBar::SetMargin(int value) {
-  if (value >= 1) Update(margin_, value);
+  if (value >= 1) StoreAndNotify(margin_, value);
 }
 
 void TVUXCustomTrackBar::SetTrackWidth(int value) {
-  if (value >= kNarrowestTrack) Update(settings_.track_width, value);
+  if (value >= kNarrowestTrack) StoreAndNotify(settings_.track_width, value);
 }
 
 void TVUXCustomTrackBar::SetTickGap(int value) {
-  if (value >= -1) Update(tick_gap_, value);
+  if (value >= -1) StoreAndNotify(tick_gap_, value);
 }
 
 // The thumb's picture
@@ -180,7 +180,7 @@ int TVUXCustomTrackBar::Clamped(std::int64_t value) const {
 }
 
 void TVUXCustomTrackBar::SetPosition(int value) {
-  if (IsLoading()) return Update(settings_.position, value);
+  if (IsLoading()) return StoreAndNotify(settings_.position, value);
   value = Clamped(value);
   if (value == Position()) return;
   if (IsOneOf(value, MinValue(), MaxValue()) && !Report(value == MaxValue() ? scBottom : scTop, value)) return;

@@ -51,7 +51,7 @@ class TVUXCustomTrackBar : public TVUXCustomPanel {
   // The track
 
   TVUXOrientation Orientation() const { return settings_.orientation; }
-  void SetOrientation(TVUXOrientation value) { Update(settings_.orientation, value); }
+  void SetOrientation(TVUXOrientation value) { StoreAndNotify(settings_.orientation, value); }
 
   /// At least 1.
   int Margin() const { return margin_; }
@@ -61,31 +61,31 @@ class TVUXCustomTrackBar : public TVUXCustomPanel {
   int TrackWidth() const { return settings_.track_width; }
   void SetTrackWidth(int value);
   TVUXBorderStyle TrackBorderStyle() const { return track_border_style_; }
-  void SetTrackBorderStyle(TVUXBorderStyle value) { Update(track_border_style_, value); }
+  void SetTrackBorderStyle(TVUXBorderStyle value) { StoreAndNotify(track_border_style_, value); }
 
   /// The room between the track's frame and its fill.
   int TrackBorder() const { return settings_.track_border; }
-  void SetTrackBorder(int value) { Update(settings_.track_border, value); }
+  void SetTrackBorder(int value) { StoreAndNotify(settings_.track_border, value); }
 
   /// Serves while the fill object's style is sfNone.
   TColor TrackColor() const { return track_color_; }
-  void SetTrackColor(TColor value) { Update(track_color_, value); }
+  void SetTrackColor(TColor value) { StoreAndNotify(track_color_, value); }
   TVUXFillObject& TrackFillObject() { return track_fill_; }
   const TVUXFillObject& TrackFillObject() const { return track_fill_; }
   void SetFillObject(const TVUXFillObject& value) { track_fill_.Assign(value); }
   bool TrackTransparent() const { return settings_.track_transparent; }
-  void SetTrackTransparent(bool value) { Update(settings_.track_transparent, value); }
+  void SetTrackTransparent(bool value) { StoreAndNotify(settings_.track_transparent, value); }
 
   // The ticks
 
   TVUXTickStyle TickStyle() const { return settings_.tick_style; }
-  void SetTickStyle(TVUXTickStyle value) { Update(settings_.tick_style, value); }
+  void SetTickStyle(TVUXTickStyle value) { StoreAndNotify(settings_.tick_style, value); }
   TVUXTickMarks TickMarks() const { return settings_.tick_marks; }
-  void SetTickMarks(TVUXTickMarks value) { Update(settings_.tick_marks, value); }
+  void SetTickMarks(TVUXTickMarks value) { StoreAndNotify(settings_.tick_marks, value); }
   int TickLength() const { return settings_.tick_length; }
-  void SetTickLength(int value) { Update(settings_.tick_length, value); }
+  void SetTickLength(int value) { StoreAndNotify(settings_.tick_length, value); }
   TColor TickColor() const { return settings_.tick_color; }
-  void SetTickColor(TColor value) { Update(settings_.tick_color, value); }
+  void SetTickColor(TColor value) { StoreAndNotify(settings_.tick_color, value); }
 
   /// The step from one tick's value to the next. At least -1; all below 2 mean 1.
   int TickGap() const { return tick_gap_; }
@@ -98,7 +98,7 @@ class TVUXCustomTrackBar : public TVUXCustomPanel {
   void SetThumbStyle(TVUXThumbStyle value);
   bool IsCustom() const { return thumb_style_ == TVUXThumbStyle::tsCustom; }
   TColor ThumbColor() const { return settings_.thumb_color; }
-  void SetThumbColor(TColor value) { Update(settings_.thumb_color, value); }
+  void SetThumbColor(TColor value) { StoreAndNotify(settings_.thumb_color, value); }
 
   /// Two pictures side by side: at rest, and held or disabled. Null for the standard thumb, and with an image list,
   /// whose picture serves instead.
@@ -114,13 +114,13 @@ class TVUXCustomTrackBar : public TVUXCustomPanel {
   // The focus
 
   TVUXTrackBarFocusStyle FocusStyle() const { return settings_.focus_style; }
-  void SetFocusStyle(TVUXTrackBarFocusStyle value) { Update(settings_.focus_style, value); }
+  void SetFocusStyle(TVUXTrackBarFocusStyle value) { StoreAndNotify(settings_.focus_style, value); }
 
   /// Whether the focus is a dotted line in FocusColor, in place of the system's rectangle.
   bool UseFocusColor() const { return settings_.use_focus_color; }
-  void SetUseFocusColor(bool value) { Update(settings_.use_focus_color, value); }
+  void SetUseFocusColor(bool value) { StoreAndNotify(settings_.use_focus_color, value); }
   TColor FocusColor() const { return settings_.focus_color; }
-  void SetFocusColor(TColor value) { Update(settings_.focus_color, value); }
+  void SetFocusColor(TColor value) { StoreAndNotify(settings_.focus_color, value); }
 
   bool BackBitmapCheck() const override;
   void Loaded() override;

@@ -115,14 +115,14 @@ void TVUXScrollBar::Loaded() {
 // Properties. A form gives the limits one by one, so they are compared only when it has been read.
 
 void TVUXScrollBar::SetMax(int value) {
-  if (!Change(max_, value) || IsLoading()) return;
+  if (!StoreIfChanged(max_, value) || IsLoading()) return;
   max_ = std::max(max_, min_);
   position_ = std::min(position_, max_);
   SetButtons();
 }
 
 void TVUXScrollBar::SetMin(int value) {
-  if (!Change(min_, value) || IsLoading()) return;
+  if (!StoreIfChanged(min_, value) || IsLoading()) return;
   min_ = std::min(min_, max_);
   position_ = std::max(position_, min_);
   SetButtons();
@@ -132,26 +132,26 @@ void TVUXScrollBar::SetPosition(int value) { MoveTo(value); }
 
 void TVUXScrollBar::MoveTo(std::int64_t position) {
   if (!IsLoading()) position = std::clamp<std::int64_t>(position, min_, max_);
-  if (Change(position_, static_cast<int>(position))) SetButtons();
+  if (StoreIfChanged(position_, static_cast<int>(position))) SetButtons();
 }
 
 void TVUXScrollBar::SetKind(TVUXScrollBarKind value) {
-  if (!Change(kind_, value)) return;
+  if (!StoreIfChanged(kind_, value)) return;
   if (IsDesigning() && !IsLoading()) SetSize(Height(), Width());
   Invalidate();
   SetButtons();
 }
 
 void TVUXScrollBar::SetButtonWidth(int value) {
-  if (Change(button_width_, value)) SetButtons();
+  if (StoreIfChanged(button_width_, value)) SetButtons();
 }
 
 void TVUXScrollBar::SetThumbLength(int value) {
-  if (thumb_mode_ == TVUXThumbMode::tmFixed && Change(thumb_length_, value)) SetButtons();
+  if (thumb_mode_ == TVUXThumbMode::tmFixed && StoreIfChanged(thumb_length_, value)) SetButtons();
 }
 
 void TVUXScrollBar::SetThumbColor(TColor value) {
-  if (Change(thumb_color_, value)) SetButtons();
+  if (StoreIfChanged(thumb_color_, value)) SetButtons();
 }
 
 void TVUXScrollBar::ThumbBevelChanged(TObject* /*sender*/) {

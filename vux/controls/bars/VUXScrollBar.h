@@ -53,7 +53,7 @@ class TVUXScrollBar : public TVUXCustomBevelPanel {
   int ButtonWidth() const { return button_width_; }
   void SetButtonWidth(int value);
   TVUXBackStyle BackStyle() const { return back_style_; }
-  void SetBackStyle(TVUXBackStyle value) { Update(back_style_, value); }
+  void SetBackStyle(TVUXBackStyle value) { StoreAndNotify(back_style_, value); }
   TVUXFillObject& Back() { return back_; }
   const TVUXFillObject& Back() const { return back_; }
   void SetBack(const TVUXFillObject& value) { back_.Assign(value); }

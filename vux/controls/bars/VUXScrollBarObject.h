@@ -24,21 +24,21 @@ class TVUXScrollBarObject : public TVUXObject {
   const TVUXBevel& Bevel() const { return bevel_; }
   void SetBevel(const TVUXBevel& value) { bevel_.Assign(value); }
   bool Transparent() const { return settings_.transparent; }
-  void SetTransparent(bool value) { Update(settings_.transparent, value); }
+  void SetTransparent(bool value) { StoreAndNotify(settings_.transparent, value); }
   bool Ctl3D() const { return settings_.ctl3d; }
-  void SetCtl3D(bool value) { Update(settings_.ctl3d, value); }
+  void SetCtl3D(bool value) { StoreAndNotify(settings_.ctl3d, value); }
   bool ParentCtl3D() const { return settings_.parent_ctl3d; }
-  void SetParentCtl3D(bool value) { Update(settings_.parent_ctl3d, value); }
+  void SetParentCtl3D(bool value) { StoreAndNotify(settings_.parent_ctl3d, value); }
   int ButtonWidth() const { return settings_.button_width; }
-  void SetButtonWidth(int value) { Update(settings_.button_width, value); }
+  void SetButtonWidth(int value) { StoreAndNotify(settings_.button_width, value); }
   int LargeChange() const { return settings_.large_change; }
-  void SetLargeChange(int value) { Update(settings_.large_change, value); }
+  void SetLargeChange(int value) { StoreAndNotify(settings_.large_change, value); }
   int SmallChange() const { return settings_.small_change; }
-  void SetSmallChange(int value) { Update(settings_.small_change, value); }
+  void SetSmallChange(int value) { StoreAndNotify(settings_.small_change, value); }
   TColor Color() const { return settings_.color; }
-  void SetColor(TColor value) { Update(settings_.color, value); }
+  void SetColor(TColor value) { StoreAndNotify(settings_.color, value); }
   TColor ThumbColor() const { return settings_.thumb_color; }
-  void SetThumbColor(TColor value) { Update(settings_.thumb_color, value); }
+  void SetThumbColor(TColor value) { StoreAndNotify(settings_.thumb_color, value); }
 
   // These three notify nobody.
   bool AllowMousePos() const { return settings_.allow_mouse_pos; }

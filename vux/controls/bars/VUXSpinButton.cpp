@@ -94,11 +94,11 @@ TVUXSpinButton::TVUXSpinButton() {
 }
 
 void TVUXSpinButton::SetBtns(TVUXSpinButtons value) {
-  if (Change(buttons_, value)) Repaint();
+  if (StoreIfChanged(buttons_, value)) Repaint();
 }
 
 void TVUXSpinButton::SetDown(TVUXSpinButtonState value) {
-  if (Change(down_, value)) Repaint();
+  if (StoreIfChanged(down_, value)) Repaint();
 }
 
 void TVUXSpinButton::Dispatch(TMessage& message) {
@@ -210,7 +210,7 @@ void TVUXSpinButton::TrackMouse(TPoint point, bool is_pressed) {
   for (const TVUXSingleSpinButton part : TVUXSpinButtons::All()) {
     const TVUXButtonPartState under_mouse = is_pressed ? bpsPressed : bpsHot;
     const TVUXButtonPartState while_enabled = part == hit ? under_mouse : bpsNormal;
-    has_changed |= Change(states_[part], Enabled() ? while_enabled : bpsDisabled);
+    has_changed |= StoreIfChanged(states_[part], Enabled() ? while_enabled : bpsDisabled);
   }
   if (has_changed) Repaint();
 }

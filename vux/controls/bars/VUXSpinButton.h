@@ -31,7 +31,7 @@ class TVUXSpinButton : public TVUXGraphicControl {
   void SetBtns(TVUXSpinButtons value);
 
   TVUXExtSpinBtnStyle ExtStyle() const { return ext_style_; }
-  void SetExtStyle(TVUXExtSpinBtnStyle value) { Update(ext_style_, value); }
+  void SetExtStyle(TVUXExtSpinBtnStyle value) { StoreAndNotify(ext_style_, value); }
 
   /// Kept for the owner: neither the look nor the mouse depends on it.
   TVUXSpinButtonState Down() const { return down_; }

@@ -13,7 +13,7 @@ TVUXBaseGraphicControl::TVUXBaseGraphicControl() {
 }
 
 void TVUXBaseGraphicControl::SetTransparent(bool value) {
-  if (!Change(transparent_, value)) return;
+  if (!StoreIfChanged(transparent_, value)) return;
   SetStyleFlag(csOpaque, !value);
   Perform(CM_TRANSPARENTCHANGED);
 }

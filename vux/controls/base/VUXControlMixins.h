@@ -30,8 +30,6 @@ class TVUXLibraryControl : public Root {
   /// A client rectangle in screen coordinates.
   TRect GetScreenRect(const TRect& rect) const { return rect.Moved(this->ClientOrigin()); }
 
-  using Root::Update;
-
  protected:
   template <class Class>
   static void DeclareAbout(TClassBuilder<Class>& type) {
@@ -40,8 +38,8 @@ class TVUXLibraryControl : public Root {
 
   /// The body of an ordinary setter: stores a value that differs from the field's, and then calls GetChange.
   template <class Field, class Value = Field>
-  void Update(Field& field, Value&& value) {
-    if (vux::Change(field, std::forward<Value>(value))) GetChange(nullptr);
+  void StoreAndNotify(Field& field, Value&& value) {
+    if (vux::StoreIfChanged(field, std::forward<Value>(value))) GetChange(nullptr);
   }
 
   /// Points the OnChange of each part at GetChange.
@@ -61,7 +59,7 @@ class TVUXThemed : public Root {
  public:
   bool CtlXP() const { return ctl_xp_; }
   void SetCtlXP(bool value) {
-    if (vux::Change(ctl_xp_, value)) DoThemeChanged();
+    if (vux::StoreIfChanged(ctl_xp_, value)) DoThemeChanged();
   }
 
   /// Whether to paint with visual styles.

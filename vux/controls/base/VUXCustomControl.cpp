@@ -27,13 +27,13 @@ void TVUXCustomControl::Describe(TClassBuilder<Self>& type) {
 TVUXCustomControl::TVUXCustomControl() { SetSize(100, 40); }
 
 void TVUXCustomControl::SetTransparent(bool value) {
-  if (!Change(transparent_, value)) return;
+  if (!StoreIfChanged(transparent_, value)) return;
   SetStyleFlag(csOpaque, !value);
   RecreateWnd();
 }
 
 void TVUXCustomControl::SetFlat(bool value) {
-  if (!Change(flat_, value)) return;
+  if (!StoreIfChanged(flat_, value)) return;
   DoFlatChanged();
   if (!HandleAllocated()) return;
   if (flat_) {
@@ -44,7 +44,7 @@ void TVUXCustomControl::SetFlat(bool value) {
 }
 
 void TVUXCustomControl::SetPassBackFX(bool value) {
-  if (Change(back_fx_pass_, value)) DoForwardBackFX();
+  if (StoreIfChanged(back_fx_pass_, value)) DoForwardBackFX();
 }
 
 void TVUXCustomControl::GetChange(TObject*) {
@@ -163,7 +163,7 @@ void TVUXCustomControl::DoExit() {
 }
 
 void TVUXCustomControl::SetFocusFlag(bool value) {
-  if (Change(focus_flag_, value) && !focus_flag_ && flat_) RestoreBorderBack();
+  if (StoreIfChanged(focus_flag_, value) && !focus_flag_ && flat_) RestoreBorderBack();
 }
 
 // The background

@@ -77,7 +77,7 @@ void TVUXBaseGraphicButton::Dispatch(TMessage& message) {
 // Painting
 
 void TVUXBaseGraphicButton::SetTransparent(bool value) {
-  if (!vux::Change(transparent_, value)) return;
+  if (!vux::StoreIfChanged(transparent_, value)) return;
   SetStyleFlag(csOpaque, !value);
   Invalidate();
 }
@@ -172,16 +172,16 @@ void TVUXBaseGraphicButton::PutState(TVUXButtonState state) {
 // Groups
 
 void TVUXBaseGraphicButton::SetGroupIndex(int value) {
-  if (vux::Change(group_index_, value)) InformOptionSet();
+  if (vux::StoreIfChanged(group_index_, value)) InformOptionSet();
 }
 
 void TVUXBaseGraphicButton::SetAllowAllUp(bool value) {
-  if (vux::Change(allow_all_up_, value)) InformOptionSet();
+  if (vux::StoreIfChanged(allow_all_up_, value)) InformOptionSet();
 }
 
 void TVUXBaseGraphicButton::SetPressed(bool value) {
   if (pressed_ && !allow_all_up_) return;
-  if (!vux::Change(pressed_, value && group_index_ != 0)) return;
+  if (!vux::StoreIfChanged(pressed_, value && group_index_ != 0)) return;
   PutState(RestingState());
   if (pressed_) InformOptionSet();
 }
@@ -206,7 +206,7 @@ void TVUXBaseGraphicButton::CMButtonPressed(const TMessage& message) {
 // The drop-down menu
 
 void TVUXBaseGraphicButton::SetDropDownCombo(bool value) {
-  if (!vux::Change(drop_down_combo_, value)) return;
+  if (!vux::StoreIfChanged(drop_down_combo_, value)) return;
   if (!IsLoading()) SetWidth(Width() + (value ? drop_down_combo_width_ : -drop_down_combo_width_));
   GetChange(nullptr);
 }

@@ -31,9 +31,9 @@ class TVUXBaseGraphicButton : public TVUXButtonCore<TVUXBaseControl> {
 
   /// With AllowMouseOver and EnterColorChange, the colour of the caption while the button is hot or down.
   TColor EnterColor() const { return enter_color_; }
-  void SetEnterColor(TColor value) { Update(enter_color_, value); }
+  void SetEnterColor(TColor value) { StoreAndNotify(enter_color_, value); }
   bool EnterColorChange() const { return enter_color_change_; }
-  void SetEnterColorChange(bool value) { Update(enter_color_change_, value); }
+  void SetEnterColorChange(bool value) { StoreAndNotify(enter_color_change_, value); }
 
   // Groups
 

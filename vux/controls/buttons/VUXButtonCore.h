@@ -34,9 +34,9 @@ class TVUXButtonCore : public Root {
   void SetFontFX(const TVUXFxCaption& value) { font_fx_.Assign(value); }
 
   bool MultiLine() const { return multi_line_; }
-  void SetMultiLine(bool value) { this->Update(multi_line_, value); }
+  void SetMultiLine(bool value) { this->StoreAndNotify(multi_line_, value); }
   bool UseCaption() const { return use_caption_; }
-  void SetUseCaption(bool value) { this->Update(use_caption_, value); }
+  void SetUseCaption(bool value) { this->StoreAndNotify(use_caption_, value); }
 
   /// The caption as far as it is shown.
   std::string GetCaption() const { return use_caption_ ? this->Caption() : std::string(); }
@@ -69,9 +69,9 @@ class TVUXButtonCore : public Root {
 
   /// Whether the menu opens at the right instead of below, and how far along that edge.
   bool DropDownRight() const { return drop_down_right_; }
-  void SetDropDownRight(bool value) { this->Update(drop_down_right_, value); }
+  void SetDropDownRight(bool value) { this->StoreAndNotify(drop_down_right_, value); }
   int DropDownIndent() const { return drop_down_indent_; }
-  void SetDropDownIndent(int value) { this->Update(drop_down_indent_, value); }
+  void SetDropDownIndent(int value) { this->StoreAndNotify(drop_down_indent_, value); }
 
   /// Before the menu opens. The handler may change it, or take it away.
   TNotifyEvent OnDropDown;

@@ -172,7 +172,7 @@ void TVUXButtonCore<Root>::DoRepeatedClick() {
 template <class Root>
 void TVUXButtonCore<Root>::SetDropDownMenu(TPopupMenu* value) {
   if (value != nullptr) value->FreeNotification(this);
-  this->Update(drop_down_menu_, value);
+  this->StoreAndNotify(drop_down_menu_, value);
 }
 
 template <class Root>

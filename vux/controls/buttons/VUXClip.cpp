@@ -3,7 +3,7 @@
 namespace vux {
 
 void TVUXClip::SetCount(std::uint8_t value) {
-  if (!Change(count_, value)) return;
+  if (!StoreIfChanged(count_, value)) return;
   if (value == 0) return Clear();
   if (!bitmap_) bitmap_.emplace();
   if (bitmap_->Width() > 0) cell_width_ = static_cast<std::uint16_t>(bitmap_->Width() / value);

@@ -31,7 +31,7 @@ class TVUXCustom3DButton : public TVUXBaseGraphicButton {
 
   /// Leaves the palette alone.
   bool QuickDraw() const { return quick_draw_; }
-  void SetQuickDraw(bool value) { Update(quick_draw_, value); }
+  void SetQuickDraw(bool value) { StoreAndNotify(quick_draw_, value); }
 
   void GetChange(TObject* /*sender*/) override { Invalidate(); }
   HPALETTE GetPalette() override { return cells_.GetPalette(); }

@@ -30,7 +30,7 @@ void TVUXCustomButton::Describe(TClassBuilder<Self>& type) {
 TVUXCustomButton::TVUXCustomButton() { IncludeStyle({csReplicatable}); }
 
 void TVUXCustomButton::SetExtStyle(TVUXUserButtonStyle value) {
-  if (!vux::Change(ext_style_, value)) return;
+  if (!vux::StoreIfChanged(ext_style_, value)) return;
   glyph_.SetStyle(VUXGlyphStyleOf(value));
   Invalidate();
 }
@@ -117,7 +117,7 @@ void TVUXCustomButton::Dispatch(TMessage& message) {
 // Painting
 
 void TVUXCustomButton::SetButtonStyle(bool is_default) {
-  if (vux::Change(is_default_, is_default)) Refresh();
+  if (vux::StoreIfChanged(is_default_, is_default)) Refresh();
 }
 
 void TVUXCustomButton::CNMeasureItem(TMessage& message) const {
@@ -168,14 +168,14 @@ void TVUXCustomButton::DrawCaptionAndGlyph(TCanvas& canvas, const TRect& rect, U
 void TVUXCustomButton::MouseEnter() {
   const TLifeGuard alive(this);
   if (state_ == bsUp) Base::MouseEnter();
-  if (alive && vux::Change(is_hot_, true)) Invalidate();
+  if (alive && vux::StoreIfChanged(is_hot_, true)) Invalidate();
 }
 
 void TVUXCustomButton::MouseExit() {
   const TLifeGuard alive(this);
   Base::MouseExit();
   if (!alive) return;
-  if (vux::Change(is_hot_, false)) {
+  if (vux::StoreIfChanged(is_hot_, false)) {
     state_ = bsUp;
     Invalidate();
   }

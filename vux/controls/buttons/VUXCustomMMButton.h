@@ -24,7 +24,7 @@ class TVUXCustomMMButton : public TVUXBaseGraphicButton {
   TVUXButtonFaceIndex GetButtonFaceIndex(TVUXButtonState state) const { return faces_[state]; }
   void SetButtonFaceIndex(TVUXButtonState state, TVUXButtonFaceIndex value);
   const TVUXButtonFaceIndices& GetButtonFaceIndices() const { return faces_; }
-  void SetButtonFaceIndices(const TVUXButtonFaceIndices& value) { Update(faces_.entries, value.entries); }
+  void SetButtonFaceIndices(const TVUXButtonFaceIndices& value) { StoreAndNotify(faces_.entries, value.entries); }
 
   /// Whether the state has no picture of its own.
   bool ButtonFaceIMLEmpty(TVUXButtonState state) const;
@@ -33,7 +33,7 @@ class TVUXCustomMMButton : public TVUXBaseGraphicButton {
   void SetTransCol();
 
   TVUXBitmapStyle ButtonFaceStyle() const { return face_style_; }
-  void SetButtonFaceStyle(TVUXBitmapStyle value) { Update(face_style_, value); }
+  void SetButtonFaceStyle(TVUXBitmapStyle value) { StoreAndNotify(face_style_, value); }
 
   /// How far glyph and caption move right and down while the button is down.
   int CaptionDown() const { return caption_down_; }
@@ -41,11 +41,11 @@ class TVUXCustomMMButton : public TVUXBaseGraphicButton {
 
   /// Whether Color shows through the face of a button that is not Transparent.
   bool ForceTransparent() const { return force_transparent_; }
-  void SetForceTransparent(bool value) { Update(force_transparent_, value); }
+  void SetForceTransparent(bool value) { StoreAndNotify(force_transparent_, value); }
 
   /// Leaves the palette alone.
   bool QuickDraw() const { return quick_draw_; }
-  void SetQuickDraw(bool value) { Update(quick_draw_, value); }
+  void SetQuickDraw(bool value) { StoreAndNotify(quick_draw_, value); }
 
   HPALETTE GetPalette() override { return PaletteOf(faces_[State()]); }
   void DefineProperties(TFiler& filer) override;

@@ -97,7 +97,7 @@ void TVUXCustomShapeButton::SetShapeFillImageList(TVUXCustomImageList* value) {
 }
 
 void TVUXCustomShapeButton::SetBtnFaceIndex(int& index, int value) {
-  if (value >= 0 && vux::Change(index, value) && ShapeFillImageList() != nullptr) GetIMLFaceChange(nullptr);
+  if (value >= 0 && vux::StoreIfChanged(index, value) && ShapeFillImageList() != nullptr) GetIMLFaceChange(nullptr);
 }
 
 void TVUXCustomShapeButton::GetIMLFaceChange(TObject* sender) {

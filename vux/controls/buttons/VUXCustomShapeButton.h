@@ -27,13 +27,13 @@ class TVUXCustomShapeButton : public TVUXBaseGraphicButton {
   void SetShape(const TVUXShape& value) { shape_.Assign(value); }
 
   TVUXShapeButtonStyle Style() const { return style_; }
-  void SetStyle(TVUXShapeButtonStyle value) { Update(style_, value); }
+  void SetStyle(TVUXShapeButtonStyle value) { StoreAndNotify(style_, value); }
   TVUXShapeButtonMode Mode() const { return mode_; }
-  void SetMode(TVUXShapeButtonMode value) { Update(mode_, value); }
+  void SetMode(TVUXShapeButtonMode value) { StoreAndNotify(mode_, value); }
 
   /// Only kept; Style decides the bevel.
   bool Bevel3D() const { return bevel_3d_; }
-  void SetBevel3D(bool value) { Update(bevel_3d_, value); }
+  void SetBevel3D(bool value) { StoreAndNotify(bevel_3d_, value); }
 
   TVUXShapeButtonColor& Colors() { return colors_; }
   const TVUXShapeButtonColor& Colors() const { return colors_; }

@@ -14,16 +14,16 @@ class TVUXShapeButtonColor : public TVUXObject {
   void Assign(const TPersistent& source) override;
 
   TColor Disabled() const { return colors_.disabled; }
-  void SetDisabled(TColor value) { Update(colors_.disabled, value); }
+  void SetDisabled(TColor value) { StoreAndNotify(colors_.disabled, value); }
   TColor Down() const { return colors_.down; }
-  void SetDown(TColor value) { Update(colors_.down, value); }
+  void SetDown(TColor value) { StoreAndNotify(colors_.down, value); }
   TColor MouseOver() const { return colors_.mouse_over; }
-  void SetMouseOver(TColor value) { Update(colors_.mouse_over, value); }
+  void SetMouseOver(TColor value) { StoreAndNotify(colors_.mouse_over, value); }
   /// Also while the menu is open.
   TColor OptionSet() const { return colors_.option_set; }
-  void SetOptionSet(TColor value) { Update(colors_.option_set, value); }
+  void SetOptionSet(TColor value) { StoreAndNotify(colors_.option_set, value); }
   TColor Up() const { return colors_.up; }
-  void SetUp(TColor value) { Update(colors_.up, value); }
+  void SetUp(TColor value) { StoreAndNotify(colors_.up, value); }
 
   /// White for the states that no button takes by itself.
   TColor ColorOf(TVUXButtonState state) const;

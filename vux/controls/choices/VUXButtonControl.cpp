@@ -68,7 +68,7 @@ void TVUXButtonControl::SetAutoSize(bool value) {
 }
 
 void TVUXButtonControl::SetGlyphTransparent(bool value) {
-  if (vux::Change(glyph_transparent_, value)) Invalidate();
+  if (vux::StoreIfChanged(glyph_transparent_, value)) Invalidate();
 }
 
 void TVUXButtonControl::GetChange(TObject*) {
@@ -162,7 +162,7 @@ void TVUXButtonControl::CMDialogChar(TMessage& message) {
 }
 
 void TVUXButtonControl::SetPressed(bool value) {
-  if (vux::Change(is_pressed_, value) && HasPressedSet()) DrawGlyph();
+  if (vux::StoreIfChanged(is_pressed_, value) && HasPressedSet()) DrawGlyph();
 }
 
 void TVUXButtonControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {

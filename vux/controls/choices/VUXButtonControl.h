@@ -59,7 +59,7 @@ class TVUXButtonControl : public TVUXCustomPanel {
   bool GlyphTransparent() const { return glyph_transparent_; }
   void SetGlyphTransparent(bool value);
   TColor GlyphTransparentColor() const { return glyph_transparent_color_; }
-  void SetGlyphTransparentColor(TColor value) { Update(glyph_transparent_color_, value); }
+  void SetGlyphTransparentColor(TColor value) { StoreAndNotify(glyph_transparent_color_, value); }
 
   // The focus mark
 
@@ -176,12 +176,12 @@ class TVUXButtonControl : public TVUXCustomPanel {
 
   template <class T>
   void UpdateStandardGlyph(T& field, T value) {
-    if (vux::Change(field, value) && IMLEmpty()) GetChange(nullptr);
+    if (vux::StoreIfChanged(field, value) && IMLEmpty()) GetChange(nullptr);
   }
 
   template <class T>
   void UpdateFocusMark(T& field, T value) {
-    if (vux::Change(field, value) && Focused()) GetChange(nullptr);
+    if (vux::StoreIfChanged(field, value) && Focused()) GetChange(nullptr);
   }
 
   bool IsCheckedStored() const;

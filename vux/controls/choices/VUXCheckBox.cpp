@@ -30,7 +30,7 @@ TVUXButtonControl::TStandardGlyph TVUXCustomCheckBox::StandardGlyph() const {
 }
 
 void TVUXCustomCheckBox::SetState(TCheckBoxState value) {
-  if (!vux::Change(state_, value)) return;
+  if (!vux::StoreIfChanged(state_, value)) return;
   DrawGlyph();
   if (!IsLoading()) OnChange(this);
 }
@@ -43,7 +43,7 @@ void TVUXCustomCheckBox::SetChecked(bool value) {
 }
 
 void TVUXCustomCheckBox::SetGlyphNumber(std::uint8_t value) {
-  if (vux::Change(glyph_number_, std::max<std::uint8_t>(value, 1))) GetIMLChange(nullptr);
+  if (vux::StoreIfChanged(glyph_number_, std::max<std::uint8_t>(value, 1))) GetIMLChange(nullptr);
 }
 
 void TVUXCustomCheckBox::Toggle() {

@@ -63,7 +63,7 @@ int TVUXCustomCheckGroup::SumOfChecks() const {
 
 void TVUXCustomCheckGroup::ButtonChanged(int index) {
   if (ignore_value_) return AnnounceChange(index, false);
-  if (vux::Change(value_, SumOfChecks())) AnnounceChange(index, true);
+  if (vux::StoreIfChanged(value_, SumOfChecks())) AnnounceChange(index, true);
 }
 
 void TVUXCheckGroupButton::Describe(TClassBuilder<Self>&) {}

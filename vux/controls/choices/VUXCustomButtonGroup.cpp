@@ -62,7 +62,7 @@ void TVUXCustomButtonGroup::DefineProperties(TFiler& filer) {
 void TVUXCustomButtonGroup::SetColumns(int value) { UpdateLayout(columns_, std::clamp(value, 1, kMaxColumns)); }
 
 void TVUXCustomButtonGroup::UpdateLayout(int& field, int value) {
-  if (!vux::Change(field, value)) return;
+  if (!vux::StoreIfChanged(field, value)) return;
   if (AutoSize()) AdjustSize();
   ArrangeButtons();
 }

@@ -122,7 +122,7 @@ class TVUXCustomButtonGroup : public TVUXCustomGroupBox {
 
   template <class T>
   void UpdateButtonLook(T& field, T value) {
-    if (vux::Change(field, value)) UpdateButtons();
+    if (vux::StoreIfChanged(field, value)) UpdateButtons();
   }
 
   void BeforeDestruction() override;

@@ -41,7 +41,7 @@ void TVUXRadioButton::UncheckSiblings() {
 }
 
 void TVUXRadioButton::SetChecked(bool value) {
-  if (!vux::Change(checked_, value)) return;
+  if (!vux::StoreIfChanged(checked_, value)) return;
   DrawGlyph();
   if (!checked_) return;
   UncheckSiblings();

@@ -34,7 +34,7 @@ void TVUXCustomRadioGroup::CheckButtons() {
 void TVUXCustomRadioGroup::ButtonChanged(int index) {
   // A button of a read-only group is clicked without being checked.
   const TVUXButtonControl* button = ButtonAt(index);
-  if (button != nullptr && button->Checked() && vux::Change(item_index_, index)) AnnounceChange(index, true);
+  if (button != nullptr && button->Checked() && vux::StoreIfChanged(item_index_, index)) AnnounceChange(index, true);
 }
 
 void TVUXCustomRadioGroup::Dispatch(TMessage& message) {

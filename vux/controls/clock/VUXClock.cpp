@@ -87,11 +87,11 @@ void TVUXClock::SetMode(TVUXClockMode value) {
 void TVUXClock::SetOptions(TVUXClockOptions value) {
   if (!value.ContainsAny({coShowDigital, coShowAnalog})) throw Exception(SOneClockStyle);
   if (Has(coShowAnalog) && !value.Contains(coShowAnalog) && !IsLoading()) digital_pos_x_ = digital_pos_y_ = 0;
-  Update(options_, value);
+  StoreAndNotify(options_, value);
 }
 
 void TVUXClock::SetCustomDateTimeFormat(std::string_view value) {
-  if (Change(custom_format_, value) && use_custom_format_) GetChange(nullptr);
+  if (StoreIfChanged(custom_format_, value) && use_custom_format_) GetChange(nullptr);
 }
 
 void TVUXClock::GetChange(TObject* sender) {

@@ -87,45 +87,45 @@ class TVUXClock : public TVUXGraphicControl {
   const TVUXLED& Digital() const { return digital_; }
   void SetDigital(const TVUXLED& value) { digital_.Assign(value); }
   TColor DigitalColor() const { return digital_color_; }
-  void SetDigitalColor(TColor value) { Update(digital_color_, value); }
+  void SetDigitalColor(TColor value) { StoreAndNotify(digital_color_, value); }
 
   /// Shows nothing but the read-out, and takes its size.
   bool DigitalOnly() const { return digital_only_; }
-  void SetDigitalOnly(bool value) { Update(digital_only_, value); }
+  void SetDigitalOnly(bool value) { StoreAndNotify(digital_only_, value); }
   bool DigitalShowSecs() const { return digital_show_secs_; }
-  void SetDigitalShowSecs(bool value) { Update(digital_show_secs_, value); }
+  void SetDigitalShowSecs(bool value) { StoreAndNotify(digital_show_secs_, value); }
 
   /// Counted from inside the bevel; -1 puts the read-out under the centre.
   int DigitalPosX() const { return digital_pos_x_; }
-  void SetDigitalPosX(int value) { Update(digital_pos_x_, value); }
+  void SetDigitalPosX(int value) { StoreAndNotify(digital_pos_x_, value); }
   int DigitalPosY() const { return digital_pos_y_; }
-  void SetDigitalPosY(int value) { Update(digital_pos_y_, value); }
+  void SetDigitalPosY(int value) { StoreAndNotify(digital_pos_y_, value); }
 
   bool UseCustomDateTime() const { return use_custom_format_; }
-  void SetUseCustomDateTime(bool value) { Update(use_custom_format_, value); }
+  void SetUseCustomDateTime(bool value) { StoreAndNotify(use_custom_format_, value); }
   const std::string& CustomDateTimeFormat() const { return custom_format_; }
   void SetCustomDateTimeFormat(std::string_view value);
 
   // The face
 
   TVUXClockStyle Style() const { return style_; }
-  void SetStyle(TVUXClockStyle value) { Update(style_, value); }
+  void SetStyle(TVUXClockStyle value) { StoreAndNotify(style_, value); }
 
   /// The colours of the csWin95 scale.
   TColor ColorSmallTick() const { return small_tick_color_; }
-  void SetColorSmallTick(TColor value) { Update(small_tick_color_, value); }
+  void SetColorSmallTick(TColor value) { StoreAndNotify(small_tick_color_, value); }
   TColor ColorSmallTickShade() const { return small_tick_shade_; }
-  void SetColorSmallTickShade(TColor value) { Update(small_tick_shade_, value); }
+  void SetColorSmallTickShade(TColor value) { StoreAndNotify(small_tick_shade_, value); }
   TColor ColorBigTick() const { return big_tick_color_; }
-  void SetColorBigTick(TColor value) { Update(big_tick_color_, value); }
+  void SetColorBigTick(TColor value) { StoreAndNotify(big_tick_color_, value); }
   TColor ColorBigTickShade() const { return big_tick_shade_; }
-  void SetColorBigTickShade(TColor value) { Update(big_tick_shade_, value); }
+  void SetColorBigTickShade(TColor value) { StoreAndNotify(big_tick_shade_, value); }
 
   TVUXFillObject& FillObject() { return fill_object_; }
   const TVUXFillObject& FillObject() const { return fill_object_; }
   void SetFillObject(const TVUXFillObject& value) { fill_object_.Assign(value); }
   TVUXClockFill FillMode() const { return fill_mode_; }
-  void SetFillMode(TVUXClockFill value) { Update(fill_mode_, value); }
+  void SetFillMode(TVUXClockFill value) { StoreAndNotify(fill_mode_, value); }
 
   TVUXClockHand& HourHand() { return hour_hand_; }
   const TVUXClockHand& HourHand() const { return hour_hand_; }

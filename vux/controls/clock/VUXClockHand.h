@@ -15,11 +15,11 @@ class TVUXClockHand : public TVUXObject {
   void Assign(const TPersistent& source) override;
 
   TColor Color() const { return color_; }
-  void SetColor(TColor value) { Update(color_, value); }
+  void SetColor(TColor value) { StoreAndNotify(color_, value); }
   bool Visible() const { return visible_; }
-  void SetVisible(bool value) { Update(visible_, value); }
+  void SetVisible(bool value) { StoreAndNotify(visible_, value); }
   std::uint8_t Thickness() const { return thickness_; }
-  void SetThickness(std::uint8_t value) { Update(thickness_, value); }
+  void SetThickness(std::uint8_t value) { StoreAndNotify(thickness_, value); }
 
  private:
   TColor color_;

@@ -16,11 +16,11 @@ TVUXTimeInterval::TVUXTimeInterval() {
 }
 
 void TVUXTimeInterval::SetEnabled(bool value) {
-  if (vux::Change(enabled_, value)) Restart(length_);
+  if (vux::StoreIfChanged(enabled_, value)) Restart(length_);
 }
 
 void TVUXTimeInterval::SetEndtime(TDateTime value) {
-  if (!vux::Change(end_time_, value)) return;
+  if (!vux::StoreIfChanged(end_time_, value)) return;
   const TDateTime left = value - Now();
   if (!(left > 0)) return SetMinute(1);
   length_ = DecodeTime(left);
@@ -29,7 +29,7 @@ void TVUXTimeInterval::SetEndtime(TDateTime value) {
 
 void TVUXTimeInterval::SetTime(int TTimeParts::*part, int value) {
   TTimeParts length = length_;
-  if (vux::Change(length.*part, value)) Restart(length);
+  if (vux::StoreIfChanged(length.*part, value)) Restart(length);
 }
 
 void TVUXTimeInterval::Restart(const TTimeParts& length) {

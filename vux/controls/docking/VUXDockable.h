@@ -47,7 +47,7 @@ class TVUXDockable : public Root {
   /// Whether the control follows in turn when this one is moved or resized.
   bool ReflectOwnChanges() const { return reflect_own_changes_; }
   void SetReflectOwnChanges(bool value) {
-    if (vux::Change(reflect_own_changes_, value)) AdjustToButton();
+    if (vux::StoreIfChanged(reflect_own_changes_, value)) AdjustToButton();
   }
 
   void DefineProperties(TFiler& filer) override {
@@ -106,7 +106,7 @@ class TVUXDockable : public Root {
  private:
   template <class T>
   void UpdatePlacement(T& field, T value) {
-    if (vux::Change(field, value)) AdjustToControl();
+    if (vux::StoreIfChanged(field, value)) AdjustToControl();
   }
 
   void StoreControl(TWinControl* control) {
@@ -158,7 +158,7 @@ void TVUXDockable<Root, kDefaults>::SetControl(TWinControl* value) {
 
 template <std::derived_from<TControl> Root, TVUXDockSettings kDefaults>
 void TVUXDockable<Root, kDefaults>::SetDocked(bool value) {
-  if (!vux::Change(docked_, value)) return;
+  if (!vux::StoreIfChanged(docked_, value)) return;
   if (docked_) {
     DockControl();
   } else {

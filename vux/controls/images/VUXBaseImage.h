@@ -14,11 +14,11 @@ class TVUXBaseImage : public TVUXGraphicControl {
  public:
   /// Draws without selecting the picture's palette.
   bool QuickDraw() const { return quick_draw_; }
-  void SetQuickDraw(bool value) { Update(quick_draw_, value); }
+  void SetQuickDraw(bool value) { StoreAndNotify(quick_draw_, value); }
 
   /// With sbAutosize the control takes the picture's size whenever it paints.
   TVUXBitmapStyle Style() const { return style_; }
-  void SetStyle(TVUXBitmapStyle value) { Update(style_, value); }
+  void SetStyle(TVUXBitmapStyle value) { StoreAndNotify(style_, value); }
 
   /// Adds the flags that lay the picture as Style asks. Without a bevel dsfClip is then toggled.
   void AddStyleFlags(TVUXDrawFlags& flags) const;

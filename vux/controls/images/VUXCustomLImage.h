@@ -11,11 +11,11 @@ class TVUXCustomLImage : public TVUXBaseImage {
  public:
   /// Leaves out the pixels of the image's transparent colour.
   bool ForceTransparent() const { return force_transparent_; }
-  void SetForceTransparent(bool value) { Update(force_transparent_, value); }
+  void SetForceTransparent(bool value) { StoreAndNotify(force_transparent_, value); }
 
   /// Joins the image and the parent's background off screen, so that moving the control does not flicker.
   bool SilentMove() const { return silent_move_; }
-  void SetSilentMove(bool value) { Update(silent_move_, value); }
+  void SetSilentMove(bool value) { StoreAndNotify(silent_move_, value); }
 
   HPALETTE GetPalette() override;
 

@@ -43,7 +43,7 @@ void TVUXBaseLabel::SetAutoSize(bool value) {
 
 // The ampersand takes room where it shows, so the size follows too.
 void TVUXBaseLabel::SetShowAccelChar(bool value) {
-  if (Change(show_accel_char_, value)) GetChange(nullptr);
+  if (StoreIfChanged(show_accel_char_, value)) GetChange(nullptr);
 }
 
 void TVUXBaseLabel::SetFocusControl(TWinControl* value) { focus_control_ = value; }
@@ -85,7 +85,7 @@ void TVUXBaseLabel::Dispatch(TMessage& message) {
 // Twinkling
 
 void TVUXBaseLabel::SetTwinkle(bool value) {
-  if (!Change(twinkle_, value)) return;
+  if (!StoreIfChanged(twinkle_, value)) return;
   if (twinkle_) {
     TVUXApplication& application = VUXApplication();
     twinkle_timer_ =

@@ -21,11 +21,11 @@ class TVUXBaseLabel : public TVUXBaseGraphicControl {
   ~TVUXBaseLabel() override;
 
   TVUXAlignment Alignment() const { return alignment_; }
-  void SetAlignment(TVUXAlignment value) { Update(alignment_, value); }
+  void SetAlignment(TVUXAlignment value) { StoreAndNotify(alignment_, value); }
   bool MultiLine() const { return multi_line_; }
-  void SetMultiLine(bool value) { Update(multi_line_, value); }
+  void SetMultiLine(bool value) { StoreAndNotify(multi_line_, value); }
   TVUXLabelOptions Options() const { return options_; }
-  void SetOptions(TVUXLabelOptions value) { Update(options_, value); }
+  void SetOptions(TVUXLabelOptions value) { StoreAndNotify(options_, value); }
   UINT GetOptionsFlag() const { return VUXLabelOptionFlags(options_); }
   void SetAutoSize(bool value) override;
 

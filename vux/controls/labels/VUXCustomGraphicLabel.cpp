@@ -45,11 +45,11 @@ void TVUXCustomGraphicLabel::Assign(const TPersistent& source) {
 }
 
 void TVUXCustomGraphicLabel::SetPerspectiveDepth(int value) {
-  if (Change(figure_.PerspectiveDepth, value) && Attributes().Contains(taPerspective)) GetChange(nullptr);
+  if (StoreIfChanged(figure_.PerspectiveDepth, value) && Attributes().Contains(taPerspective)) GetChange(nullptr);
 }
 
 void TVUXCustomGraphicLabel::SetToggle(TVUXToggle value) {
-  if (Change(figure_.Toggle, value) && Attributes().Contains(taToggled)) GetChange(nullptr);
+  if (StoreIfChanged(figure_.Toggle, value) && Attributes().Contains(taToggled)) GetChange(nullptr);
 }
 
 void TVUXCustomGraphicLabel::SetAutoSize(bool value) {

@@ -21,15 +21,15 @@ class TVUXCustomGraphicLabel : public TVUXGraphicControl {
   // The figure; see TVUXTextTransform.
 
   TVUXTransLabelTypes Transform() const { return figure_.Transform; }
-  void SetTransform(TVUXTransLabelTypes value) { Update(figure_.Transform, value); }
+  void SetTransform(TVUXTransLabelTypes value) { StoreAndNotify(figure_.Transform, value); }
   TVUXTransLabelAttr Attributes() const { return figure_.Attributes; }
-  void SetAttributes(TVUXTransLabelAttr value) { Update(figure_.Attributes, value); }
+  void SetAttributes(TVUXTransLabelAttr value) { StoreAndNotify(figure_.Attributes, value); }
   int Factor() const { return figure_.Factor; }
-  void SetFactor(int value) { Update(figure_.Factor, value); }
+  void SetFactor(int value) { StoreAndNotify(figure_.Factor, value); }
   bool InvertCaption() const { return figure_.InvertCaption; }
-  void SetInvertCaption(bool value) { Update(figure_.InvertCaption, value); }
+  void SetInvertCaption(bool value) { StoreAndNotify(figure_.InvertCaption, value); }
   TVUXPerspective Perspective() const { return figure_.Perspective; }
-  void SetPerspective(TVUXPerspective value) { Update(figure_.Perspective, value); }
+  void SetPerspective(TVUXPerspective value) { StoreAndNotify(figure_.Perspective, value); }
 
   // Each of these two repaints only with the attribute that makes it show.
   int PerspectiveDepth() const { return figure_.PerspectiveDepth; }
@@ -49,7 +49,7 @@ class TVUXCustomGraphicLabel : public TVUXGraphicControl {
   /// With a fill it stands for "no letter here", so it must differ from the font's colour. It also lies behind a
   /// hatched brush.
   TColor BrushBackColor() const { return brush_back_color_; }
-  void SetBrushBackColor(TColor value) { Update(brush_back_color_, value); }
+  void SetBrushBackColor(TColor value) { StoreAndNotify(brush_back_color_, value); }
 
   virtual std::string GetLabelText() const { return Caption(); }
 

@@ -19,7 +19,7 @@ class TVUXCustomLabelFill : public TVUXCustomLabel {
 
   /// Stands for "no letter here", so it must differ from the font's colour. It also lies behind a hatched brush.
   TColor BrushBackColor() const { return brush_back_color_; }
-  void SetBrushBackColor(TColor value) { Update(brush_back_color_, value); }
+  void SetBrushBackColor(TColor value) { StoreAndNotify(brush_back_color_, value); }
 
  protected:
   void GetIMLChange(TObject* sender) override;

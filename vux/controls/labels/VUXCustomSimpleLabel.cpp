@@ -45,7 +45,7 @@ void TVUXCustomSimpleLabel::PaintLabel() {
 // The link
 
 void TVUXCustomSimpleLabel::SetJumpMode(TVUXJumpModes value) {
-  if (!Change(jump_mode_, value) || (IsLoading() && !IsLink())) return;
+  if (!StoreIfChanged(jump_mode_, value) || (IsLoading() && !IsLink())) return;
   if (!IsDesigning()) SetCursor(IsLink() ? crHandPoint : crDefault);
   if (IsLink()) return ResetCounter();
   Font().SetColor(clBlack);
@@ -53,11 +53,11 @@ void TVUXCustomSimpleLabel::SetJumpMode(TVUXJumpModes value) {
 }
 
 void TVUXCustomSimpleLabel::SetInActiveColor(TColor value) {
-  if (Change(inactive_color_, value) && use_as_jump_) Font().SetColor(value);
+  if (StoreIfChanged(inactive_color_, value) && use_as_jump_) Font().SetColor(value);
 }
 
 void TVUXCustomSimpleLabel::SetJumpUnderLine(bool value) {
-  if (Change(jump_underline_, value) && use_as_jump_) Font().SetStyle(Font().Style() + TFontStyle::fsUnderline);
+  if (StoreIfChanged(jump_underline_, value) && use_as_jump_) Font().SetStyle(Font().Style() + TFontStyle::fsUnderline);
 }
 
 void TVUXCustomSimpleLabel::ResetCounter() {

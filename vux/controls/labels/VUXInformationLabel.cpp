@@ -69,17 +69,17 @@ void TVUXInformationLabel::AfterConstruction() {
 }
 
 void TVUXInformationLabel::SetInfo(TVUXInfoType value) {
-  if (!Change(info_, value)) return;
+  if (!StoreIfChanged(info_, value)) return;
   UpdateTimer();
   GetChange(nullptr);
 }
 
 void TVUXInformationLabel::SetNumberFormat(std::string_view value) {
-  if (Change(number_format_, value) && kNumericItems.Contains(info_)) GetChange(nullptr);
+  if (StoreIfChanged(number_format_, value) && kNumericItems.Contains(info_)) GetChange(nullptr);
 }
 
 void TVUXInformationLabel::SetDateTimeFormat(std::string_view value) {
-  if (Change(date_time_format_, value) && info_ == itCurrentDateTime) GetChange(nullptr);
+  if (StoreIfChanged(date_time_format_, value) && info_ == itCurrentDateTime) GetChange(nullptr);
 }
 
 /// The timer is held even while it is not needed, so that only the constructor can fail for want of one.
@@ -90,7 +90,7 @@ void TVUXInformationLabel::UpdateTimer() {
 }
 
 void TVUXInformationLabel::GetTimer(TObject* sender) {
-  if (Change(last_value_, Value())) GetChange(sender);
+  if (StoreIfChanged(last_value_, Value())) GetChange(sender);
 }
 
 std::string TVUXInformationLabel::ReturnCaption() const {

@@ -28,19 +28,19 @@ class TVUXInformationLabel : public TVUXBeveled<TVUXBaseLabel> {
 
   /// Whether the item's own name stands in place of Caption.
   bool UseStandardCaption() const { return use_standard_caption_; }
-  void SetStandartCaption(bool value) { Update(use_standard_caption_, value); }
+  void SetStandartCaption(bool value) { StoreAndNotify(use_standard_caption_, value); }
 
   /// The tabs between caption and value. A negative number counts as that much less than 256.
   std::int8_t InsertTabs() const { return insert_tabs_; }
-  void SetTabs(std::int8_t value) { Update(insert_tabs_, value); }
+  void SetTabs(std::int8_t value) { StoreAndNotify(insert_tabs_, value); }
 
   /// After how many of the tabs a colon stands; -1 for none.
   std::int8_t InsertColon() const { return insert_colon_; }
-  void SetDB(std::int8_t value) { Update(insert_colon_, value); }
+  void SetDB(std::int8_t value) { StoreAndNotify(insert_colon_, value); }
 
   /// A number is divided by this, and then goes through ApplyNumberFormat.
   int DividerValue() const { return divider_; }
-  void SetDevide(int value) { Update(divider_, value); }
+  void SetDevide(int value) { StoreAndNotify(divider_, value); }
   const std::string& NumberFormat() const { return number_format_; }
   void SetNumberFormat(std::string_view value);
   const std::string& DateTimeFormat() const { return date_time_format_; }

@@ -19,11 +19,11 @@ TVUXLEDCustomLabel::TVUXLEDCustomLabel() {
 }
 
 void TVUXLEDCustomLabel::SetValue(int value) {
-  if (Change(value_, value) && style_ == TVUXLEDStyle::lsInteger) InvalidateControl();
+  if (StoreIfChanged(value_, value) && style_ == TVUXLEDStyle::lsInteger) InvalidateControl();
 }
 
 void TVUXLEDCustomLabel::SetDigits(std::uint8_t value) {
-  if (value != 0) Update(digits_, value);
+  if (value != 0) StoreAndNotify(digits_, value);
 }
 
 void TVUXLEDCustomLabel::SetAutoSize(bool value) {

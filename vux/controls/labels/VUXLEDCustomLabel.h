@@ -21,7 +21,7 @@ class TVUXLEDCustomLabel : public TVUXGraphicControl {
   void SetLED(const TVUXLED& value) { led_.Assign(value); }
 
   TVUXLEDStyle Style() const { return style_; }
-  void SetStyle(TVUXLEDStyle value) { Update(style_, value); }
+  void SetStyle(TVUXLEDStyle value) { StoreAndNotify(style_, value); }
   int Value() const { return value_; }
   void SetValue(int value);
 

@@ -79,14 +79,14 @@ void TVUXBaseMeter::DefineProperties(TFiler& filer) {
 // The position. While loading the setters only store, since the four values arrive one by one.
 
 void TVUXBaseMeter::SetPosition(TVUXPercent value) {
-  if (!Change(position_, std::clamp(value, 0, kFull)) || IsLoading()) return;
+  if (!StoreIfChanged(position_, std::clamp(value, 0, kFull)) || IsLoading()) return;
   Synchronize(true);
   Draw();
 }
 
 void TVUXBaseMeter::SetUserValue(int value) {
   if (!IsLoading() && !IsInRange(value)) return;
-  if (!Change(user_value_, value) || IsLoading()) return;
+  if (!StoreIfChanged(user_value_, value) || IsLoading()) return;
   Synchronize(false);
   Draw();
 }

@@ -50,16 +50,16 @@ class TVUXBaseMeter : public TVUXGraphicControl {
 
   /// mdVertical grows downwards.
   TVUXMeterDirection Direction() const { return direction_; }
-  void SetDirection(TVUXMeterDirection value) { Update(direction_, value); }
+  void SetDirection(TVUXMeterDirection value) { StoreAndNotify(direction_, value); }
 
   TVUXMeterTextOptions OptionsText() const { return options_text_; }
-  void SetOptionsText(TVUXMeterTextOptions value) { Update(options_text_, value); }
+  void SetOptionsText(TVUXMeterTextOptions value) { StoreAndNotify(options_text_, value); }
   TAlignment Alignment() const { return alignment_; }
-  void SetAlignment(TAlignment value) { Update(alignment_, value); }
+  void SetAlignment(TAlignment value) { StoreAndNotify(alignment_, value); }
 
   /// Writes the caption in the font's colour, rather than in one that contrasts with what lies under each part of it.
   bool UseFontColor() const { return use_font_color_; }
-  void SetUseFontColor(bool value) { Update(use_font_color_, value); }
+  void SetUseFontColor(bool value) { StoreAndNotify(use_font_color_, value); }
 
   TVUX3DCaption& Font3D() { return font_3d_; }
   const TVUX3DCaption& Font3D() const { return font_3d_; }

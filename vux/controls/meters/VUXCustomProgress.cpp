@@ -29,11 +29,11 @@ void TVUXCustomProgress::SetStyle(TVUXProgressStyle value) {
 }
 
 void TVUXCustomProgress::SetBarColor(TColor value) {
-  if (Change(bar_color_, value) && style_ == pgBar) InvalidateControl();
+  if (StoreIfChanged(bar_color_, value) && style_ == pgBar) InvalidateControl();
 }
 
 void TVUXCustomProgress::SetBar3D(TVUXBorderStyle value) {
-  if (Change(bar_3d_, value) && style_ == pgBar) InvalidateControl();
+  if (StoreIfChanged(bar_3d_, value) && style_ == pgBar) InvalidateControl();
 }
 
 bool TVUXCustomProgress::HasSegments() const { return IsOneOf(style_, pgSmallBar, pgSmallBarColor); }

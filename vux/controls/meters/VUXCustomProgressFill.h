@@ -14,11 +14,11 @@ class TVUXCustomProgressFill : public TVUXBaseMeter {
 
   /// The frame round the bar.
   TVUXBorderStyle Bar3D() const { return bar_3d_; }
-  void SetBar3D(TVUXBorderStyle value) { Update(bar_3d_, value); }
+  void SetBar3D(TVUXBorderStyle value) { StoreAndNotify(bar_3d_, value); }
 
   /// Of what the fill leaves free in the bar.
   TColor BrushBackColor() const { return brush_back_color_; }
-  void SetBrushBackColor(TColor value) { Update(brush_back_color_, value); }
+  void SetBrushBackColor(TColor value) { StoreAndNotify(brush_back_color_, value); }
 
   TVUXFillObject& FillObject() { return fill_object_; }
   const TVUXFillObject& FillObject() const { return fill_object_; }

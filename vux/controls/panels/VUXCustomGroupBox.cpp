@@ -92,11 +92,11 @@ TVUXCustomGroupBox::TVUXCustomGroupBox() {
 }
 
 void TVUXCustomGroupBox::SetAlignment(TVUXGroupCaptionAlign value) {
-  if (Change(alignment_, value)) GetChange(&caption_font_3d_);
+  if (StoreIfChanged(alignment_, value)) GetChange(&caption_font_3d_);
 }
 
 void TVUXCustomGroupBox::SetCaptionParentFont(bool value) {
-  if (Change(caption_parent_font_, value) && Parent() != nullptr) Perform(CM_PARENTFONTCHANGED);
+  if (StoreIfChanged(caption_parent_font_, value) && Parent() != nullptr) Perform(CM_PARENTFONTCHANGED);
 }
 
 void TVUXCustomGroupBox::GetChange(TObject* sender) {

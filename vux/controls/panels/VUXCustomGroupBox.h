@@ -23,10 +23,10 @@ class TVUXCustomGroupBox : public TVUXCustomParentPanel {
 
   /// How far a caption at either end of its side stays from the corner.
   int CaptionOffset() const { return caption_offset_; }
-  void SetCaptionOffset(int value) { Update(caption_offset_, value); }
+  void SetCaptionOffset(int value) { StoreAndNotify(caption_offset_, value); }
 
   bool ShowAccelChar() const { return show_accel_char_; }
-  void SetShowAccelChar(bool value) { Update(show_accel_char_, value); }
+  void SetShowAccelChar(bool value) { StoreAndNotify(show_accel_char_, value); }
 
   TFont& CaptionFont() { return caption_font_; }
   const TFont& CaptionFont() const { return caption_font_; }

@@ -20,11 +20,11 @@ TVUXCustomPanelFill::TVUXCustomPanelFill() {
 }
 
 void TVUXCustomPanelFill::SetAlignment(TVUXAlignment value) {
-  if (Change(alignment_, value)) GetChange(&Font());
+  if (StoreIfChanged(alignment_, value)) GetChange(&Font());
 }
 
 void TVUXCustomPanelFill::SetTransparentBorder(bool value) {
-  if (Change(transparent_border_, value)) Invalidate();
+  if (StoreIfChanged(transparent_border_, value)) Invalidate();
 }
 
 HPALETTE TVUXCustomPanelFill::GetPalette() { return fill_object_.GetPalette(); }

@@ -41,11 +41,11 @@ TVUXCustomScrollBox::TVUXCustomScrollBox() {
 
 void TVUXCustomScrollBox::SetTransparent(bool value) {
   // Never csOpaque: erasing is all the background that an opaque box has.
-  if (Change(transparent_, value)) RecreateWnd();
+  if (StoreIfChanged(transparent_, value)) RecreateWnd();
 }
 
 void TVUXCustomScrollBox::SetDelta(std::uint8_t value) {
-  if (value != 0 && Change(delta_, value)) scroll_count_ = 0;
+  if (value != 0 && StoreIfChanged(delta_, value)) scroll_count_ = 0;
 }
 
 void TVUXCustomScrollBox::GetChange(TObject* sender) {
@@ -198,7 +198,7 @@ void TVUXCustomScrollBox::WMPaint(TMessage& message) {
     const TControlStateScope painting(*this, csCustomPaint);
     Base::Dispatch(message);
   }
-  if (alive && Change(has_painted_, true) && save_resources_) DestroyHandleForInvisibleControls();
+  if (alive && StoreIfChanged(has_painted_, true) && save_resources_) DestroyHandleForInvisibleControls();
 }
 
 void TVUXCustomScrollBox::PaintWindow(HDC dc) {
@@ -267,7 +267,7 @@ void TVUXCustomScrollBox::RepaintAfterScrolling() {
 // The children's windows
 
 void TVUXCustomScrollBox::SetSaveResources(bool value) {
-  if (Change(save_resources_, value) || value) RefreshChildWindows(!value);
+  if (StoreIfChanged(save_resources_, value) || value) RefreshChildWindows(!value);
 }
 
 void TVUXCustomScrollBox::DestroyHandleForInvisibleControls() { RefreshChildWindows(false); }

@@ -17,14 +17,14 @@ class TVUXStaticText : public TVUXCustomPanelFill {
   void SetFocusControl(TWinControl* value) { focus_control_ = value; }
 
   bool ShowAccelChar() const { return show_accel_char_; }
-  void SetShowAccelChar(bool value) { Update(show_accel_char_, value); }
+  void SetShowAccelChar(bool value) { StoreAndNotify(show_accel_char_, value); }
 
   /// Honours the caption's line breaks. Long lines are not wrapped.
   bool MultiLine() const { return multi_line_; }
-  void SetMultiLine(bool value) { Update(multi_line_, value); }
+  void SetMultiLine(bool value) { StoreAndNotify(multi_line_, value); }
 
   TVUXLabelOptions Options() const { return options_; }
-  void SetOptions(TVUXLabelOptions value) { Update(options_, value); }
+  void SetOptions(TVUXLabelOptions value) { StoreAndNotify(options_, value); }
 
   void SetParent(TWinControl* parent) override;
   void SetAutoSize(bool value) override;

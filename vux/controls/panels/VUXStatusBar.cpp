@@ -92,15 +92,15 @@ TVUXStatusBar::TVUXStatusBar() {
 
 void TVUXStatusBar::SetOldStyle(bool value) {
   if (value && !old_style_ && IsDesigning() && !IsLoading()) ShowMessage(kOldStyleNotice);
-  Update(old_style_, value);
+  StoreAndNotify(old_style_, value);
 }
 
 void TVUXStatusBar::SetSizeGrip(bool value) {
-  if (Change(size_grip_, value)) RecreateWnd();  // which also lays out and paints
+  if (StoreIfChanged(size_grip_, value)) RecreateWnd();  // which also lays out and paints
 }
 
 void TVUXStatusBar::SetControlGap(int value) {
-  if (!Change(control_gap_, value)) return;
+  if (!StoreIfChanged(control_gap_, value)) return;
   GetChange(nullptr);
   NotifyControls(CM_VUXCONTROLGAPCHANGED);
 }

@@ -28,16 +28,16 @@ class TVUXStatusBar : public TVUXCustomStatusBar {
 
   /// The last panel reaches to the right end.
   bool AutoSizeLastPanel() const { return auto_size_last_panel_; }
-  void SetAutoSizeLastPanel(bool value) { Update(auto_size_last_panel_, value); }
+  void SetAutoSizeLastPanel(bool value) { StoreAndNotify(auto_size_last_panel_, value); }
 
   bool SimplePanel() const { return simple_panel_; }
-  void SetSimplePanel(bool value) { Update(simple_panel_, value); }
+  void SetSimplePanel(bool value) { StoreAndNotify(simple_panel_, value); }
 
   // The text of the simple mode, its place and its effect.
   const std::string& SimpleText() const { return simple_text_; }
-  void SetSimpleText(std::string_view value) { Update(simple_text_, value); }
+  void SetSimpleText(std::string_view value) { StoreAndNotify(simple_text_, value); }
   TVUXAlignment Alignment() const { return alignment_; }
-  void SetAlignment(TVUXAlignment value) { Update(alignment_, value); }
+  void SetAlignment(TVUXAlignment value) { StoreAndNotify(alignment_, value); }
   TVUX3DCaption& Font3D() { return font_3d_; }
   const TVUX3DCaption& Font3D() const { return font_3d_; }
   void SetFont3D(const TVUX3DCaption& value) { font_3d_.Assign(value); }

@@ -71,19 +71,19 @@ void TVUXStatusPanel::DefineProperties(TFiler& filer) {
 }
 
 void TVUXStatusPanel::SetText(std::string_view value) {
-  if (Change(text_, value)) Changed(false);
+  if (StoreIfChanged(text_, value)) Changed(false);
 }
 
 void TVUXStatusPanel::SetAlignment(TVUXAlignment value) {
-  if (Change(alignment_, value)) Changed(false);
+  if (StoreIfChanged(alignment_, value)) Changed(false);
 }
 
 void TVUXStatusPanel::SetSize(int value) {
-  if (Change(size_, value)) Changed(true);
+  if (StoreIfChanged(size_, value)) Changed(true);
 }
 
 void TVUXStatusPanel::SetLeft(int value) {
-  if (Change(left_, value)) Changed(true);
+  if (StoreIfChanged(left_, value)) Changed(true);
 }
 
 void TVUXStatusPanel::AssignPart(TPersistent& part, const TPersistent& value) {

@@ -37,7 +37,7 @@ void TVUXBaseShape::Describe(TClassBuilder<Self>& type) {
   type.Publish(kImageProperties);
 }
 
-void TVUXBaseShape::SetRoundPercent(TVUXPercent value) { Update(round_percent_, std::clamp(value, 0, 100)); }
+void TVUXBaseShape::SetRoundPercent(TVUXPercent value) { StoreAndNotify(round_percent_, std::clamp(value, 0, 100)); }
 
 bool TVUXBaseShape::IsFillMode() const { return IsOneOf(mode_, scmShapeFill, scmTeethFill); }
 

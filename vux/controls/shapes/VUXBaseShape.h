@@ -21,13 +21,13 @@ class TVUXBaseShape : public TVUXBaseGraphicControl {
   TVUXBaseShape() { ForwardChangesOf(bevel_, brush_, caption_, shadow_, teeth_, shape_fill_); }
 
   TVUXShapeControlMode Mode() const { return mode_; }
-  void SetMode(TVUXShapeControlMode value) { Update(mode_, value); }
+  void SetMode(TVUXShapeControlMode value) { StoreAndNotify(mode_, value); }
   TVUXShapeType Shape() const { return shape_; }
-  void SetShape(TVUXShapeType value) { Update(shape_, value); }
+  void SetShape(TVUXShapeType value) { StoreAndNotify(shape_, value); }
 
   /// Whether the shape is drawn in a centred square.
   bool Square() const { return square_; }
-  void SetSquare(bool value) { Update(square_, value); }
+  void SetSquare(bool value) { StoreAndNotify(square_, value); }
 
   /// The radius of round corners, in per cent of the shorter side.
   TVUXPercent RoundPercent() const { return round_percent_; }
@@ -35,11 +35,11 @@ class TVUXBaseShape : public TVUXBaseGraphicControl {
 
   /// Of the gaps in a hatch.
   TColor BrushBackColor() const { return brush_back_color_; }
-  void SetBrushBackColor(TColor value) { Update(brush_back_color_, value); }
+  void SetBrushBackColor(TColor value) { StoreAndNotify(brush_back_color_, value); }
 
   /// In the fill modes, makes the caption part of the fill, so that the outline cuts it.
   bool CaptionClip() const { return caption_clip_; }
-  void SetCaptionClip(bool value) { Update(caption_clip_, value); }
+  void SetCaptionClip(bool value) { StoreAndNotify(caption_clip_, value); }
 
   TVUXSimpleBevel& Bevel() { return bevel_; }
   const TVUXSimpleBevel& Bevel() const { return bevel_; }

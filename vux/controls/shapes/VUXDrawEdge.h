@@ -19,21 +19,21 @@ class TVUXDrawEdge : public TVUXControl {
   TVUXDrawEdge();
 
   TVUXDrawEdgeStyle Style() const { return style_; }
-  void SetStyle(TVUXDrawEdgeStyle value) { Update(style_, value); }
+  void SetStyle(TVUXDrawEdgeStyle value) { StoreAndNotify(style_, value); }
   TVUXEdgeStyle EdgeStyle() const { return edge_style_; }
-  void SetEdgeStyle(TVUXEdgeStyle value) { Update(edge_style_, value); }
+  void SetEdgeStyle(TVUXEdgeStyle value) { StoreAndNotify(edge_style_, value); }
   TVUXFrameSides FrameSides() const { return frame_sides_; }
-  void SetFrameSides(TVUXFrameSides value) { Update(frame_sides_, value); }
+  void SetFrameSides(TVUXFrameSides value) { StoreAndNotify(frame_sides_, value); }
   TVUXDiagonalStyle DiagonalStyle() const { return diagonal_style_; }
-  void SetDiagonalStyle(TVUXDiagonalStyle value) { Update(diagonal_style_, value); }
+  void SetDiagonalStyle(TVUXDiagonalStyle value) { StoreAndNotify(diagonal_style_, value); }
   TVUXBorderStyle StandardStyle() const { return standard_style_; }
-  void SetStandardStyle(TVUXBorderStyle value) { Update(standard_style_, value); }
+  void SetStandardStyle(TVUXBorderStyle value) { StoreAndNotify(standard_style_, value); }
 
   /// Fills the inside with the button colour.
   bool Filled() const { return filled_; }
-  void SetFilled(bool value) { Update(filled_, value); }
+  void SetFilled(bool value) { StoreAndNotify(filled_, value); }
   bool Soft() const { return soft_; }
-  void SetSoft(bool value) { Update(soft_, value); }
+  void SetSoft(bool value) { StoreAndNotify(soft_, value); }
 
  protected:
   void Paint() override;

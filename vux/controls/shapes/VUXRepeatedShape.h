@@ -13,24 +13,24 @@ class TVUXRepeatedShape : public TVUXBaseShape {
 
   /// Whether the size of a cell follows from the counts, or the number of cells from their size.
   bool SetPerCount() const { return per_count_; }
-  void SetSetPerCount(bool value) { Update(per_count_, value); }
+  void SetSetPerCount(bool value) { StoreAndNotify(per_count_, value); }
 
   /// The size of a cell. With SetPerCount, painting sets it.
   int ShapeWidth() const { return across_.size; }
-  void SetShapeWidth(int value) { Update(across_.size, value); }
+  void SetShapeWidth(int value) { StoreAndNotify(across_.size, value); }
   int ShapeHeight() const { return down_.size; }
-  void SetShapeHeight(int value) { Update(down_.size, value); }
+  void SetShapeHeight(int value) { StoreAndNotify(down_.size, value); }
 
   /// The gaps between the columns and between the rows.
   int HorOffset() const { return across_.gap; }
-  void SetHorOffset(int value) { Update(across_.gap, value); }
+  void SetHorOffset(int value) { StoreAndNotify(across_.gap, value); }
   int VerOffset() const { return down_.gap; }
-  void SetVerOffset(int value) { Update(down_.gap, value); }
+  void SetVerOffset(int value) { StoreAndNotify(down_.gap, value); }
 
   int HorCount() const { return across_.count; }
-  void SetHorCount(int value) { Update(across_.count, value); }
+  void SetHorCount(int value) { StoreAndNotify(across_.count, value); }
   int VerCount() const { return down_.count; }
-  void SetVerCount(int value) { Update(down_.count, value); }
+  void SetVerCount(int value) { StoreAndNotify(down_.count, value); }
 
   HPALETTE GetPalette() override { return ShapeFill().GetPalette(); }
   void PaintToCanvas(TCanvas& canvas) override;

@@ -14,10 +14,10 @@ class TVUXShadowFill : public TVUXGraphicControl {
  public:
   /// White, which would darken nothing, is stored as black.
   TColor ShadowColor() const { return shadow_color_; }
-  void SetShadowColor(TColor value) { Update(shadow_color_, value == clWhite ? clBlack : value); }
+  void SetShadowColor(TColor value) { StoreAndNotify(shadow_color_, value == clWhite ? clBlack : value); }
 
   TVUXShadowFillStyle Style() const { return style_; }
-  void SetStyle(TVUXShadowFillStyle value) { Update(style_, value); }
+  void SetStyle(TVUXShadowFillStyle value) { StoreAndNotify(style_, value); }
 
  protected:
   bool GetEmpty() const override { return BevelExt() == 0 && style_ == TVUXShadowFillStyle::sfNone; }

@@ -45,7 +45,7 @@ TVUXTechnicalLine::TVUXTechnicalLine() {
 }
 
 void TVUXTechnicalLine::SetLineType(TVUXTechnicalLineTypes value) {
-  if (!Change(line_type_, value)) return;
+  if (!StoreIfChanged(line_type_, value)) return;
   if (arrowed_) {
     start_sign_ = VUXTurnedSign(start_sign_, value, true);
     end_sign_ = VUXTurnedSign(end_sign_, value, false);
@@ -54,15 +54,15 @@ void TVUXTechnicalLine::SetLineType(TVUXTechnicalLineTypes value) {
 }
 
 void TVUXTechnicalLine::SetLineStartSign(TVUXLineEndings value) {
-  if (Change(start_sign_, value) && IsOneOf(sign_places_, spStart, spBoth)) Invalidate();
+  if (StoreIfChanged(start_sign_, value) && IsOneOf(sign_places_, spStart, spBoth)) Invalidate();
 }
 
 void TVUXTechnicalLine::SetLineEndingsign(TVUXLineEndings value) {
-  if (Change(end_sign_, value) && IsOneOf(sign_places_, spEnd, spBoth)) Invalidate();
+  if (StoreIfChanged(end_sign_, value) && IsOneOf(sign_places_, spEnd, spBoth)) Invalidate();
 }
 
 void TVUXTechnicalLine::SetShapeOnly(bool value) {
-  if (Change(shape_only_, value)) hit_region_ = {};
+  if (StoreIfChanged(shape_only_, value)) hit_region_ = {};
 }
 
 // Painting

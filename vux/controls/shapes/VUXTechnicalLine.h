@@ -17,7 +17,7 @@ class TVUXTechnicalLine : public TVUXGraphicControl {
 
   /// Whether a change of LineType turns the arrow signs with it.
   bool Arrowed() const { return arrowed_; }
-  void SetArrowed(bool value) { Update(arrowed_, value); }
+  void SetArrowed(bool value) { StoreAndNotify(arrowed_, value); }
 
   /// The pen of the line and the signs.
   TPen& LineSettings() { return line_settings_; }
@@ -29,20 +29,20 @@ class TVUXTechnicalLine : public TVUXGraphicControl {
   TVUXLineEndings LineEndingsign() const { return end_sign_; }
   void SetLineEndingsign(TVUXLineEndings value);
   TVUXSignPlaces SignPlaces() const { return sign_places_; }
-  void SetSignPlaces(TVUXSignPlaces value) { Update(sign_places_, value); }
+  void SetSignPlaces(TVUXSignPlaces value) { StoreAndNotify(sign_places_, value); }
   int SignSize() const { return sign_size_; }
-  void SetSignSize(int value) { Update(sign_size_, value); }
+  void SetSignSize(int value) { StoreAndNotify(sign_size_, value); }
 
   /// Of closed signs; clNone leaves them hollow.
   TColor FillColor() const { return fill_color_; }
-  void SetFillColor(TColor value) { Update(fill_color_, value); }
+  void SetFillColor(TColor value) { StoreAndNotify(fill_color_, value); }
 
   bool ShadowVisible() const { return shadow_visible_; }
-  void SetShadowVisible(bool value) { Update(shadow_visible_, value); }
+  void SetShadowVisible(bool value) { StoreAndNotify(shadow_visible_, value); }
   TColor ShadowColor() const { return shadow_color_; }
-  void SetShadowColor(TColor value) { Update(shadow_color_, value); }
+  void SetShadowColor(TColor value) { StoreAndNotify(shadow_color_, value); }
   int ShadowDepth() const { return shadow_depth_; }
-  void SetShadowDepth(int value) { Update(shadow_depth_, value); }
+  void SetShadowDepth(int value) { StoreAndNotify(shadow_depth_, value); }
 
   /// From the next paint on, the left button counts only on the figure.
   bool ShapeOnly() const { return shape_only_; }

@@ -15,28 +15,28 @@ class TVUX3DCaption : public TVUXObject {
   std::string GetSetStr() const override;
 
   TVUXThreeDStyle Style() const { return effect_.style; }
-  void SetStyle(TVUXThreeDStyle value) { Update(effect_.style, value); }
+  void SetStyle(TVUXThreeDStyle value) { StoreAndNotify(effect_.style, value); }
   TVUXDisabledStyle DisabledStyle() const { return effect_.disabled_style; }
-  void SetDisabledStyle(TVUXDisabledStyle value) { Update(effect_.disabled_style, value); }
+  void SetDisabledStyle(TVUXDisabledStyle value) { StoreAndNotify(effect_.disabled_style, value); }
 
   TColor LightColor() const { return effect_.light_color; }
-  void SetLightColor(TColor value) { Update(effect_.light_color, value); }
+  void SetLightColor(TColor value) { StoreAndNotify(effect_.light_color, value); }
   std::uint8_t LightDepth() const { return effect_.light_depth; }
-  void SetLightDepth(std::uint8_t value) { Update(effect_.light_depth, value); }
+  void SetLightDepth(std::uint8_t value) { StoreAndNotify(effect_.light_depth, value); }
 
   TColor ShadowColor() const { return effect_.shadow_color; }
-  void SetShadowColor(TColor value) { Update(effect_.shadow_color, value); }
+  void SetShadowColor(TColor value) { StoreAndNotify(effect_.shadow_color, value); }
   /// Also the pen width of an outline and the length of an extrusion.
   std::uint8_t ShadowDepth() const { return effect_.shadow_depth; }
-  void SetShadowDepth(std::uint8_t value) { Update(effect_.shadow_depth, value); }
+  void SetShadowDepth(std::uint8_t value) { StoreAndNotify(effect_.shadow_depth, value); }
 
   /// Where an extrusion points.
   TVUXThreeDOrientation Orientation() const { return effect_.orientation; }
-  void SetOrientation(TVUXThreeDOrientation value) { Update(effect_.orientation, value); }
+  void SetOrientation(TVUXThreeDOrientation value) { StoreAndNotify(effect_.orientation, value); }
 
   /// Extra pixels between the characters.
   int Tracing() const { return effect_.tracing; }
-  void SetTracing(int value) { Update(effect_.tracing, value); }
+  void SetTracing(int value) { StoreAndNotify(effect_.tracing, value); }
 
   /// How much wider and higher the effect makes a text.
   int EffectExtent() const;

@@ -22,7 +22,7 @@ class TVUXAlphaObject : public TVUXObject {
 
   /// The weight of the picture: 1 leaves it as it is, 0 gives the fill alone.
   float Strength() const { return strength_; }
-  void SetStrength(float value) { Update(strength_, value); }
+  void SetStrength(float value) { StoreAndNotify(strength_, value); }
 
   /// These three setters fetch the picture and notify even for an unchanged value.
   TVUXCustomImageList* ImageList() const { return image_link_.List(); }

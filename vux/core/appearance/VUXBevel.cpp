@@ -62,7 +62,7 @@ std::string TVUXBevel::GetSetStr() const {
 
 void TVUXBevel::SetMode(TVUXBevelMode value) {
   NoteComingMode(value);
-  Update(look_.mode, value);
+  StoreAndNotify(look_.mode, value);
 }
 
 void TVUXBevel::NoteComingMode(TVUXBevelMode mode) {
@@ -73,16 +73,16 @@ void TVUXBevel::SetLineStyle(TVUXBevelStyle& line, TVUXBevelStyle& other_line, T
   if (line == value) return;
   if (line == bvShadow) other_line = bvNone;
   if (value == bvShadow) other_line = bvShadow;
-  Update(line, value);
+  StoreAndNotify(line, value);
 }
 
-void TVUXBevel::SetWidthInner(TVUXBevelWidth value) { Update(look_.width_inner, VUXClampToByte(value)); }
-void TVUXBevel::SetWidthOuter(TVUXBevelWidth value) { Update(look_.width_outer, VUXClampToByte(value)); }
-void TVUXBevel::SetBorderWidth(TVUXBorderWidth value) { Update(look_.middle_band, VUXClampToByte(value)); }
-void TVUXBevel::SetBorderInnerWidth(TVUXBorderWidth value) { Update(look_.inner_band, VUXClampToByte(value)); }
+void TVUXBevel::SetWidthInner(TVUXBevelWidth value) { StoreAndNotify(look_.width_inner, VUXClampToByte(value)); }
+void TVUXBevel::SetWidthOuter(TVUXBevelWidth value) { StoreAndNotify(look_.width_outer, VUXClampToByte(value)); }
+void TVUXBevel::SetBorderWidth(TVUXBorderWidth value) { StoreAndNotify(look_.middle_band, VUXClampToByte(value)); }
+void TVUXBevel::SetBorderInnerWidth(TVUXBorderWidth value) { StoreAndNotify(look_.inner_band, VUXClampToByte(value)); }
 
 void TVUXBevel::SetStandardStyle(TVUXBorderStyle value) {
-  if (vux::Change(look_.standard_style, value) && Mode() == bmStandard) Change();
+  if (vux::StoreIfChanged(look_.standard_style, value) && Mode() == bmStandard) Change();
 }
 
 void TVUXBevel::SetWindowBorder(bool value) {

@@ -28,7 +28,7 @@ class TVUXBevel : public TVUXObject {
   void SetBorderInnerWidth(TVUXBorderWidth value);
   /// The colour of the plain bands, and of the corners that a shadow leaves free.
   TColor BorderColor() const { return look_.border_color; }
-  void SetBorderColor(TColor value) { Update(look_.border_color, value); }
+  void SetBorderColor(TColor value) { StoreAndNotify(look_.border_color, value); }
 
   // bmCustom: an outer line, a plain band and an inner line; or a frame with a drop shadow
 
@@ -51,9 +51,9 @@ class TVUXBevel : public TVUXObject {
 
   /// With bvShadow, the colour of the frame.
   TColor LightColor() const { return look_.light_color; }
-  void SetLightColor(TColor value) { Update(look_.light_color, value); }
+  void SetLightColor(TColor value) { StoreAndNotify(look_.light_color, value); }
   TColor ShadowColor() const { return look_.shadow_color; }
-  void SetShadowColor(TColor value) { Update(look_.shadow_color, value); }
+  void SetShadowColor(TColor value) { StoreAndNotify(look_.shadow_color, value); }
 
   // bmStandard
 
@@ -64,9 +64,9 @@ class TVUXBevel : public TVUXObject {
   // bmEdge
 
   TVUXEdgeStyle EdgeStyle() const { return look_.edge_style; }
-  void SetEdgeStyle(TVUXEdgeStyle value) { Update(look_.edge_style, value); }
+  void SetEdgeStyle(TVUXEdgeStyle value) { StoreAndNotify(look_.edge_style, value); }
   TVUXFrameSides BorderSides() const { return look_.sides; }
-  void SetBorderSides(TVUXFrameSides value) { Update(look_.sides, value); }
+  void SetBorderSides(TVUXFrameSides value) { StoreAndNotify(look_.sides, value); }
 
   // bmWindows
 

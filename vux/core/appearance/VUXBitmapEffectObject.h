@@ -29,19 +29,19 @@ class TVUXBitmapEffectObject : public TVUXObject {
 
   /// Turns the picture upside down.
   bool FlipVertical() const { return effects_.flip_vertical; }
-  void SetFlipVertical(bool value) { Update(effects_.flip_vertical, value); }
+  void SetFlipVertical(bool value) { StoreAndNotify(effects_.flip_vertical, value); }
   /// Mirrors left and right.
   bool FlipHorizontal() const { return effects_.flip_horizontal; }
-  void SetFlipHorizontal(bool value) { Update(effects_.flip_horizontal, value); }
+  void SetFlipHorizontal(bool value) { StoreAndNotify(effects_.flip_horizontal, value); }
   bool GrayScale() const { return effects_.gray_scale; }
-  void SetGrayScale(bool value) { Update(effects_.gray_scale, value); }
+  void SetGrayScale(bool value) { StoreAndNotify(effects_.gray_scale, value); }
   bool Invert() const { return effects_.invert; }
-  void SetInvert(bool value) { Update(effects_.invert, value); }
+  void SetInvert(bool value) { StoreAndNotify(effects_.invert, value); }
   TVUXBrightness Brightness() const { return effects_.brightness; }
-  void SetBrightness(TVUXBrightness value) { Update(effects_.brightness, value); }
+  void SetBrightness(TVUXBrightness value) { StoreAndNotify(effects_.brightness, value); }
   /// Not saved with a form.
   bool Monochrome() const { return monochrome_; }
-  void SetMonochrome(bool value) { Update(monochrome_, value); }
+  void SetMonochrome(bool value) { StoreAndNotify(monochrome_, value); }
 
   /// Whether the last result is kept, and drawn in place of any picture until a setting changes or the owner calls
   /// DestroyBuffer.

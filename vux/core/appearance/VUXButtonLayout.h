@@ -16,19 +16,19 @@ class TVUXButtonLayout : public TVUXGlyphTextLayout {
   void Assign(const TPersistent& source) override;
 
   bool Arrow() const { return arrow_.shown; }
-  void SetArrow(bool value) { Update(arrow_.shown, value); }
+  void SetArrow(bool value) { StoreAndNotify(arrow_.shown, value); }
   TColor ArrowColor() const { return arrow_.color; }
-  void SetArrowColor(TColor value) { Update(arrow_.color, value); }
+  void SetArrowColor(TColor value) { StoreAndNotify(arrow_.color, value); }
 
   /// The pixels between the arrow and what it stands beside.
   int ArrowIndent() const { return arrow_.indent; }
-  void SetArrowIndent(int value) { Update(arrow_.indent, value); }
+  void SetArrowIndent(int value) { StoreAndNotify(arrow_.indent, value); }
   TVUXArrowPosition ArrowPosition() const { return arrow_.position; }
-  void SetArrowPosition(TVUXArrowPosition value) { Update(arrow_.position, value); }
+  void SetArrowPosition(TVUXArrowPosition value) { StoreAndNotify(arrow_.position, value); }
 
   /// The arrow's height; its width is one less than twice that.
   std::uint8_t ArrowSize() const { return arrow_.size; }
-  void SetArrowSize(std::uint8_t value) { Update(arrow_.size, value); }
+  void SetArrowSize(std::uint8_t value) { StoreAndNotify(arrow_.size, value); }
 
  private:
   struct TArrow {

@@ -26,11 +26,11 @@ class TVUXCaption : public TVUXObject {
   std::string GetSetStr() const override { return "{" + caption_ + "}"; }
 
   TVUXAlignment Alignment() const { return alignment_; }
-  void SetAlignment(TVUXAlignment value) { Update(alignment_, value); }
+  void SetAlignment(TVUXAlignment value) { StoreAndNotify(alignment_, value); }
   const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string_view value) { Update(caption_, value); }
+  void SetCaption(std::string_view value) { StoreAndNotify(caption_, value); }
   bool MultiLine() const { return multi_line_; }
-  void SetMultiLine(bool value) { Update(multi_line_, value); }
+  void SetMultiLine(bool value) { StoreAndNotify(multi_line_, value); }
 
   TFont& Font() { return font_; }
   const TFont& Font() const { return font_; }

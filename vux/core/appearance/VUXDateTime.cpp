@@ -51,7 +51,7 @@ void TVUXDateTime::SetDatePart(int TDateParts::*part, int value) {
   const bool loading = TLoadingScope::IsOpen();
   TDateParts date = DecodeDate(value_);
   if (loading) date.Day = waiting_day_.value_or(date.Day);
-  if (!vux::Change(date.*part, value)) return;
+  if (!vux::StoreIfChanged(date.*part, value)) return;
 
   const int wanted_day = date.Day;
   if (loading && MayYetExist(date, part)) date.Day = std::min(date.Day, DaysInMonth(date.Year, date.Month));
@@ -63,7 +63,7 @@ void TVUXDateTime::SetDatePart(int TDateParts::*part, int value) {
 
 void TVUXDateTime::SetTimePart(int TTimeParts::*part, int value) {
   TTimeParts time = DecodeTime(value_);
-  if (!vux::Change(time.*part, value)) return;
+  if (!vux::StoreIfChanged(time.*part, value)) return;
   SetDateTime(ComposeDateTime(value_, EncodeTime(time.Hour, time.Minute, time.Second, time.MSec)));
 }
 

@@ -48,15 +48,15 @@ void TVUXFillObject::Assign(const TPersistent& source) {
 }
 
 void TVUXFillObject::SetAlignment(TVUXAlignment value) {
-  if (vux::Change(alignment_, value)) PlacementChanged();
+  if (vux::StoreIfChanged(alignment_, value)) PlacementChanged();
 }
 
 void TVUXFillObject::SetOffsetX(int value) {
-  if (vux::Change(offset_x_, value)) PlacementChanged();
+  if (vux::StoreIfChanged(offset_x_, value)) PlacementChanged();
 }
 
 void TVUXFillObject::SetOffsetY(int value) {
-  if (vux::Change(offset_y_, value)) PlacementChanged();
+  if (vux::StoreIfChanged(offset_y_, value)) PlacementChanged();
 }
 
 void TVUXFillObject::PlacementChanged() {

@@ -26,7 +26,7 @@ class TVUXFillObject : public TVUXShapeFill {
   void SetBrush(const TBrush& value) { brush_.Assign(value); }
 
   TVUXFillOptions Options() const { return options_; }
-  void SetOptions(TVUXFillOptions value) { Update(options_, value); }
+  void SetOptions(TVUXFillOptions value) { StoreAndNotify(options_, value); }
 
   /// Where a picture lies with tmNone. The setters notify only while there is such a picture style.
   TVUXAlignment Alignment() const { return alignment_; }

@@ -19,9 +19,9 @@ class TVUXFxCaption : public TVUX3DCaption {
 
   /// Where the text starts in its rectangle. Measuring the text sets both.
   std::uint16_t PosX() const { return pos_x_; }
-  void SetPosX(std::uint16_t value) { Update(pos_x_, value); }
+  void SetPosX(std::uint16_t value) { StoreAndNotify(pos_x_, value); }
   std::uint16_t PosY() const { return pos_y_; }
-  void SetPosY(std::uint16_t value) { Update(pos_y_, value); }
+  void SetPosY(std::uint16_t value) { StoreAndNotify(pos_y_, value); }
 
   /// Sets both without a notification.
   void SetPosXY(std::uint16_t x, std::uint16_t y);

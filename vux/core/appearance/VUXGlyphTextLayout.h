@@ -16,20 +16,20 @@ class TVUXGlyphTextLayout : public TVUXObject {
 
   /// Where the block of glyph and text sits.
   TVUXAlignment Alignment() const { return placement_.alignment; }
-  void SetAlignment(TVUXAlignment value) { Update(placement_.alignment, value); }
+  void SetAlignment(TVUXAlignment value) { StoreAndNotify(placement_.alignment, value); }
 
   /// The side of the glyph on which the text stands.
   TVUXTextArrange AlignText2Glyph() const { return placement_.text_side; }
-  void SetAlignText2Glyph(TVUXTextArrange value) { Update(placement_.text_side, value); }
+  void SetAlignText2Glyph(TVUXTextArrange value) { StoreAndNotify(placement_.text_side, value); }
 
   int OffsetX() const { return placement_.offset_x; }
-  void SetOffsetX(int value) { Update(placement_.offset_x, value); }
+  void SetOffsetX(int value) { StoreAndNotify(placement_.offset_x, value); }
   int OffsetY() const { return placement_.offset_y; }
-  void SetOffsetY(int value) { Update(placement_.offset_y, value); }
+  void SetOffsetY(int value) { StoreAndNotify(placement_.offset_y, value); }
 
   /// The pixels between glyph and text.
   int Spacing() const { return placement_.spacing; }
-  void SetSpacing(int value) { Update(placement_.spacing, value); }
+  void SetSpacing(int value) { StoreAndNotify(placement_.spacing, value); }
 
  protected:
   explicit TVUXGlyphTextLayout(TVUXAlignment alignment) : placement_{.alignment = alignment} {}

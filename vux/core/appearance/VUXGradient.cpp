@@ -37,7 +37,7 @@ void TVUXGradient::Change() {
   Base::Change();
 }
 
-void TVUXGradient::SetColorCount(int value) { Update(color_count_, std::clamp(value, 0, UINT8_MAX)); }
+void TVUXGradient::SetColorCount(int value) { StoreAndNotify(color_count_, std::clamp(value, 0, UINT8_MAX)); }
 
 std::string TVUXGradient::GetSetStr() const {
   static constexpr const char* kStyleWords[kEnumCount<TVUXGradientStyle>] = {

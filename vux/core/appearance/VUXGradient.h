@@ -27,19 +27,19 @@ class TVUXGradient : public TVUXObject {
   void DefineProperties(TFiler& filer) override;
 
   TColor Color() const { return color_; }
-  void SetColor(TColor value) { Update(color_, value); }
+  void SetColor(TColor value) { StoreAndNotify(color_, value); }
   TColor EndColor() const { return end_color_; }
-  void SetEndColor(TColor value) { Update(end_color_, value); }
+  void SetEndColor(TColor value) { StoreAndNotify(end_color_, value); }
   int ColorCount() const { return color_count_; }
   void SetColorCount(int value);
   TVUXGradientStyle Style() const { return style_; }
-  void SetStyle(TVUXGradientStyle value) { Update(style_, value); }
+  void SetStyle(TVUXGradientStyle value) { StoreAndNotify(style_, value); }
   bool PaletteRealize() const { return palette_realize_; }
-  void SetPaletteRealize(bool value) { Update(palette_realize_, value); }
+  void SetPaletteRealize(bool value) { StoreAndNotify(palette_realize_, value); }
 
   /// Whether it runs from Color to EndColor rather than through ColorList.
   bool TwoColors() const { return two_colors_; }
-  void SetTwoColors(bool value) { Update(two_colors_, value); }
+  void SetTwoColors(bool value) { StoreAndNotify(two_colors_, value); }
 
   const std::vector<TColor>& ColorList() const { return color_list_; }
   /// Neither notifies nor rebuilds the steps; call Change for that.

@@ -18,24 +18,24 @@ class TVUXLED : public TVUXObject {
   void Assign(const TPersistent& source) override;
 
   TColor ActiveColor() const { return look_.active_color; }
-  void SetActiveColor(TColor value) { Update(look_.active_color, value); }
+  void SetActiveColor(TColor value) { StoreAndNotify(look_.active_color, value); }
   /// Unlit segments are a dither of this colour and BackColor.
   TColor InActiveColor() const { return look_.inactive_color; }
-  void SetInActiveColor(TColor value) { Update(look_.inactive_color, value); }
+  void SetInActiveColor(TColor value) { StoreAndNotify(look_.inactive_color, value); }
   TColor BackColor() const { return look_.back_color; }
-  void SetBackColor(TColor value) { Update(look_.back_color, value); }
+  void SetBackColor(TColor value) { StoreAndNotify(look_.back_color, value); }
 
   /// The lengths of the horizontal and the vertical segments, and the thickness of all.
   std::uint8_t Horzsize() const { return look_.horzsize; }
-  void SetHorzsize(std::uint8_t value) { Update(look_.horzsize, value); }
+  void SetHorzsize(std::uint8_t value) { StoreAndNotify(look_.horzsize, value); }
   std::uint8_t Vertsize() const { return look_.vertsize; }
-  void SetVertsize(std::uint8_t value) { Update(look_.vertsize, value); }
+  void SetVertsize(std::uint8_t value) { StoreAndNotify(look_.vertsize, value); }
   std::uint8_t Thickness() const { return look_.thickness; }
-  void SetThickness(std::uint8_t value) { Update(look_.thickness, value); }
+  void SetThickness(std::uint8_t value) { StoreAndNotify(look_.thickness, value); }
 
   /// Whether a disabled display is dark.
   bool DisabledDigits() const { return disabled_digits_; }
-  void SetDisabledDigits(bool value) { Update(disabled_digits_, value); }
+  void SetDisabledDigits(bool value) { StoreAndNotify(disabled_digits_, value); }
 
   /// The size of one cell.
   int GetWidth() const { return Horzsize() + 5 * Thickness(); }

@@ -27,6 +27,6 @@ std::string TVUXShadow::GetSetStr() const {
   return opening + std::to_string(depth_) + "}";
 }
 
-void TVUXShadow::SetDepth(TVUXShadowDepth value) { Update(depth_, VUXClampToByte(value)); }
+void TVUXShadow::SetDepth(TVUXShadowDepth value) { StoreAndNotify(depth_, VUXClampToByte(value)); }
 
 }  // namespace vux

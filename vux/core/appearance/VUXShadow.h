@@ -16,13 +16,13 @@ class TVUXShadow : public TVUXObject {
   std::string GetSetStr() const override;
 
   TColor Color() const { return color_; }
-  void SetColor(TColor value) { Update(color_, value); }
+  void SetColor(TColor value) { StoreAndNotify(color_, value); }
   TVUXShadowDepth Depth() const { return depth_; }
   void SetDepth(TVUXShadowDepth value);
 
   /// hssTracing paints it through a dither pattern.
   TVUXShadowStyle Style() const { return style_; }
-  void SetStyle(TVUXShadowStyle value) { Update(style_, value); }
+  void SetStyle(TVUXShadowStyle value) { StoreAndNotify(style_, value); }
 
  private:
   TColor color_ = clBtnShadow;

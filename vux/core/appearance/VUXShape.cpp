@@ -26,6 +26,6 @@ void TVUXShape::Assign(const TPersistent& source) {
   EndUpdate(true);
 }
 
-void TVUXShape::SetRoundPercent(TVUXPercent value) { Update(round_percent_, VUXClampToByte(value)); }
+void TVUXShape::SetRoundPercent(TVUXPercent value) { StoreAndNotify(round_percent_, VUXClampToByte(value)); }
 
 }  // namespace vux

@@ -30,7 +30,7 @@ class TVUXShape : public TVUXObject {
   void SetShadow(const TVUXShadow& value) { shadow_.Assign(value); }
 
   TVUXShapeType Shape() const { return shape_; }
-  void SetShape(TVUXShapeType value) { Update(shape_, value); }
+  void SetShape(TVUXShapeType value) { StoreAndNotify(shape_, value); }
 
   /// The radius of round corners, in per cent of the shorter side.
   TVUXPercent RoundPercent() const { return round_percent_; }
@@ -38,7 +38,7 @@ class TVUXShape : public TVUXObject {
 
   /// Whether the shape is drawn in a centred square.
   bool Square() const { return square_; }
-  void SetSquare(bool value) { Update(square_, value); }
+  void SetSquare(bool value) { StoreAndNotify(square_, value); }
 
  private:
   TVUXSimpleBevel bevel_;

@@ -16,11 +16,11 @@ class TVUXShapeFill : public TVUXObject {
   std::string GetSetStr() const override;
 
   TVUXFillStyle Style() const { return style_; }
-  void SetStyle(TVUXFillStyle value) { Update(style_, value); }
+  void SetStyle(TVUXFillStyle value) { StoreAndNotify(style_, value); }
 
   /// How the picture of sfBitmap and sfBitmapList is laid.
   TVUXTileMode TileMode() const { return tile_mode_; }
-  void SetTileMode(TVUXTileMode value) { Update(tile_mode_, value); }
+  void SetTileMode(TVUXTileMode value) { StoreAndNotify(tile_mode_, value); }
 
   /// The picture of sfBitmap and the pattern of sfBrushBitmap.
   TBitmap& Bitmap() { return bitmap_; }

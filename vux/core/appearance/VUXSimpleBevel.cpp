@@ -24,6 +24,6 @@ std::string TVUXSimpleBevel::GetSetStr() const {
   return kSummaries[Style()];
 }
 
-void TVUXSimpleBevel::SetWidth(TVUXBevelWidth value) { Update(edge_.width, VUXClampToByte(value)); }
+void TVUXSimpleBevel::SetWidth(TVUXBevelWidth value) { StoreAndNotify(edge_.width, VUXClampToByte(value)); }
 
 }  // namespace vux

@@ -18,17 +18,17 @@ class TVUXSimpleBevel : public TVUXObject {
   std::string GetSetStr() const override;
 
   TVUXSimpleBevelStyle Style() const { return edge_.style; }
-  void SetStyle(TVUXSimpleBevelStyle value) { Update(edge_.style, value); }
+  void SetStyle(TVUXSimpleBevelStyle value) { StoreAndNotify(edge_.style, value); }
   TVUXBevelWidth Width() const { return edge_.width; }
   void SetWidth(TVUXBevelWidth value);
 
   /// The colour of sbNormal; the other styles use the next two.
   TColor Color() const { return edge_.color; }
-  void SetColor(TColor value) { Update(edge_.color, value); }
+  void SetColor(TColor value) { StoreAndNotify(edge_.color, value); }
   TColor LightColor() const { return edge_.light_color; }
-  void SetLightColor(TColor value) { Update(edge_.light_color, value); }
+  void SetLightColor(TColor value) { StoreAndNotify(edge_.light_color, value); }
   TColor ShadowColor() const { return edge_.shadow_color; }
-  void SetShadowColor(TColor value) { Update(edge_.shadow_color, value); }
+  void SetShadowColor(TColor value) { StoreAndNotify(edge_.shadow_color, value); }
 
  private:
   struct TEdge {

@@ -14,17 +14,17 @@ class TVUXSmallBar : public TVUXObject {
   void Assign(const TPersistent& source) override;
 
   bool AutoSize() const { return segments_.auto_size; }
-  void SetAutoSize(bool value) { Update(segments_.auto_size, value); }
+  void SetAutoSize(bool value) { StoreAndNotify(segments_.auto_size, value); }
   TColor BarColor() const { return segments_.color; }
-  void SetBarColor(TColor value) { Update(segments_.color, value); }
+  void SetBarColor(TColor value) { StoreAndNotify(segments_.color, value); }
   std::uint8_t BarCount() const { return segments_.count; }
-  void SetBarCount(std::uint8_t value) { Update(segments_.count, value); }
+  void SetBarCount(std::uint8_t value) { StoreAndNotify(segments_.count, value); }
 
   /// The gap between the segments of a horizontal and of a vertical bar.
   std::uint8_t HSpace() const { return segments_.h_space; }
-  void SetHSpace(std::uint8_t value) { Update(segments_.h_space, value); }
+  void SetHSpace(std::uint8_t value) { StoreAndNotify(segments_.h_space, value); }
   std::uint8_t VSpace() const { return segments_.v_space; }
-  void SetVSpace(std::uint8_t value) { Update(segments_.v_space, value); }
+  void SetVSpace(std::uint8_t value) { StoreAndNotify(segments_.v_space, value); }
 
   /// The length of one segment in a bar of that size; 0 if there are none.
   int GetBarExtend(TVUXMeterDirection direction, int width, int height) const;

@@ -20,7 +20,7 @@ void TVUXTeeth::Assign(const TPersistent& source) {
   Change();
 }
 
-void TVUXTeeth::SetCount(TVUXTeethCount value) { Update(zigzag_.count, VUXClampToByte(value)); }
+void TVUXTeeth::SetCount(TVUXTeethCount value) { StoreAndNotify(zigzag_.count, VUXClampToByte(value)); }
 
 void TVUXTeeth::StoreSize(TSize size) {
   zigzag_.width = size.cx;

@@ -22,21 +22,21 @@ class TVUXTeeth : public TVUXObject {
 
   /// The side that carries the teeth.
   TVUXDirection Direction() const { return zigzag_.direction; }
-  void SetDirection(TVUXDirection value) { Update(zigzag_.direction, value); }
+  void SetDirection(TVUXDirection value) { StoreAndNotify(zigzag_.direction, value); }
 
   /// The phase of the zigzag: whether it starts on the outer edge or on the inner line.
   bool Offset() const { return zigzag_.offset; }
-  void SetOffset(bool value) { Update(zigzag_.offset, value); }
+  void SetOffset(bool value) { StoreAndNotify(zigzag_.offset, value); }
 
   /// Whether the size along the side follows from Count, rather than the number of teeth from the size.
   bool SetPerCount() const { return zigzag_.per_count; }
-  void SetSetPerCount(bool value) { Update(zigzag_.per_count, value); }
+  void SetSetPerCount(bool value) { StoreAndNotify(zigzag_.per_count, value); }
 
   /// The size of a tooth: along the toothed side half the zigzag's period, across it the depth.
   int Width() const { return zigzag_.width; }
-  void SetWidth(int value) { Update(zigzag_.width, value); }
+  void SetWidth(int value) { StoreAndNotify(zigzag_.width, value); }
   int Height() const { return zigzag_.height; }
-  void SetHeight(int value) { Update(zigzag_.height, value); }
+  void SetHeight(int value) { StoreAndNotify(zigzag_.height, value); }
 
   /// Sets both without a notification, for the painter that has worked them out.
   void StoreSize(TSize size);

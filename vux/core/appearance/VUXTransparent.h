@@ -15,9 +15,9 @@ class TVUXTransparent : public TVUXObject {
 
   /// The colour that is left out.
   TColor Color() const { return color_; }
-  void SetColor(TColor value) { Update(color_, value); }
+  void SetColor(TColor value) { StoreAndNotify(color_, value); }
   TVUXTransparentMode Mode() const { return mode_; }
-  void SetMode(TVUXTransparentMode value) { Update(mode_, value); }
+  void SetMode(TVUXTransparentMode value) { StoreAndNotify(mode_, value); }
 
   /// Whether the background behind the control has to be restored.
   bool GetTransparent() const;

@@ -89,14 +89,14 @@ std::string TVUXApplication::GetDefaultRegPath() const {
 }
 
 void TVUXApplication::SetEditMode(TVUXEditModes value) {
-  if (Change(edit_mode_, value)) OnEditModeChange(this);
+  if (StoreIfChanged(edit_mode_, value)) OnEditModeChange(this);
 }
 
 // Bitmaps
 
 TBitmap& TVUXApplication::GetBrushBitmap(TColor color) {
   if (!brush_bitmap_) brush_bitmap_ = std::make_unique<TBitmap>(kPatternSize, kPatternSize);
-  if (Change(brush_color_, color)) PaintOddPixels(*brush_bitmap_, color);
+  if (StoreIfChanged(brush_color_, color)) PaintOddPixels(*brush_bitmap_, color);
   return *brush_bitmap_;
 }
 

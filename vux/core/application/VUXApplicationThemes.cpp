@@ -38,7 +38,7 @@ void TVUXApplication::SetXPThemeSupport(bool value) {
 }
 
 void TVUXApplication::SetXPVUXOnly(bool value) {
-  if (!Change(xp_vux_only_, value) || !value || use_xp_themes_ || !XPThemesAvailable) return;
+  if (!StoreIfChanged(xp_vux_only_, value) || !value || use_xp_themes_ || !XPThemesAvailable) return;
   AllowVisualStyles(true);
   DoThemeChange();
 }

@@ -70,7 +70,7 @@ void TVUXLog::SetLogName(std::string_view value) {
 }
 
 void TVUXLog::SetLogPrefix(TVUXPathPrefix value) {
-  if (Change(log_prefix_, value)) SetLogName(log_name_);
+  if (StoreIfChanged(log_prefix_, value)) SetLogName(log_name_);
 }
 
 void TVUXLog::LogWrite(std::string_view message) {

@@ -30,13 +30,13 @@ void TVUXWndProcComponent::Loaded() {
 }
 
 void TVUXWndProcComponent::SetEnabled(bool value) {
-  if (!vux::Change(enabled_, value)) return;
+  if (!vux::StoreIfChanged(enabled_, value)) return;
   if (!IsDesigning()) value ? Init() : RestoreState();
   EnabledChanged();
 }
 
 void TVUXWndProcComponent::SetDesignEnabled(bool value) {
-  if (!vux::Change(design_enabled_, value)) return;
+  if (!vux::StoreIfChanged(design_enabled_, value)) return;
   if (IsDesigning()) value ? Init() : RestoreState();
   DesignEnabledChanged();
 }

@@ -13,7 +13,7 @@ namespace vux {
 /// at its own GetChange, so a change travels outwards until it reaches a control, which repaints:
 ///
 ///     TVUXCaption() { ForwardChangesOf(font_, font_fx_); }
-///     void SetMultiLine(bool value) { Update(multi_line_, value); }
+///     void SetMultiLine(bool value) { StoreAndNotify(multi_line_, value); }
 template <std::derived_from<TObject> Root>
 class TVUXChangeNotifier : public Root {
  public:
@@ -43,8 +43,8 @@ class TVUXChangeNotifier : public Root {
  protected:
   /// The body of an ordinary setter: stores a value that differs from the field's, and then calls Change.
   template <class Field, class Value = Field>
-  void Update(Field& field, Value&& value) {
-    if (vux::Change(field, std::forward<Value>(value))) Change();
+  void StoreAndNotify(Field& field, Value&& value) {
+    if (vux::StoreIfChanged(field, std::forward<Value>(value))) Change();
   }
 
   /// Makes every change of the parts a change of this object. A part is anything that has an OnChange.

@@ -9,7 +9,7 @@ void TVUXCustomComponent::Describe(TClassBuilder<Self>& type) {
 }
 
 void TVUXCustomComponent::SetCtlXP(bool value) {
-  if (vux::Change(ctl_xp_, value)) DoThemeChange();
+  if (vux::StoreIfChanged(ctl_xp_, value)) DoThemeChange();
 }
 
 }  // namespace vux

@@ -11,7 +11,7 @@ void TVUXNamedEntry::Describe(TClassBuilder<Self>& type) {
 }
 
 void TVUXNamedEntry::SetName(std::string_view value) {
-  if (Change(name_, value)) Changed(false);
+  if (StoreIfChanged(name_, value)) Changed(false);
 }
 
 void TVUXCollectionImageList::Describe(TClassBuilder<Self>&) {}

@@ -50,7 +50,7 @@ void TVUXCustomContainer::SetSource(TVUXContainerSource value) {
   if (!IsLoading()) {
     for (TVUXListItem* item : items_) item->FreeData();
   }
-  Update(source_, value);
+  StoreAndNotify(source_, value);
 }
 
 int TVUXCustomContainer::IndexOf(const TVUXListItem* item) const {

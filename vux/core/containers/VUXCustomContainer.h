@@ -33,7 +33,7 @@ class TVUXCustomContainer : public TVUXBaseContainer {
   TVUXContainerSource Source() const { return source_; }
   void SetSource(TVUXContainerSource value);
   TVUXPathPrefix Prefix() const { return prefix_; }
-  void SetPrefix(TVUXPathPrefix value) { Update(prefix_, value); }
+  void SetPrefix(TVUXPathPrefix value) { StoreAndNotify(prefix_, value); }
   const std::string& FileName() const { return file_name_; }
   void SetFileName(std::string_view value) { file_name_ = value; }
 
@@ -80,8 +80,6 @@ class TVUXCustomContainer : public TVUXBaseContainer {
 
   /// Registers the item class, so that the form reader can make the items.
   TVUXCustomContainer(TClass item_class, TVUXListItemClassType item_class_type);
-
-  using Base::Update;
 
   /// The work of Assign, inside its update. `source` is of this object's class.
   virtual void AssignContents(const TVUXCustomContainer& source);

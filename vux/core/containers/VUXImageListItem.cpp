@@ -82,7 +82,7 @@ void TVUXImageListItem::SetMasked(bool value) {
   if (value == masked_) return;
   mask_ = value ? MonochromeBitmap(strip_.Size()) : TBitmap();
   MakeOpaque(mask_, mask_.Rect());
-  Update(masked_, value);
+  StoreAndNotify(masked_, value);
 }
 
 void TVUXImageListItem::Clear() {

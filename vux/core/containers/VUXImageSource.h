@@ -53,7 +53,7 @@ class TVUXImageSource : public Root {
 
  private:
   void UpdateIndex(int& index, int value) {
-    if (value >= 0 && vux::Change(index, value) && ImageList() != nullptr) GetIMLChange(nullptr);
+    if (value >= 0 && vux::StoreIfChanged(index, value) && ImageList() != nullptr) GetIMLChange(nullptr);
   }
 
   void ImageListChanged(TObject* sender) {

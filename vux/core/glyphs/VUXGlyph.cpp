@@ -41,11 +41,11 @@ void TVUXGlyph::SetGlyph(const TBitmap& value) {
 }
 
 void TVUXGlyph::SetNumGlyphs(TVUXNumGlyphs value) {
-  if (value >= 1 && Change(num_glyphs_, std::min(value, kMaxNumGlyphs))) Init();
+  if (value >= 1 && StoreIfChanged(num_glyphs_, std::min(value, kMaxNumGlyphs))) Init();
 }
 
 void TVUXGlyph::SetStyle(TVUXGlyphStyle value) {
-  if (Change(style_, value)) Init();
+  if (StoreIfChanged(style_, value)) Init();
 }
 
 void TVUXGlyph::GlyphChanged(TObject* /*sender*/) {

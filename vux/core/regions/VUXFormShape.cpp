@@ -65,11 +65,11 @@ void TVUXFormShape::GetChange(TObject* sender) {
 }
 
 void TVUXFormShape::SetShowFormCaption(bool value) {
-  if (vux::Change(show_form_caption_, value)) ReRegion();
+  if (vux::StoreIfChanged(show_form_caption_, value)) ReRegion();
 }
 
 void TVUXFormShape::SetUseRgnBitmap(bool value) {
-  if (vux::Change(use_rgn_bitmap_, value)) GetChange(nullptr);
+  if (vux::StoreIfChanged(use_rgn_bitmap_, value)) GetChange(nullptr);
 }
 
 void TVUXFormShape::SetPolygonShape(std::span<const TPoint> points) {

@@ -57,13 +57,13 @@ void TVUXRegion::Assign(const TPersistent& source) {
 }
 
 void TVUXRegion::SetShape(TVUXRegionShape value) {
-  if (!vux::Change(shape_, value)) return;
+  if (!vux::StoreIfChanged(shape_, value)) return;
   GetPointListChange(nullptr);
   Change();
 }
 
 void TVUXRegion::UpdateRounding(int& field, int value) {
-  if (vux::Change(field, value) && IsOneOf(shape_, rsRoundRect, rsRoundNoseRect, rsRoundThinkBubble)) Change();
+  if (vux::StoreIfChanged(field, value) && IsOneOf(shape_, rsRoundRect, rsRoundNoseRect, rsRoundThinkBubble)) Change();
 }
 
 void TVUXRegion::SetControl(TWinControl* value) { control_ = value; }

@@ -30,7 +30,7 @@ class TVUXRegion : public TVUXObject {
 
   /// Where the nose or the bubbles are.
   TVUXExtPos ExtPos() const { return ext_pos_; }
-  void SetExtPos(TVUXExtPos value) { Update(ext_pos_, value); }
+  void SetExtPos(TVUXExtPos value) { StoreAndNotify(ext_pos_, value); }
 
   /// The ellipse of round corners. The setters notify only while the shape has such corners.
   int RoundX() const { return round_x_; }

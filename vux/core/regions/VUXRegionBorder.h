@@ -13,13 +13,13 @@ class TVUXRegionBorder : public TVUXObject {
   void Assign(const TPersistent& source) override;
 
   TVUXRegionBorderStyle Style() const { return look_.Style; }
-  void SetStyle(TVUXRegionBorderStyle value) { Update(look_.Style, value); }
+  void SetStyle(TVUXRegionBorderStyle value) { StoreAndNotify(look_.Style, value); }
   TColor LightColor() const { return look_.Light; }
-  void SetLightColor(TColor value) { Update(look_.Light, value); }
+  void SetLightColor(TColor value) { StoreAndNotify(look_.Light, value); }
   TColor ShadowColor() const { return look_.Shadow; }
-  void SetShadowColor(TColor value) { Update(look_.Shadow, value); }
+  void SetShadowColor(TColor value) { StoreAndNotify(look_.Shadow, value); }
   TColor SingleColor() const { return look_.Single; }
-  void SetSingleColor(TColor value) { Update(look_.Single, value); }
+  void SetSingleColor(TColor value) { StoreAndNotify(look_.Single, value); }
 
   const TVUXFrameLook& Look() const { return look_; }
 

@@ -73,7 +73,7 @@ std::unique_ptr<TCustomIniFile> TVUXIniCtrl::OpenForObject(TAccess access) {
 // Sections
 
 void TVUXIniCtrl::SetNetUser(bool value) {
-  if (vux::Change(net_user_, value) && value) user_ = GetNetUserName();
+  if (vux::StoreIfChanged(net_user_, value) && value) user_ = GetNetUserName();
 }
 
 std::string TVUXIniCtrl::GetNetUserName() const { return VUXSIUserName(); }

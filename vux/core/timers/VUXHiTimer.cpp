@@ -92,7 +92,7 @@ void TVUXHiTimer::BeforeDestruction() {
 }
 
 void TVUXHiTimer::SetEnabled(bool value) {
-  if (vux::Change(enabled_, value)) UpdateTimer();
+  if (vux::StoreIfChanged(enabled_, value)) UpdateTimer();
 }
 
 void TVUXHiTimer::SetInterval(std::uint32_t value) {
@@ -111,7 +111,7 @@ void TVUXHiTimer::SetOnTimer(TNotifyEvent value) {
 }
 
 void TVUXHiTimer::SetUseThread(bool value) {
-  if (vux::Change(use_thread_, value)) UpdateTimer();
+  if (vux::StoreIfChanged(use_thread_, value)) UpdateTimer();
 }
 
 bool TVUXHiTimer::Synchronize() const { return gate_->synchronize; }
@@ -119,7 +119,7 @@ bool TVUXHiTimer::Synchronize() const { return gate_->synchronize; }
 void TVUXHiTimer::SetSynchronize(bool value) { gate_->synchronize = value; }
 
 void TVUXHiTimer::SetThreadPriority(TThreadPriority value) {
-  if (vux::Change(thread_priority_, value) && use_thread_) UpdateTimer();
+  if (vux::StoreIfChanged(thread_priority_, value) && use_thread_) UpdateTimer();
 }
 
 void TVUXHiTimer::UpdateTimer() {

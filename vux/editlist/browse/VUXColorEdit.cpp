@@ -44,7 +44,7 @@ void TVUXColorEdit::DoBrowse() {
 // Painting
 
 void TVUXColorEdit::SetPaintStyle(TVUXColorEditPaint value) {
-  if (!Change(paint_style_, value)) return;
+  if (!StoreIfChanged(paint_style_, value)) return;
   if (value == ceColor) SetReadOnly(true);
   GetChange(nullptr);
 }

@@ -28,10 +28,10 @@ class TVUXColorEdit : public TVUXCustomBrowseEdit {
   TVUXColorEditPaint PaintStyle() const { return paint_style_; }
   void SetPaintStyle(TVUXColorEditPaint value);
   int ColorBarWidth() const { return bar_width_; }
-  void SetColorBarWidth(int value) { Update(bar_width_, value); }
+  void SetColorBarWidth(int value) { StoreAndNotify(bar_width_, value); }
   /// -1 is the full height.
   int ColorBarHeight() const { return bar_height_; }
-  void SetColorBarHeight(int value) { Update(bar_height_, value); }
+  void SetColorBarHeight(int value) { StoreAndNotify(bar_height_, value); }
 
  protected:
   void AfterConstruction() override;

@@ -19,7 +19,7 @@ void TVUXCustomPathEdit::Loaded() {
 }
 
 void TVUXCustomPathEdit::SetMinimizeName(bool value) {
-  if (!Change(minimize_name_, value) || Focused()) return;
+  if (!StoreIfChanged(minimize_name_, value) || Focused()) return;
   value ? UpdateText() : ShowFullName();
 }
 

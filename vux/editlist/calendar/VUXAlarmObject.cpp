@@ -16,7 +16,7 @@ void TVUXAlarmObject::Describe(TClassBuilder<Self>& type) {
 void TVUXAlarmObject::Assign(const TPersistent& source) {
   const auto* alarm = dynamic_cast<const TVUXAlarmObject*>(&source);
   if (alarm == nullptr) return Base::Assign(source);
-  Update(settings_, alarm->settings_);
+  StoreAndNotify(settings_, alarm->settings_);
 }
 
 }  // namespace vux

@@ -14,21 +14,21 @@ class TVUXAlarmObject : public TVUXObject {
   void Assign(const TPersistent& source) override;
 
   bool Enabled() const { return settings_.enabled; }
-  void SetEnabled(bool value) { Update(settings_.enabled, value); }
+  void SetEnabled(bool value) { StoreAndNotify(settings_.enabled, value); }
   bool RegardHours() const { return settings_.regard_hours; }
-  void SetRegardHours(bool value) { Update(settings_.regard_hours, value); }
+  void SetRegardHours(bool value) { StoreAndNotify(settings_.regard_hours, value); }
   bool RegardMinutes() const { return settings_.regard_minutes; }
-  void SetRegardMinutes(bool value) { Update(settings_.regard_minutes, value); }
+  void SetRegardMinutes(bool value) { StoreAndNotify(settings_.regard_minutes, value); }
   TVUXAlarmMode Alarm() const { return settings_.alarm; }
-  void SetAlarm(TVUXAlarmMode value) { Update(settings_.alarm, value); }
+  void SetAlarm(TVUXAlarmMode value) { StoreAndNotify(settings_.alarm, value); }
   int OffsetDays() const { return settings_.offset_days; }
-  void SetOffsetDays(int value) { Update(settings_.offset_days, value); }
+  void SetOffsetDays(int value) { StoreAndNotify(settings_.offset_days, value); }
   int OffsetMonths() const { return settings_.offset_months; }
-  void SetOffsetMonths(int value) { Update(settings_.offset_months, value); }
+  void SetOffsetMonths(int value) { StoreAndNotify(settings_.offset_months, value); }
   int OffsetHours() const { return settings_.offset_hours; }
-  void SetOffsetHours(int value) { Update(settings_.offset_hours, value); }
+  void SetOffsetHours(int value) { StoreAndNotify(settings_.offset_hours, value); }
   int OffsetMinutes() const { return settings_.offset_minutes; }
-  void SetOffsetMinutes(int value) { Update(settings_.offset_minutes, value); }
+  void SetOffsetMinutes(int value) { StoreAndNotify(settings_.offset_minutes, value); }
 
  private:
   struct TSettings {

@@ -32,11 +32,11 @@ class TVUXCalendarCell : public TVUXObject {
   const TVUXFillObject& FillObject() const { return fill_object_; }
   void SetFillObject(const TVUXFillObject& value) { fill_object_.Assign(value); }
   TVUXAlignment Alignment() const { return alignment_; }
-  void SetAlignment(TVUXAlignment value) { Update(alignment_, value); }
+  void SetAlignment(TVUXAlignment value) { StoreAndNotify(alignment_, value); }
 
   /// The cell's text takes the place of the first "d" that does not follow a "/", or else of the last character.
   const std::string& Mask() const { return mask_; }
-  void SetMask(std::string_view value) { Update(mask_, value); }
+  void SetMask(std::string_view value) { StoreAndNotify(mask_, value); }
   std::string MakeOutStr(std::string_view text) const;
 
   /// Paints fill, bevel and the masked text.

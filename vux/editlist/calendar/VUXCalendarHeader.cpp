@@ -62,11 +62,11 @@ void TVUXCalendarHeader::Assign(const TPersistent& source) {
 
 void TVUXCalendarHeader::SetMinHeight(int value) {
   constexpr int kLeastHeight = 8;
-  if (value >= kLeastHeight) Update(min_height_, value);
+  if (value >= kLeastHeight) StoreAndNotify(min_height_, value);
 }
 
 void TVUXCalendarHeader::SetButtonStyle(TVUXUserButtonStyle value) {
-  if (vux::Change(button_style_, value) && elements_.Contains(TVUXHeaderElement::heMonthBtns)) Change();
+  if (vux::StoreIfChanged(button_style_, value) && elements_.Contains(TVUXHeaderElement::heMonthBtns)) Change();
 }
 
 }  // namespace vux

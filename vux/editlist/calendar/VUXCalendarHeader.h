@@ -22,9 +22,9 @@ class TVUXHeaderObject : public TVUXObject {
   void Assign(const TPersistent& source) override;
 
   TVUXHeaderElementAlignment Alignment() const { return alignment_; }
-  void SetAlignment(TVUXHeaderElementAlignment value) { Update(alignment_, value); }
+  void SetAlignment(TVUXHeaderElementAlignment value) { StoreAndNotify(alignment_, value); }
   int Order() const { return order_; }
-  void SetOrder(int value) { Update(order_, value); }
+  void SetOrder(int value) { StoreAndNotify(order_, value); }
 
  private:
   TVUXHeaderElementAlignment alignment_;
@@ -42,19 +42,19 @@ class TVUXCalendarHeader : public TVUXObject {
   void Assign(const TPersistent& source) override;
 
   TVUXHeaderElements Elements() const { return elements_; }
-  void SetElements(TVUXHeaderElements value) { Update(elements_, value); }
+  void SetElements(TVUXHeaderElements value) { StoreAndNotify(elements_, value); }
   /// The bevel and fill of the strip, and the font and alignment of its labels.
   TVUXCalendarCell& Style() { return style_; }
   const TVUXCalendarCell& Style() const { return style_; }
   void SetStyle(const TVUXCalendarCell& value) { style_.Assign(value); }
   bool UseLongMonthNames() const { return use_long_month_names_; }
-  void SetUseLongMonthNames(bool value) { Update(use_long_month_names_, value); }
+  void SetUseLongMonthNames(bool value) { StoreAndNotify(use_long_month_names_, value); }
   /// 7 and less are ignored.
   int MinHeight() const { return min_height_; }
   void SetMinHeight(int value);
   /// How many years the year menu lists on each side of the current one.
   std::uint16_t YearListDelta() const { return year_list_delta_; }
-  void SetYearListDelta(std::uint16_t value) { Update(year_list_delta_, value); }
+  void SetYearListDelta(std::uint16_t value) { StoreAndNotify(year_list_delta_, value); }
 
   // The buttons
 
@@ -70,12 +70,12 @@ class TVUXCalendarHeader : public TVUXObject {
   // The stepping buttons
 
   int ButtonWidth() const { return button_width_; }
-  void SetButtonWidth(int value) { Update(button_width_, value); }
+  void SetButtonWidth(int value) { StoreAndNotify(button_width_, value); }
   /// Centres them, whatever their places say.
   bool ButtonsToText() const { return buttons_to_text_; }
-  void SetButtonsToText(bool value) { Update(buttons_to_text_, value); }
+  void SetButtonsToText(bool value) { StoreAndNotify(buttons_to_text_, value); }
   bool RepeatedBtnClick() const { return repeated_btn_click_; }
-  void SetRepeatedBtnClick(bool value) { Update(repeated_btn_click_, value); }
+  void SetRepeatedBtnClick(bool value) { StoreAndNotify(repeated_btn_click_, value); }
   int RepeatingInterval() const { return repeating_interval_; }
   void SetRepeatingInterval(int value) { repeating_interval_ = value; }
 

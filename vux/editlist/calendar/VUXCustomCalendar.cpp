@@ -109,11 +109,12 @@ TVUXCalendarGrid TVUXCustomCalendar::GetPaintParams() const {
 }
 
 void TVUXCustomCalendar::SetStartDay(std::uint8_t value) {
-  Update(grid_options_.start_day, value >= 1 && value <= kDaysPerWeek ? value : std::uint8_t{1});
+  StoreAndNotify(grid_options_.start_day, value >= 1 && value <= kDaysPerWeek ? value : std::uint8_t{1});
 }
 
 void TVUXCustomCalendar::SetMarkedDays(int index, std::uint8_t weekday) {
-  Update(marked_days_[CheckedIndex(index, marked_days_.size())], weekday <= kDaysPerWeek ? weekday : std::uint8_t{0});
+  StoreAndNotify(marked_days_[CheckedIndex(index, marked_days_.size())],
+                 weekday <= kDaysPerWeek ? weekday : std::uint8_t{0});
 }
 
 // The date
@@ -192,7 +193,7 @@ void TVUXCustomCalendar::SetMaxDate(TDateTime value) {
 }
 
 void TVUXCustomCalendar::SetUseCurrentDate(bool value) {
-  if (vux::Change(use_current_date_, value) && value) Select(DecodeDate(vux::Date()));
+  if (vux::StoreIfChanged(use_current_date_, value) && value) Select(DecodeDate(vux::Date()));
 }
 
 // Special dates

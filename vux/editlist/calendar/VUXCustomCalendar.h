@@ -89,19 +89,19 @@ class TVUXCustomCalendar : public TVUXCustomPanelFill {
   const TVUXCalendarHeader& Header() const { return header_; }
   void SetHeader(const TVUXCalendarHeader& value) { header_.Assign(value); }
   TVUXDayCaptions DayCaptions() const { return grid_options_.captions; }
-  void SetDayCaptions(TVUXDayCaptions value) { Update(grid_options_.captions, value); }
+  void SetDayCaptions(TVUXDayCaptions value) { StoreAndNotify(grid_options_.captions, value); }
   TVUXDayDirections DayDirection() const { return grid_options_.direction; }
-  void SetDayDirection(TVUXDayDirections value) { Update(grid_options_.direction, value); }
+  void SetDayDirection(TVUXDayDirections value) { StoreAndNotify(grid_options_.direction, value); }
   /// As DayOfWeek counts; any other value means Sunday.
   std::uint8_t StartDay() const { return grid_options_.start_day; }
   void SetStartDay(std::uint8_t value);
   /// Without it there are only as many weeks as the month touches.
   bool SixWeeks() const { return grid_options_.six_weeks; }
-  void SetSixWeeks(bool value) { Update(grid_options_.six_weeks, value); }
+  void SetSixWeeks(bool value) { StoreAndNotify(grid_options_.six_weeks, value); }
   bool LongDayNames() const { return long_day_names_; }
-  void SetLongDayNames(bool value) { Update(long_day_names_, value); }
+  void SetLongDayNames(bool value) { StoreAndNotify(long_day_names_, value); }
   bool ShowGrid() const { return show_grid_; }
-  void SetShowGrid(bool value) { Update(show_grid_, value); }
+  void SetShowGrid(bool value) { StoreAndNotify(show_grid_, value); }
   TPen& GridPen() { return grid_pen_; }
   const TPen& GridPen() const { return grid_pen_; }
   void SetGridPen(const TPen& value) { grid_pen_.Assign(value); }

@@ -89,7 +89,7 @@ void TVUXCustomCalendar::ShowDayHint(int day) {
   constexpr int kMaxWidth = 1000;
   constexpr int kExtraHeight = 4;
   constexpr TSize kDateHintMargin(5, 15);
-  if (!vux::Change(hinted_day_, day)) return;
+  if (!vux::StoreIfChanged(hinted_day_, day)) return;
   hint_window_->ReleaseHandle();
   if (day == 0) return;
 

@@ -43,7 +43,7 @@ void TVUXSpecialDates::SetDates(const TVUXDateList& value) {
 }
 
 void TVUXSpecialDates::SetVisibleMode(TVUXVisibleMode value) {
-  if (Change(visible_mode_, value)) GetChange(this);
+  if (StoreIfChanged(visible_mode_, value)) GetChange(this);
 }
 
 TVUXDateListRecord TVUXSpecialDates::DateAt(int index) const {

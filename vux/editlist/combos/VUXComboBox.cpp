@@ -53,10 +53,10 @@ TVUXCustomComboBox::TVUXCustomComboBox() { IncludeStyle({csReplicatable}); }
 
 // Properties
 
-void TVUXCustomComboBox::SetFlat(bool value) { Update(flat_, value); }
+void TVUXCustomComboBox::SetFlat(bool value) { StoreAndNotify(flat_, value); }
 
 void TVUXCustomComboBox::SetDropDownWidth(int value) {
-  if (vux::Change(drop_down_width_, value) && HandleAllocated()) ApplyDropDownWidth();
+  if (vux::StoreIfChanged(drop_down_width_, value) && HandleAllocated()) ApplyDropDownWidth();
 }
 
 void TVUXCustomComboBox::ApplyDropDownWidth() {
@@ -75,7 +75,7 @@ void TVUXCustomComboBox::Notification(TComponent* component, TOperation operatio
 }
 
 void TVUXCustomComboBox::SetMRUList(bool value) {
-  if (!vux::Change(mru_list_, value)) return;
+  if (!vux::StoreIfChanged(mru_list_, value)) return;
   if (value) {
     SetStyle(csOwnerDrawFixed);
   } else {
@@ -89,7 +89,7 @@ void TVUXCustomComboBox::SetMRUMax(int value) {
 }
 
 void TVUXCustomComboBox::SetSearch(bool value) {
-  if (vux::Change(search_, value)) SetSorted(true);
+  if (vux::StoreIfChanged(search_, value)) SetSorted(true);
 }
 
 void TVUXCustomComboBox::FitItemsToFont() { SetItemHeight(std::max(VUXGetFontHeight(Font()) + 1, kMinItemHeight)); }

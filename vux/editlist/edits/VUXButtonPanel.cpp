@@ -33,11 +33,11 @@ void TVUXButtonPanel::AfterConstruction() {
 }
 
 void TVUXButtonPanel::SetButtonWidth(int value) {
-  if (value >= 1) Update(button_width_, value);
+  if (value >= 1) StoreAndNotify(button_width_, value);
 }
 
 void TVUXButtonPanel::SetButtonStyle(TVUXUserButtonStyle value) {
-  if (Change(button_style_, value)) SetBorders();
+  if (StoreIfChanged(button_style_, value)) SetBorders();
 }
 
 void TVUXButtonPanel::GetChange(TObject* sender) {

@@ -27,7 +27,7 @@ class TVUXButtonPanel : public TVUXCustomPanelFill, public TVUXSpecialButtonsHos
   /// A width below 1 is ignored.
   void SetButtonWidth(int value);
   int ButtonHeight() const { return button_height_; }
-  void SetButtonHeight(int value) { Update(button_height_, value); }
+  void SetButtonHeight(int value) { StoreAndNotify(button_height_, value); }
   TVUXUserButtonStyle ButtonStyle() const { return button_style_; }
   void SetButtonStyle(TVUXUserButtonStyle value);
 

@@ -166,7 +166,7 @@ void TVUXCustomEdit::WMKillFocus(TMessage& message) {
 // Size and buttons
 
 void TVUXCustomEdit::SetAutoSize(bool value) {
-  if (Change(fits_font_, value)) CorrectBounds();
+  if (StoreIfChanged(fits_font_, value)) CorrectBounds();
 }
 
 void TVUXCustomEdit::CorrectBounds() {
@@ -179,13 +179,13 @@ void TVUXCustomEdit::CorrectBounds() {
 }
 
 void TVUXCustomEdit::SetCustomButtonWidth(int value) {
-  if (!Change(custom_button_width_, value)) return;
+  if (!StoreIfChanged(custom_button_width_, value)) return;
   Invalidate();
   SetupRects();
 }
 
 void TVUXCustomEdit::SetCustomButtonStyle(TVUXUserButtonStyle value) {
-  if (Change(custom_button_style_, value)) SetupRects();
+  if (StoreIfChanged(custom_button_style_, value)) SetupRects();
 }
 
 void TVUXCustomEdit::ButtonsChanged() {
@@ -286,7 +286,7 @@ void TVUXCustomEdit::SetCaret() {
   // A text that Alignment pushes out at the left has to scroll the other way.
   const int least_offset = std::min<int>(origin - area.left, 0);
   const int most_offset = std::max<int>(unscrolled_x(ruler.Length() + 1) - area.right + area.left + 2, 0);
-  if (Change(scroll_offset_, std::clamp(offset, least_offset, most_offset))) DrawText(-1);
+  if (StoreIfChanged(scroll_offset_, std::clamp(offset, least_offset, most_offset))) DrawText(-1);
   if (places_caret) SetVUXCaretPos(unscrolled_x(CursorPos()) - scroll_offset_, area.top);
 }
 

@@ -95,15 +95,15 @@ void TVUXBaseEdit::DefineProperties(TFiler& filer) {
 // Properties
 
 void TVUXBaseEdit::SetModified(bool value) {
-  if (Change(modified_, value)) OnModified(this);
+  if (StoreIfChanged(modified_, value)) OnModified(this);
 }
 
 void TVUXBaseEdit::SetReadOnly(bool value) {
-  if (Change(read_only_, value) && UseXP()) Invalidate();
+  if (StoreIfChanged(read_only_, value) && UseXP()) Invalidate();
 }
 
 void TVUXBaseEdit::SetAlignment(TAlignment value) {
-  if (!Change(alignment_, value)) return;
+  if (!StoreIfChanged(alignment_, value)) return;
   const TLifeGuard alive(this);
   scroll_offset_ = 0;
   DoAlignmentChange();
@@ -112,11 +112,11 @@ void TVUXBaseEdit::SetAlignment(TAlignment value) {
 }
 
 void TVUXBaseEdit::SetHighlightBack(TColor value) {
-  if (Change(highlight_back_, value)) Invalidate();
+  if (StoreIfChanged(highlight_back_, value)) Invalidate();
 }
 
 void TVUXBaseEdit::SetHighlightText(TColor value) {
-  if (Change(highlight_text_, value)) Invalidate();
+  if (StoreIfChanged(highlight_text_, value)) Invalidate();
 }
 
 void TVUXBaseEdit::SetFont3D(const TVUX3DCaption& value) {
@@ -220,7 +220,7 @@ void TVUXBaseEdit::CursorPosChanged() {
 }
 
 void TVUXBaseEdit::SetSelLength(int value) {
-  if (Change(model_.selection.length, value)) DrawText(-1);
+  if (StoreIfChanged(model_.selection.length, value)) DrawText(-1);
 }
 
 void TVUXBaseEdit::Select(TVUXTextRange range) {

@@ -66,23 +66,23 @@ TVUXCustomListBox::~TVUXCustomListBox() = default;
 // Properties
 
 void TVUXCustomListBox::SetMultiLine(bool value) {
-  if (!Change(multi_line_, value)) return;
+  if (!StoreIfChanged(multi_line_, value)) return;
   if (value) large_text_options_ = lbltNone;
   RecreateWnd();
 }
 
 void TVUXCustomListBox::SetLargeTextOptions(TVUXListBoxLargeTextOptions value) {
-  if (!Change(large_text_options_, value)) return;
+  if (!StoreIfChanged(large_text_options_, value)) return;
   if (value != lbltNone) multi_line_ = false;
   RecreateWnd();
 }
 
 void TVUXCustomListBox::SetAutoHeight(bool value) {
-  if (Change(auto_height_, value)) ChooseStyle();
+  if (StoreIfChanged(auto_height_, value)) ChooseStyle();
 }
 
 void TVUXCustomListBox::SetVirtualMode(bool value) {
-  if (Change(virtual_mode_, value)) ChooseStyle();
+  if (StoreIfChanged(virtual_mode_, value)) ChooseStyle();
 }
 
 void TVUXCustomListBox::ChooseStyle() {
@@ -90,17 +90,17 @@ void TVUXCustomListBox::ChooseStyle() {
 }
 
 void TVUXCustomListBox::SetFlat(bool value) {
-  if (Change(flat_, value)) RecreateWnd();
+  if (StoreIfChanged(flat_, value)) RecreateWnd();
 }
 
 void TVUXCustomListBox::SetTransparent(bool value) {
-  if (!Change(transparent_, value)) return;
+  if (!StoreIfChanged(transparent_, value)) return;
   SetStyleFlag(csOpaque, !value);
   RecreateWnd();
 }
 
 void TVUXCustomListBox::SetVerticalScrollBar(bool value) {
-  if (Change(vertical_scroll_bar_, value)) RecreateWnd();
+  if (StoreIfChanged(vertical_scroll_bar_, value)) RecreateWnd();
 }
 
 // The window

@@ -50,10 +50,10 @@ class TVUXCustomListBox : public TVUXThemed<TVUXLibraryControl<TCustomListBox>> 
 
   /// The pixels to the left and right of an item's contents.
   std::uint8_t Margin() const { return margin_; }
-  void SetMargin(std::uint8_t value) { Update(margin_, value); }
+  void SetMargin(std::uint8_t value) { StoreAndNotify(margin_, value); }
 
   TColor DisabledColor() const { return disabled_color_; }
-  void SetDisabledColor(TColor value) { Update(disabled_color_, value); }
+  void SetDisabledColor(TColor value) { StoreAndNotify(disabled_color_, value); }
   TColor SelectedColor() const { return selected_color_; }
   void SetSelectedColor(TColor value) { UpdateSelectionLook(selected_color_, value); }
   TColor SelectedFontColor() const { return selected_font_color_; }
@@ -62,17 +62,17 @@ class TVUXCustomListBox : public TVUXThemed<TVUXLibraryControl<TCustomListBox>> 
   void SetSelectedFontStyle(TFontStyles value) { UpdateSelectionLook(selected_font_style_, value); }
 
   bool HideFocus() const { return hide_focus_; }
-  void SetHideFocus(bool value) { Update(hide_focus_, value); }
+  void SetHideFocus(bool value) { StoreAndNotify(hide_focus_, value); }
   /// The selection shows only while the box has the focus. Not to be had with MultiSelect.
   bool HideSelection() const { return hide_selection_ && !MultiSelect(); }
-  void SetHideSelection(bool value) { Update(hide_selection_, value && !MultiSelect()); }
+  void SetHideSelection(bool value) { StoreAndNotify(hide_selection_, value && !MultiSelect()); }
 
   bool HorzGridLine() const { return horz_grid_line_; }
-  void SetHorzGridLine(bool value) { Update(horz_grid_line_, value); }
+  void SetHorzGridLine(bool value) { StoreAndNotify(horz_grid_line_, value); }
   TColor HorzGridColor() const { return horz_grid_color_; }
-  void SetHorzGridColor(TColor value) { Update(horz_grid_color_, value); }
+  void SetHorzGridColor(TColor value) { StoreAndNotify(horz_grid_color_, value); }
   TPenStyle HorzGridStyle() const { return horz_grid_style_; }
-  void SetHorzGridStyle(TPenStyle value) { Update(horz_grid_style_, value); }
+  void SetHorzGridStyle(TPenStyle value) { StoreAndNotify(horz_grid_style_, value); }
 
   /// Each of these two switches the other off.
   bool MultiLine() const { return multi_line_; }
@@ -160,7 +160,7 @@ class TVUXCustomListBox : public TVUXThemed<TVUXLibraryControl<TCustomListBox>> 
  private:
   template <class Field>
   void UpdateSelectionLook(Field& field, Field value) {
-    if (Change(field, value) && !IsDesigning()) Invalidate();
+    if (StoreIfChanged(field, value) && !IsDesigning()) Invalidate();
   }
 
   void ChooseStyle();

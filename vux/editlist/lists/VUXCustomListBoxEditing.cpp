@@ -15,7 +15,7 @@ constexpr int kNewItemMark = 255;
 void TVUXCustomListBoxEdit::Describe(TClassBuilder<Self>&) {}
 
 void TVUXCustomListBox::SetEditOptions(TVUXListBoxEditOptions value) {
-  if (Change(edit_options_, value) && IsDesigning()) CancelEditMode();
+  if (StoreIfChanged(edit_options_, value) && IsDesigning()) CancelEditMode();
 }
 
 void TVUXCustomListBox::KeyDown(WORD& key, TShiftState shift) {

@@ -119,7 +119,7 @@ bool TVUXCustomListBox::DispatchBackground(TMessage& message) {
     case LB_GETTOPINDEX:
       // Scrolling has moved the background along with the items.
       DefaultHandler(message);
-      if (transparent_ && Change(last_top_index_, static_cast<int>(message.Result))) Invalidate();
+      if (transparent_ && StoreIfChanged(last_top_index_, static_cast<int>(message.Result))) Invalidate();
       return true;
     case WM_HSCROLL:
     case WM_MOVE:

@@ -228,7 +228,7 @@ void TVUXListBox::Notification(TComponent* component, TOperation operation) {
 // Properties
 
 void TVUXListBox::SetStyle(TListBoxStyle value) {
-  if (!Change(style_, value)) return;
+  if (!StoreIfChanged(style_, value)) return;
   list_->SetStyle(value == lbStandard ? lbOwnerDrawFixed : value);
   if (value == lbStandard) list_->SetItemHeight(VUXGetFontHeight(Font()));
 }
@@ -264,7 +264,7 @@ void TVUXListBox::SetEnabled(bool value) {
 // Layout
 
 void TVUXListBox::SetVirtualWidth(int value) {
-  if (value < 0 || !Change(virtual_width_, value)) return;
+  if (value < 0 || !StoreIfChanged(virtual_width_, value)) return;
   const TAlignLock lock(*this);
   HorzScrollBar().SetPosition(0);
   HorzScrollBar().SetRange(value);

@@ -227,7 +227,7 @@ class TVUXListBox : public TVUXCustomScrollBox {
 
   template <class Field>
   void UpdateRows(Field& field, Field value) {
-    if (Change(field, value)) list_->Invalidate();
+    if (StoreIfChanged(field, value)) list_->Invalidate();
   }
 
   bool AlwaysFalse() const { return false; }

@@ -93,7 +93,7 @@ void TVUXCurrencySettings::LoadDefaults() {
 }
 
 void TVUXCurrencySettings::SetSystemDefaults(TVUXCurrencyMode value) {
-  if (vux::Change(mode_, value) && value == TVUXCurrencyMode::cmSystem) LoadDefaults();
+  if (vux::StoreIfChanged(mode_, value) && value == TVUXCurrencyMode::cmSystem) LoadDefaults();
 }
 
 std::string TVUXCurrencySettings::toStr(Currency value) const {

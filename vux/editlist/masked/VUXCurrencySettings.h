@@ -32,11 +32,11 @@ class TVUXCurrencySettings : public TVUXObject {
   void SetSystemDefaults(TVUXCurrencyMode value);
 
   const std::string& PositiveFormatStr() const { return positive_format_; }
-  void SetPositiveFormatStr(std::string_view value) { Update(positive_format_, value); }
+  void SetPositiveFormatStr(std::string_view value) { StoreAndNotify(positive_format_, value); }
   const std::string& NegativeFormatStr() const { return negative_format_; }
-  void SetNegativeFormatStr(std::string_view value) { Update(negative_format_, value); }
+  void SetNegativeFormatStr(std::string_view value) { StoreAndNotify(negative_format_, value); }
   const std::string& Symbol() const { return symbol_; }
-  void SetSymbol(std::string_view value) { Update(symbol_, value); }
+  void SetSymbol(std::string_view value) { StoreAndNotify(symbol_, value); }
 
   std::uint8_t Decimals() const { return decimals_; }
   void SetDecimals(std::uint8_t value) { decimals_ = value; }

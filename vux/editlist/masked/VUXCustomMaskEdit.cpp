@@ -59,14 +59,14 @@ bool TVUXCustomMaskEdit::HoldsFloat() const { return IsOneOf(mask_type_, meFloat
 bool TVUXCustomMaskEdit::NoDateTime() const { return !IsOneOf(mask_type_, meDate, meTime); }
 
 void TVUXCustomMaskEdit::SetMaskType(TVUXMaskType value) {
-  if (!Change(mask_type_, value)) return;
+  if (!StoreIfChanged(mask_type_, value)) return;
   selection_allowed_ = value != meDate;
   if (IsOneOf(value, meFloatFixed, meFloatNumber, meCurrency)) number_base_ = kDecimalBase;
   ResetText();
 }
 
 void TVUXCustomMaskEdit::SetMask(std::string_view value) {
-  if (!Change(mask_, value)) return;
+  if (!StoreIfChanged(mask_, value)) return;
   pattern_ = TVUXMaskPattern(mask_);
   if (mask_type_ == meMask) ResetText();
 }
@@ -91,7 +91,7 @@ void TVUXCustomMaskEdit::SetNumberBase(TVUXNumberBase value) {
 }
 
 void TVUXCustomMaskEdit::SetDecimals(int value) {
-  if (!Change(decimals_, value)) return;
+  if (!StoreIfChanged(decimals_, value)) return;
   currency_settings_.SetDecimals(static_cast<std::uint8_t>(VUXClampToByte(value)));
   ChangedText(1);
 }
@@ -100,7 +100,7 @@ void TVUXCustomMaskEdit::SetDecimals(int value) {
 
 void TVUXCustomMaskEdit::SetSuffix(std::string_view value) {
   const std::string number = GetPureText();
-  if (Change(suffix_, value)) SetTextWithSuffix(number);
+  if (StoreIfChanged(suffix_, value)) SetTextWithSuffix(number);
 }
 
 std::string TVUXCustomMaskEdit::GetSuffix() const { return mask_type_ <= meFloatNumber ? suffix_ : std::string(); }

@@ -111,7 +111,7 @@ void TVUXDateFormat::SetFormatStr(std::string_view value) {
 }
 
 void TVUXDateFormat::SetFormat(TVUXDateFormats value) {
-  if (vux::Change(format_, value)) DoFormatChanged();
+  if (vux::StoreIfChanged(format_, value)) DoFormatChanged();
 }
 
 std::string TVUXDateFormat::GetFormatStr() const {

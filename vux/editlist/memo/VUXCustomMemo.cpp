@@ -38,7 +38,7 @@ TVUXCustomMemo::TVUXCustomMemo() {
 // Properties
 
 void TVUXCustomMemo::SetWordWrap(bool value) {
-  if (!Change(word_wrap_, value)) return;
+  if (!StoreIfChanged(word_wrap_, value)) return;
   const TLifeGuard alive(this);
   LayOutRows();
   if (alive) SetCaret();
@@ -46,7 +46,7 @@ void TVUXCustomMemo::SetWordWrap(bool value) {
 
 void TVUXCustomMemo::SetTabChars(int value) {
   constexpr int kMostTabChars = 128;
-  if (value < 1 || value > kMostTabChars || !Change(tab_chars_, value)) return;
+  if (value < 1 || value > kMostTabChars || !StoreIfChanged(tab_chars_, value)) return;
   if (HandleAllocated()) PostMessageA(WindowHandle(), CM_FONTCHANGED, 0, 0);
 }
 
@@ -56,7 +56,7 @@ void TVUXCustomMemo::SetWordDelimiters(const TVUXCharSet& value) {
 }
 
 void TVUXCustomMemo::SetLined(bool value) {
-  if (Change(lined_, value)) Invalidate();
+  if (StoreIfChanged(lined_, value)) Invalidate();
 }
 
 void TVUXCustomMemo::GetChange(TObject* sender) {
@@ -114,7 +114,7 @@ void TVUXCustomMemo::LayOutRows() {
 void TVUXCustomMemo::AnnounceRows() {
   const TLifeGuard alive(this);
   UpdateBars();
-  if (alive && Change(announced_row_count_, GetRowCount())) OnRowCountChanged(this);
+  if (alive && StoreIfChanged(announced_row_count_, GetRowCount())) OnRowCountChanged(this);
 }
 
 void TVUXCustomMemo::TextReplaced(TVUXTextRange removed, int inserted_length) {

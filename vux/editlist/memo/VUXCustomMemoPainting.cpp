@@ -48,7 +48,7 @@ void TVUXCustomMemo::UpdateLooks() {
   TRect changed;
   looks_.resize(std::max(looks_.size(), count));
   for (int index = 0; index < std::ssize(looks_); ++index) {
-    if (Change(looks_[index], std::cmp_less(index, count) ? LookOf(top + index) : TRowLook())) {
+    if (StoreIfChanged(looks_[index], std::cmp_less(index, count) ? LookOf(top + index) : TRowLook())) {
       changed = changed.Union(RowRect(index));
     }
   }

@@ -71,7 +71,7 @@ void TVUXCustomMemo::SetCaret() {
     const TPoint place = is_in_view ? TPoint(x - 1, RowRect(index).top) : kOutOfSight;
     SetCaretPos(place.x, place.y);
   }
-  if (is_row_drawn && Change(current_row_index_, CursorRow())) OnCurrentRowChanged(this);
+  if (is_row_drawn && StoreIfChanged(current_row_index_, CursorRow())) OnCurrentRowChanged(this);
 }
 
 void TVUXCustomMemo::ReleaseView() {
@@ -97,7 +97,7 @@ void TVUXCustomMemo::ScrollToCursorColumn() {
   } else if (x < area.left) {
     offset -= std::abs(x) + area.left;
   }
-  if (!Change(scroll_offset_, std::max(offset, 0))) return;
+  if (!StoreIfChanged(scroll_offset_, std::max(offset, 0))) return;
   if (horizontal_.control) horizontal_.control->SetPosition(scroll_offset_);
   DrawText(-1);
 }
@@ -106,7 +106,7 @@ void TVUXCustomMemo::ScrollToCursorColumn() {
 
 void TVUXCustomMemo::SetScrollBars(memo::TVUXScrollBarKind value) {
   using Kind = memo::TVUXScrollBarKind;
-  if (!Change(scroll_bars_, value)) return;
+  if (!StoreIfChanged(scroll_bars_, value)) return;
   ProvideBar(horizontal_, !IsOneOf(value, Kind::skNone, Kind::skVertical), TVUXScrollBarKind::skHorizontal,
              {this, &Self::HorizScroll});
   ProvideBar(vertical_, !IsOneOf(value, Kind::skNone, Kind::skHorizontal), TVUXScrollBarKind::skVertical,
@@ -225,7 +225,7 @@ void TVUXCustomMemo::VertScroll(TObject*, TScrollCode code, int& position) {
 }
 
 void TVUXCustomMemo::HorizScroll(TObject*, TScrollCode code, int& position) {
-  if (Wraps() || code > TScrollCode::scPosition || !Change(scroll_offset_, position)) return;
+  if (Wraps() || code > TScrollCode::scPosition || !StoreIfChanged(scroll_offset_, position)) return;
   DrawText(-1);
   SetCaretWithoutScrolling();
 }

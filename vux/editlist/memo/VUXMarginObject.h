@@ -21,9 +21,9 @@ class TVUXMarginObject : public TVUXObject {
 
   /// With 0 there is no strip.
   int Width() const { return width_; }
-  void SetWidth(int value) { Update(width_, value); }
+  void SetWidth(int value) { StoreAndNotify(width_, value); }
   TVUXMarginAlignment Alignment() const { return alignment_; }
-  void SetAlignment(TVUXMarginAlignment value) { Update(alignment_, value); }
+  void SetAlignment(TVUXMarginAlignment value) { StoreAndNotify(alignment_, value); }
 
  private:
   TVUXFillObject fill_object_;

@@ -78,7 +78,7 @@ void TVUXColorPicker<Root>::SetCustomColors(const TStrings& value) {
 
 template <class Root>
 void TVUXColorPicker<Root>::SetCustomMode(bool value) {
-  if (vux::Change(custom_mode_, value) && !this->IsLoading()) CreateColorList();
+  if (vux::StoreIfChanged(custom_mode_, value) && !this->IsLoading()) CreateColorList();
 }
 
 template <class Root>
@@ -89,7 +89,7 @@ void TVUXColorPicker<Root>::SetOptions(TVUXColorCBOptions value) {
 
 template <class Root>
 void TVUXColorPicker<Root>::SetDisplayStyle(TVUXColorCBStyle value) {
-  if (vux::Change(display_style_, value)) LookChanged();
+  if (vux::StoreIfChanged(display_style_, value)) LookChanged();
 }
 
 template <class Root>

@@ -58,7 +58,7 @@ void TVUXFontPicker<Root>::SetSelectedFont(std::string_view name) {
 
 template <class Root>
 void TVUXFontPicker<Root>::SetOptions(TVUXFontCBOptions value) {
-  if (!vux::Change(options_, value)) return;
+  if (!vux::StoreIfChanged(options_, value)) return;
   this->Invalidate();
   if (FollowsOptions() && !this->IsDesigning() && !this->IsLoading()) Rebuild();
 }
@@ -219,7 +219,7 @@ void TVUXFontListBox::MouseMove(TShiftState shift, int x, int y) {
     const int index = ItemAtPos({x, y}, true);
     if (index < 0) {
       HideExample();
-    } else if (Change(example_index_, index)) {
+    } else if (StoreIfChanged(example_index_, index)) {
       ShowExampleAt(index, ExampleCorner({x, y}));
     }
   }

@@ -83,7 +83,7 @@ void TVUXFontSizeComboBox::FontPicked(TObject* sender) {
 // Sizes
 
 void TVUXFontSizeComboBox::SetFontName(std::string_view value) {
-  if (!vux::Change(font_name_, value)) return;
+  if (!vux::StoreIfChanged(font_name_, value)) return;
   const int size = Selected();
   BuildSizeList();
   SetSelected(size);

@@ -39,7 +39,7 @@ TVUXCustomImageComboBox::TVUXCustomImageComboBox() : Base(" ") {
 }
 
 void TVUXCustomImageComboBox::SetMultiLine(bool value) {
-  if (vux::Change(multi_line_, value) && !IsDesigning()) Invalidate();
+  if (vux::StoreIfChanged(multi_line_, value) && !IsDesigning()) Invalidate();
 }
 
 void TVUXCustomImageComboBox::GetIMLChange(TObject* sender) {

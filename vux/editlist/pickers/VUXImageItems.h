@@ -28,10 +28,10 @@ class TVUXImageItems : public Root {
 
   /// The picture of an item without a delimiter.
   int DefaultItem() const { return default_item_; }
-  void SetDefaultItem(int value) { this->Update(default_item_, value); }
+  void SetDefaultItem(int value) { this->StoreAndNotify(default_item_, value); }
   /// Changing it does not rewrite the items.
   char Delimiter() const { return delimiter_; }
-  void SetDelimiter(char value) { this->Update(delimiter_, value); }
+  void SetDelimiter(char value) { this->StoreAndNotify(delimiter_, value); }
   TVUXImageBoxOptions Options() const { return options_; }
   void SetOptions(TVUXImageBoxOptions value);
 

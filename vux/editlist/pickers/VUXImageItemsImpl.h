@@ -25,7 +25,7 @@ void TVUXImageItems<Root>::SetImageList(TVUXCustomImageList* value) {
 
 template <std::derived_from<TCustomListControl> Root>
 void TVUXImageItems<Root>::SetListIndex(int value) {
-  if (value >= 0 && vux::Change(list_index_, value) && ImageList() != nullptr) SourceChanged(nullptr);
+  if (value >= 0 && vux::StoreIfChanged(list_index_, value) && ImageList() != nullptr) SourceChanged(nullptr);
 }
 
 template <std::derived_from<TCustomListControl> Root>
@@ -37,14 +37,14 @@ void TVUXImageItems<Root>::SourceChanged(TObject* sender) {
 
 template <std::derived_from<TCustomListControl> Root>
 void TVUXImageItems<Root>::SetOptions(TVUXImageBoxOptions value) {
-  if (!vux::Change(options_, value)) return;
+  if (!vux::StoreIfChanged(options_, value)) return;
   SetMeasuresItems(value.Contains(lboCalcHeight));
   if (!this->IsLoading()) this->RecreateWnd();
 }
 
 template <std::derived_from<TCustomListControl> Root>
 void TVUXImageItems<Root>::SetImagesOnly(bool value) {
-  if (!vux::Change(images_only_, value)) return;
+  if (!vux::StoreIfChanged(images_only_, value)) return;
   if (value) {
     FillWithImages();
   } else {

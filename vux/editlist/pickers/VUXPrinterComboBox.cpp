@@ -28,7 +28,7 @@ void TVUXPrinterComboBox::SetSelectedPrinter(std::string_view name) {
 }
 
 void TVUXPrinterComboBox::SetOptions(TVUXPrinterCBOptions value) {
-  if (vux::Change(options_, value)) Change();
+  if (vux::StoreIfChanged(options_, value)) Change();
 }
 
 void TVUXPrinterComboBox::FillItems() {

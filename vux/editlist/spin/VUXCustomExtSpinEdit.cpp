@@ -63,7 +63,7 @@ void TVUXCustomExtSpinEdit::Loaded() {
 // The value
 
 void TVUXCustomExtSpinEdit::SetEditType(TVUXNumberType value) {
-  if (Change(edit_type_, value)) SetMaskType(MaskTypeOf(value));
+  if (StoreIfChanged(edit_type_, value)) SetMaskType(MaskTypeOf(value));
 }
 
 void TVUXCustomExtSpinEdit::SetValue(double value) {

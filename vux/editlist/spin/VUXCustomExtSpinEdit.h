@@ -33,7 +33,7 @@ class TVUXCustomExtSpinEdit : public TVUXCustomMaskEdit {
 
   /// -1 makes the button square.
   int SpinBtnWidth() const { return spin_button_width_; }
-  void SetSpinBtnWidth(int value) { Update(spin_button_width_, value); }
+  void SetSpinBtnWidth(int value) { StoreAndNotify(spin_button_width_, value); }
 
   /// Of the arrows and the keys Up and Down.
   double Step() const { return step_; }

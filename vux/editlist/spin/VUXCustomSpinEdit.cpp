@@ -110,11 +110,11 @@ void TVUXCustomSpinEdit::KeepInRange(TBound bound) {
 // A new bound puts right only a value beyond itself: a typed one beyond the other waits for the focus to leave.
 
 void TVUXCustomSpinEdit::SetMinValue(int value) {
-  if ((value < max_value_ || IsLoading()) && vux::Change(min_value_, value)) KeepInRange(TBound::kMinimum);
+  if ((value < max_value_ || IsLoading()) && vux::StoreIfChanged(min_value_, value)) KeepInRange(TBound::kMinimum);
 }
 
 void TVUXCustomSpinEdit::SetMaxValue(int value) {
-  if ((value > min_value_ || IsLoading()) && vux::Change(max_value_, value)) KeepInRange(TBound::kMaximum);
+  if ((value > min_value_ || IsLoading()) && vux::StoreIfChanged(max_value_, value)) KeepInRange(TBound::kMaximum);
 }
 
 void TVUXCustomSpinEdit::SetSuffix(std::string_view value) {
@@ -259,7 +259,7 @@ void TVUXCustomSpinEdit::DefaultHandler(TMessage& message) {
 }
 
 void TVUXCustomSpinEdit::SetAlignment(TAlignment value) {
-  if (vux::Change(alignment_, value)) RecreateWnd();
+  if (vux::StoreIfChanged(alignment_, value)) RecreateWnd();
 }
 
 void TVUXCustomSpinEdit::CreateParams(TCreateParams& params) {

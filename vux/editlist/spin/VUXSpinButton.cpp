@@ -39,7 +39,7 @@ TVUXSpinButton::TState TVUXSpinButton::StateAt(TPoint point) const {
 }
 
 void TVUXSpinButton::ShowState(TState state) {
-  if (Change(state_, state)) Invalidate();
+  if (StoreIfChanged(state_, state)) Invalidate();
 }
 
 void TVUXSpinButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {

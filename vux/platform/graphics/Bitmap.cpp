@@ -152,7 +152,7 @@ std::span<std::byte> TBitmap::ScanLine(int row) {
 // Transparency
 
 void TBitmap::SetTransparent(bool value) {
-  if (Change(transparent_, value)) Changed();
+  if (StoreIfChanged(transparent_, value)) Changed();
 }
 
 TColor TBitmap::TransparentColor() const {
@@ -164,7 +164,7 @@ TColor TBitmap::TransparentColor() const {
 }
 
 void TBitmap::SetTransparentColor(TColor value) {
-  if (Change(transparent_color_, value == clDefault ? std::nullopt : std::optional(value))) Changed();
+  if (StoreIfChanged(transparent_color_, value == clDefault ? std::nullopt : std::optional(value))) Changed();
 }
 
 // Handles

@@ -37,7 +37,7 @@ std::optional<TColors> DistinctColors(std::span<const TPixel32> pixels, std::siz
   TColors colors;
   TColor last = clNone;
   for (const TPixel32& pixel : pixels) {
-    if (!Change(last, pixel.Color())) continue;
+    if (!StoreIfChanged(last, pixel.Color())) continue;
     const auto place = std::ranges::lower_bound(colors, last);
     if (place != colors.end() && *place == last) continue;
     if (colors.size() == limit) return std::nullopt;

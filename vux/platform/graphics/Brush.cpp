@@ -10,17 +10,17 @@ void TBrush::Describe(TClassBuilder<Self>& type) {
 }
 
 void TBrush::Assign(const TPersistent& source) {
-  if (const auto* brush = dynamic_cast<const TBrush*>(&source)) return Update(data_, brush->data_);
+  if (const auto* brush = dynamic_cast<const TBrush*>(&source)) return StoreAndNotify(data_, brush->data_);
   Base::Assign(source);
 }
 
 void TBrush::SetColor(TColor value) {
-  Update(data_, TData{value, data_.style == TBrushStyle::bsClear ? TBrushStyle::bsSolid : data_.style, {}});
+  StoreAndNotify(data_, TData{value, data_.style == TBrushStyle::bsClear ? TBrushStyle::bsSolid : data_.style, {}});
 }
 
 void TBrush::SetBitmap(const TBitmap* value) {
   const bool has_pattern = value != nullptr && !value->Empty();
-  Update(data_.pattern, has_pattern ? std::make_shared<const TBitmap>(*value) : nullptr);
+  StoreAndNotify(data_.pattern, has_pattern ? std::make_shared<const TBitmap>(*value) : nullptr);
 }
 
 HGDIOBJ TBrush::CreateObject(COLORREF rgb) const {

@@ -21,7 +21,7 @@ class TBrush : public TGraphicsObject {
   /// Whoever sets a colour wants to paint with it, so this also makes a clear brush solid and drops a pattern.
   void SetColor(TColor value);
   TBrushStyle Style() const { return data_.style; }
-  void SetStyle(TBrushStyle value) { Update(data_.style, value); }
+  void SetStyle(TBrushStyle value) { StoreAndNotify(data_.style, value); }
 
   /// The pattern, or null. While there is one, a brush that is not clear paints with it.
   const TBitmap* Bitmap() const { return data_.pattern.get(); }

@@ -82,18 +82,18 @@ void TFont::Assign(const TPersistent& source) {
     face.height = -MulDiv(font->Size(), pixels_per_inch_, kPointsPerInch);
     slot.reset();
   }
-  const bool face_changed = Change(face_, std::move(face));
-  const bool color_changed = Change(color_, font->color_);
+  const bool face_changed = StoreIfChanged(face_, std::move(face));
+  const bool color_changed = StoreIfChanged(color_, font->color_);
   SetSlot(std::move(slot));
   if (face_changed || color_changed) Changed();
 }
 
 void TFont::SetColor(TColor value) {
-  if (Change(color_, value)) Changed();
+  if (StoreIfChanged(color_, value)) Changed();
 }
 
 void TFont::SetName(std::string_view value) {
-  if (!value.empty()) Update(face_.name, std::string(value));
+  if (!value.empty()) StoreAndNotify(face_.name, std::string(value));
 }
 
 int TFont::Size() const { return MulDiv(face_.height, -kPointsPerInch, pixels_per_inch_); }

@@ -31,22 +31,22 @@ class TFont : public TGraphicsObject {
   void Assign(const TPersistent& source) override;
 
   TFontCharset Charset() const { return face_.charset; }
-  void SetCharset(TFontCharset value) { Update(face_.charset, value); }
+  void SetCharset(TFontCharset value) { StoreAndNotify(face_.charset, value); }
   TColor Color() const { return color_; }
   void SetColor(TColor value);
   /// In pixels: negative without the internal leading, positive with it, 0 for the system's choice.
   int Height() const { return face_.height; }
-  void SetHeight(int value) { Update(face_.height, value); }
+  void SetHeight(int value) { StoreAndNotify(face_.height, value); }
   const std::string& Name() const { return face_.name; }
   /// An empty name is ignored.
   void SetName(std::string_view value);
   TFontPitch Pitch() const { return face_.pitch; }
-  void SetPitch(TFontPitch value) { Update(face_.pitch, value); }
+  void SetPitch(TFontPitch value) { StoreAndNotify(face_.pitch, value); }
   /// The height in points, at PixelsPerInch.
   int Size() const;
   void SetSize(int value);
   TFontStyles Style() const { return face_.style; }
-  void SetStyle(TFontStyles value) { Update(face_.style, value); }
+  void SetStyle(TFontStyles value) { StoreAndNotify(face_.style, value); }
 
   int PixelsPerInch() const { return pixels_per_inch_; }
   void SetPixelsPerInch(int value);

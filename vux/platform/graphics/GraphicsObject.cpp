@@ -20,7 +20,7 @@ HGDIOBJ TGraphicsObject::Object(COLORREF rgb) const {
 }
 
 void TGraphicsObject::SetSlot(std::shared_ptr<TSlot> slot) {
-  if (Change(slot_, std::move(slot))) ++revision_;
+  if (StoreIfChanged(slot_, std::move(slot))) ++revision_;
 }
 
 void TGraphicsObject::Changed() {

@@ -41,8 +41,8 @@ class TGraphicsObject : public TPersistent {
 
   /// Stores a new value, drops the GDI object and notifies.
   template <class T>
-  void Update(T& field, T value) {
-    if (!Change(field, std::move(value))) return;
+  void StoreAndNotify(T& field, T value) {
+    if (!StoreIfChanged(field, std::move(value))) return;
     slot_.reset();
     Changed();
   }

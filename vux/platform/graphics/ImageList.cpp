@@ -172,11 +172,11 @@ int TCustomImageList::Count() const { return handle_ ? ImageList_GetImageCount(h
 
 void TCustomImageList::SetImageSize(TSize value) {
   if (!IsValidSize(value)) throw EInvalidOperation(SInvalidImageSize);
-  if (Change(size_, value)) Clear();
+  if (StoreIfChanged(size_, value)) Clear();
 }
 
 void TCustomImageList::SetMasked(bool value) {
-  if (Change(masked_, value)) Clear();
+  if (StoreIfChanged(masked_, value)) Clear();
 }
 
 // Editing

@@ -63,14 +63,14 @@ class TCustomImageList : public TComponent {
   void SetAllocBy(int value) { alloc_by_ = value; }
   /// What Draw puts behind a masked image; clNone for nothing.
   TColor BkColor() const { return bk_color_; }
-  void SetBkColor(TColor value) { Update(bk_color_, value); }
+  void SetBkColor(TColor value) { StoreAndNotify(bk_color_, value); }
   /// What Draw blends in for dsFocus and dsSelected; clNone for the highlight colour.
   TColor BlendColor() const { return blend_color_; }
-  void SetBlendColor(TColor value) { Update(blend_color_, value); }
+  void SetBlendColor(TColor value) { StoreAndNotify(blend_color_, value); }
   TDrawingStyle DrawingStyle() const { return drawing_style_; }
-  void SetDrawingStyle(TDrawingStyle value) { Update(drawing_style_, value); }
+  void SetDrawingStyle(TDrawingStyle value) { StoreAndNotify(drawing_style_, value); }
   TImageType ImageType() const { return image_type_; }
-  void SetImageType(TImageType value) { Update(image_type_, value); }
+  void SetImageType(TImageType value) { StoreAndNotify(image_type_, value); }
 
   int Count() const;
 
@@ -117,8 +117,8 @@ class TCustomImageList : public TComponent {
   using TListHandle = THandle<_IMAGELIST*, DestroyList>;
 
   template <class T>
-  void Update(T& field, T value) {
-    if (Change(field, value)) Changed();
+  void StoreAndNotify(T& field, T value) {
+    if (StoreIfChanged(field, value)) Changed();
   }
 
   TListHandle CreateList(TSize size, bool masked) const;

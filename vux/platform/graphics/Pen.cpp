@@ -10,16 +10,16 @@ void TPen::Describe(TClassBuilder<Self>& type) {
 }
 
 void TPen::Assign(const TPersistent& source) {
-  if (const auto* pen = dynamic_cast<const TPen*>(&source)) return Update(data_, pen->data_);
+  if (const auto* pen = dynamic_cast<const TPen*>(&source)) return StoreAndNotify(data_, pen->data_);
   Base::Assign(source);
 }
 
 void TPen::SetMode(TPenMode value) {
-  if (Change(data_.mode, value)) Changed();
+  if (StoreIfChanged(data_.mode, value)) Changed();
 }
 
 void TPen::SetWidth(int value) {
-  if (value >= 0) Update(data_.width, value);
+  if (value >= 0) StoreAndNotify(data_.width, value);
 }
 
 int TPen::RasterOperation() const {

@@ -18,11 +18,11 @@ class TPen : public TGraphicsObject {
   void Assign(const TPersistent& source) override;
 
   TColor Color() const { return data_.color; }
-  void SetColor(TColor value) { Update(data_.color, value); }
+  void SetColor(TColor value) { StoreAndNotify(data_.color, value); }
   TPenMode Mode() const { return data_.mode; }
   void SetMode(TPenMode value);
   TPenStyle Style() const { return data_.style; }
-  void SetStyle(TPenStyle value) { Update(data_.style, value); }
+  void SetStyle(TPenStyle value) { StoreAndNotify(data_.style, value); }
   int Width() const { return data_.width; }
   /// A negative width is ignored.
   void SetWidth(int value);

@@ -95,9 +95,9 @@ class [[nodiscard]] TScopedMember {
   T saved_;
 };
 
-/// Stores `value` and tells whether that was a change: `if (Change(flat_, value)) Invalidate();`
+/// Stores `value` and tells whether that was a change: `if (StoreIfChanged(flat_, value)) Invalidate();`
 template <class T, class U = T>
-bool Change(T& field, U&& value) {
+bool StoreIfChanged(T& field, U&& value) {
   if (field == value) return false;
   field = std::forward<U>(value);
   return true;

@@ -127,15 +127,15 @@ void TAnimate::Seek(int frame) {
 }
 
 void TAnimate::SetCenter(bool value) {
-  if (Change(center_, value)) RecreateWnd();
+  if (StoreIfChanged(center_, value)) RecreateWnd();
 }
 
 void TAnimate::SetTimers(bool value) {
-  if (Change(timers_, value)) RecreateWnd();
+  if (StoreIfChanged(timers_, value)) RecreateWnd();
 }
 
 void TAnimate::SetTransparent(bool value) {
-  if (Change(transparent_, value)) RecreateWnd();
+  if (StoreIfChanged(transparent_, value)) RecreateWnd();
 }
 
 void TAnimate::CreateParams(TCreateParams& params) {

@@ -11,11 +11,11 @@ void TBevel::Describe(TClassBuilder<Self>& type) {
 }
 
 void TBevel::SetShape(TBevelShape value) {
-  if (Change(shape_, value)) Invalidate();
+  if (StoreIfChanged(shape_, value)) Invalidate();
 }
 
 void TBevel::SetStyle(TBevelStyle value) {
-  if (Change(style_, value)) Invalidate();
+  if (StoreIfChanged(style_, value)) Invalidate();
 }
 
 void TBevel::Paint() {

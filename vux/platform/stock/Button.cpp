@@ -34,7 +34,7 @@ void TButton::Click() {
 }
 
 void TButton::SetDefault(bool value) {
-  if (Change(default_, value) && HandleAllocated()) FollowFocus(ActiveControlOfForm());
+  if (StoreIfChanged(default_, value) && HandleAllocated()) FollowFocus(ActiveControlOfForm());
 }
 
 void TButton::CreateWnd() {

@@ -13,7 +13,7 @@ TButtonControl::TButtonControl() {
 }
 
 void TButtonControl::SetWordWrap(bool value) {
-  if (Change(word_wrap_, value)) RecreateWnd();
+  if (StoreIfChanged(word_wrap_, value)) RecreateWnd();
 }
 
 void TButtonControl::CreateParams(TCreateParams& params) {

@@ -103,7 +103,7 @@ void TCustomComboBox::SetStyle(TComboBoxStyle value) {
 }
 
 void TCustomComboBox::SetDropDownCount(int value) {
-  if (vux::Change(drop_down_count_, std::clamp(value, 1, kMaxDropDownCount))) RecreateWnd();
+  if (vux::StoreIfChanged(drop_down_count_, std::clamp(value, 1, kMaxDropDownCount))) RecreateWnd();
 }
 
 bool TCustomComboBox::DroppedDown() const {

@@ -51,7 +51,7 @@ class TDateTimePicker : public TWinControl {
  private:
   template <class T>
   void UpdateWindowStyle(T& field, T value) {
-    if (vux::Change(field, value)) RecreateWnd();
+    if (vux::StoreIfChanged(field, value)) RecreateWnd();
   }
 
   void SendDateTime();

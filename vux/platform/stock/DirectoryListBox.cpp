@@ -53,7 +53,7 @@ TDirectoryListBox::TDirectoryListBox() : directory_(GetCurrentDir()) { SetStyle(
 void TDirectoryListBox::SetDirectory(std::string_view value) {
   const std::string path = ExtractFileDir(IncludeTrailingBackslash(ExpandFileName(value)));
   if (!DirectoryExists(path)) throw Exception("Cannot open the directory " + path);
-  if (!Change(directory_, path)) return;
+  if (!StoreIfChanged(directory_, path)) return;
   Rescan();
   OnChange(this);
 }

@@ -26,7 +26,7 @@ TCustomEdit::TCustomEdit() {
 }
 
 void TCustomEdit::SetBorderStyle(TBorderStyle value) {
-  if (!vux::Change(border_style_, value)) return;
+  if (!vux::StoreIfChanged(border_style_, value)) return;
   RecreateWnd();
   AdjustSize();
 }

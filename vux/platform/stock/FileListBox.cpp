@@ -48,12 +48,12 @@ TFileListBox::TFileListBox() : directory_(GetCurrentDir()) {}
 void TFileListBox::SetDirectory(std::string_view value) {
   const std::string path = ExtractFileDir(IncludeTrailingBackslash(ExpandFileName(value)));
   if (!DirectoryExists(path)) throw Exception("Cannot open the directory " + path);
-  if (!Change(directory_, path)) return;
+  if (!StoreIfChanged(directory_, path)) return;
   Rescan();
 }
 
 void TFileListBox::SetMask(std::string_view value) {
-  if (!Change(mask_, value.empty() ? std::string("*.*") : std::string(value))) return;
+  if (!StoreIfChanged(mask_, value.empty() ? std::string("*.*") : std::string(value))) return;
   Rescan();
 }
 

@@ -25,7 +25,7 @@ void THeaderSection::Assign(const TPersistent& source) {
   Changed(false);
 }
 
-void THeaderSection::SetWidth(int value) { Update(look_.width, std::clamp(value, MinWidth(), MaxWidth())); }
+void THeaderSection::SetWidth(int value) { StoreAndNotify(look_.width, std::clamp(value, MinWidth(), MaxWidth())); }
 
 void THeaderSection::SetMinWidth(int value) {
   look_.min_width = std::clamp(value, 0, MaxWidth());
@@ -77,11 +77,11 @@ THeaderControl::THeaderControl() {
 }
 
 void THeaderControl::SetHotTrack(bool value) {
-  if (Change(hot_track_, value)) RecreateWnd();
+  if (StoreIfChanged(hot_track_, value)) RecreateWnd();
 }
 
 void THeaderControl::SetStyle(THeaderStyle value) {
-  if (Change(style_, value)) RecreateWnd();
+  if (StoreIfChanged(style_, value)) RecreateWnd();
 }
 
 void THeaderControl::CreateParams(TCreateParams& params) {

@@ -23,13 +23,13 @@ class THeaderSection : public TCollectionItem {
   std::string DisplayName() const override { return Text().empty() ? Base::DisplayName() : Text(); }
 
   const std::string& Text() const { return look_.text; }
-  void SetText(std::string_view value) { Update(look_.text, value); }
+  void SetText(std::string_view value) { StoreAndNotify(look_.text, value); }
   TAlignment Alignment() const { return look_.alignment; }
-  void SetAlignment(TAlignment value) { Update(look_.alignment, value); }
+  void SetAlignment(TAlignment value) { StoreAndNotify(look_.alignment, value); }
   bool AllowClick() const { return look_.allow_click; }
   void SetAllowClick(bool value) { look_.allow_click = value; }
   THeaderSectionStyle Style() const { return look_.style; }
-  void SetStyle(THeaderSectionStyle value) { Update(look_.style, value); }
+  void SetStyle(THeaderSectionStyle value) { StoreAndNotify(look_.style, value); }
 
   /// Kept between MinWidth and MaxWidth, each of which in turn stops at the other.
   int Width() const { return look_.width; }
@@ -51,8 +51,8 @@ class THeaderSection : public TCollectionItem {
   };
 
   template <class Field, class Value>
-  void Update(Field& field, Value value) {
-    if (Change(field, value)) Changed(false);
+  void StoreAndNotify(Field& field, Value value) {
+    if (StoreIfChanged(field, value)) Changed(false);
   }
 
   TLook look_;

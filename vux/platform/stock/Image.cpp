@@ -23,15 +23,15 @@ TImage::TImage() {
 }
 
 void TImage::SetStretch(bool value) {
-  if (Change(stretch_, value)) Invalidate();
+  if (StoreIfChanged(stretch_, value)) Invalidate();
 }
 
 void TImage::SetCenter(bool value) {
-  if (Change(center_, value)) Invalidate();
+  if (StoreIfChanged(center_, value)) Invalidate();
 }
 
 void TImage::SetTransparent(bool value) {
-  if (Change(transparent_, value)) PictureChanged(this);
+  if (StoreIfChanged(transparent_, value)) PictureChanged(this);
 }
 
 void TImage::PictureChanged(TObject*) {

@@ -20,17 +20,17 @@ TCustomLabel::TCustomLabel() {
 }
 
 void TCustomLabel::SetAlignment(TAlignment value) {
-  if (Change(alignment_, value)) Invalidate();
+  if (StoreIfChanged(alignment_, value)) Invalidate();
 }
 
 void TCustomLabel::SetLayout(TTextLayout value) {
-  if (Change(layout_, value)) Invalidate();
+  if (StoreIfChanged(layout_, value)) Invalidate();
 }
 
 void TCustomLabel::SetFocusControl(TWinControl* value) { focus_control_ = value; }
 
 void TCustomLabel::SetShowAccelChar(bool value) {
-  if (Change(show_accel_char_, value)) TextChanged();
+  if (StoreIfChanged(show_accel_char_, value)) TextChanged();
 }
 
 void TCustomLabel::SetTransparent(bool value) {
@@ -40,7 +40,7 @@ void TCustomLabel::SetTransparent(bool value) {
 }
 
 void TCustomLabel::SetWordWrap(bool value) {
-  if (Change(word_wrap_, value)) TextChanged();
+  if (StoreIfChanged(word_wrap_, value)) TextChanged();
 }
 
 void TCustomLabel::TextChanged() {

@@ -172,15 +172,15 @@ void TCustomListBox::SetCount(int value) {
 }
 
 void TCustomListBox::SetBorderStyle(TBorderStyle value) {
-  if (Change(border_style_, value)) RecreateWnd();
+  if (StoreIfChanged(border_style_, value)) RecreateWnd();
 }
 
 void TCustomListBox::SetColumns(int value) {
-  if (Change(columns_, std::max(value, 0))) RecreateWnd();
+  if (StoreIfChanged(columns_, std::max(value, 0))) RecreateWnd();
 }
 
 void TCustomListBox::SetIntegralHeight(bool value) {
-  if (Change(integral_height_, value)) RecreateWnd();
+  if (StoreIfChanged(integral_height_, value)) RecreateWnd();
 }
 
 int TCustomListBox::ItemHeight() const {
@@ -189,7 +189,7 @@ int TCustomListBox::ItemHeight() const {
 }
 
 void TCustomListBox::SetTabWidth(int value) {
-  if (Change(tab_width_, std::max(value, 0))) RecreateWnd();
+  if (StoreIfChanged(tab_width_, std::max(value, 0))) RecreateWnd();
 }
 
 // Selection
@@ -207,7 +207,7 @@ void TCustomListBox::SetMultiSelect(bool value) {
 }
 
 void TCustomListBox::SetExtendedSelect(bool value) {
-  if (Change(extended_select_, value)) RecreateWnd();
+  if (StoreIfChanged(extended_select_, value)) RecreateWnd();
 }
 
 bool TCustomListBox::Selected(int index) const {

@@ -41,7 +41,7 @@ std::string TCustomListControl::ItemText() const {
 }
 
 void TCustomListControl::SetItemHeight(int value) {
-  if (value > 0 && Change(item_height_, value)) ItemHeightChanged();
+  if (value > 0 && StoreIfChanged(item_height_, value)) ItemHeightChanged();
 }
 
 void TCustomListControl::ItemHeightChanged() {
@@ -49,7 +49,7 @@ void TCustomListControl::ItemHeightChanged() {
 }
 
 void TCustomListControl::SetSorted(bool value) {
-  if (!Change(sorted_, value)) return;
+  if (!StoreIfChanged(sorted_, value)) return;
   items_->TakeFromWindow();
   if (sorted_) items_->Sort();
   RecreateWnd();

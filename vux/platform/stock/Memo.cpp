@@ -29,7 +29,7 @@ class TTextLines : public TStrings {
 
  private:
   TStringList& Current() const {
-    if (Change(split_text_, control_.Text())) lines_.SetText(split_text_);
+    if (StoreIfChanged(split_text_, control_.Text())) lines_.SetText(split_text_);
     return lines_;
   }
 
@@ -66,11 +66,11 @@ TMemo::TMemo() : lines_(std::make_unique<TTextLines>(*this)) {
 }
 
 void TMemo::SetScrollBars(TScrollStyle value) {
-  if (vux::Change(scroll_bars_, value)) RecreateWnd();
+  if (vux::StoreIfChanged(scroll_bars_, value)) RecreateWnd();
 }
 
 void TMemo::SetWordWrap(bool value) {
-  if (vux::Change(word_wrap_, value)) RecreateWnd();
+  if (vux::StoreIfChanged(word_wrap_, value)) RecreateWnd();
 }
 
 void TMemo::CreateParams(TCreateParams& params) {

@@ -28,15 +28,15 @@ TCustomPanel::TCustomPanel() {
 }
 
 void TCustomPanel::SetAlignment(TAlignment value) {
-  if (Change(alignment_, value)) Invalidate();
+  if (StoreIfChanged(alignment_, value)) Invalidate();
 }
 
 void TCustomPanel::SetBorderStyle(TBorderStyle value) {
-  if (Change(border_style_, value)) RecreateWnd();
+  if (StoreIfChanged(border_style_, value)) RecreateWnd();
 }
 
 void TCustomPanel::SetBorderWidth(int value) {
-  if (Change(margin_, std::max(value, 0))) Perform(CM_BORDERCHANGED);
+  if (StoreIfChanged(margin_, std::max(value, 0))) Perform(CM_BORDERCHANGED);
 }
 
 void TCustomPanel::AdjustClientRect(TRect& rect) {

@@ -35,7 +35,7 @@ TScrollBox::TScrollBox() {
 }
 
 void TScrollBox::SetBorderStyle(TBorderStyle value) {
-  if (Change(border_style_, value)) RecreateWnd();
+  if (StoreIfChanged(border_style_, value)) RecreateWnd();
 }
 
 void TScrollBox::CreateParams(TCreateParams& params) {

@@ -105,48 +105,48 @@ void TStringGrid::ResizeCells() {
 }
 
 void TStringGrid::SetColCount(int value) {
-  if (Change(col_count_, std::max(value, fixed_cols_ + 1))) ResizeCells();
+  if (StoreIfChanged(col_count_, std::max(value, fixed_cols_ + 1))) ResizeCells();
 }
 
 void TStringGrid::SetRowCount(int value) {
-  if (Change(row_count_, std::max(value, fixed_rows_ + 1))) ResizeCells();
+  if (StoreIfChanged(row_count_, std::max(value, fixed_rows_ + 1))) ResizeCells();
 }
 
 void TStringGrid::SetFixedCols(int value) {
   if (value < 0 || value >= col_count_) throw ERangeError("Fixed column count must be less than column count");
-  if (!Change(fixed_cols_, value)) return;
+  if (!StoreIfChanged(fixed_cols_, value)) return;
   current_.x = top_left_.x = fixed_cols_;
   ResizeCells();
 }
 
 void TStringGrid::SetFixedRows(int value) {
   if (value < 0 || value >= row_count_) throw ERangeError("Fixed row count must be less than row count");
-  if (!Change(fixed_rows_, value)) return;
+  if (!StoreIfChanged(fixed_rows_, value)) return;
   current_.y = top_left_.y = fixed_rows_;
   ResizeCells();
 }
 
 void TStringGrid::SetDefaultColWidth(int value) {
-  if (!Change(default_col_width_, std::max(value, 1))) return;
+  if (!StoreIfChanged(default_col_width_, std::max(value, 1))) return;
   std::ranges::fill(col_widths_, default_col_width_);
   ResizeCells();
 }
 
 void TStringGrid::SetDefaultRowHeight(int value) {
-  if (Change(default_row_height_, std::max(value, 1))) ResizeCells();
+  if (StoreIfChanged(default_row_height_, std::max(value, 1))) ResizeCells();
 }
 
 void TStringGrid::SetColWidths(int col, int value) {
   if (col < 0 || col >= col_count_) throw ERangeError("Grid index out of range");
-  if (Change(col_widths_[col], std::max(value, 0))) ResizeCells();
+  if (StoreIfChanged(col_widths_[col], std::max(value, 0))) ResizeCells();
 }
 
 void TStringGrid::SetGridLineWidth(int value) {
-  if (Change(line_width_, std::max(value, 0))) ResizeCells();
+  if (StoreIfChanged(line_width_, std::max(value, 0))) ResizeCells();
 }
 
 void TStringGrid::SetOptions(TGridOptions value) {
-  if (!Change(options_, value)) return;
+  if (!StoreIfChanged(options_, value)) return;
   if (!CanEdit()) HideEditor();
   if (KeepsEditor() && Focused()) ShowEditor();
   Invalidate();
@@ -158,7 +158,7 @@ std::string TStringGrid::Cells(int col, int row) const {
 
 void TStringGrid::SetCells(int col, int row, std::string_view value) {
   if (col < 0 || col >= col_count_ || row < 0 || row >= row_count_) throw ERangeError("Grid index out of range");
-  if (!Change(cells_[row][col], value)) return;
+  if (!StoreIfChanged(cells_[row][col], value)) return;
   if (is_editing_ && current_ == TGridCoord{col, row} && editor_) editor_->SetText(value);
   const TRect rect = CellRect(col, row);
   if (WindowHandle() != nullptr && !rect.IsEmpty()) InvalidateRect(WindowHandle(), &rect, FALSE);
@@ -237,7 +237,7 @@ void TStringGrid::ScrollInView(TGridCoord cell) {
 
 void TStringGrid::SetTopRow(int value) {
   value = std::clamp(value, fixed_rows_, std::max(fixed_rows_, row_count_ - VisibleRows(value)));
-  if (!Change(top_left_.y, value)) return;
+  if (!StoreIfChanged(top_left_.y, value)) return;
   UpdateScrollBars();
   PlaceEditor();
   Invalidate();
@@ -245,7 +245,7 @@ void TStringGrid::SetTopRow(int value) {
 
 void TStringGrid::SetLeftCol(int value) {
   value = std::clamp(value, fixed_cols_, col_count_ - 1);
-  if (!Change(top_left_.x, value)) return;
+  if (!StoreIfChanged(top_left_.x, value)) return;
   UpdateScrollBars();
   PlaceEditor();
   Invalidate();
@@ -400,7 +400,7 @@ void TStringGrid::PlaceEditor() {
 void TStringGrid::EditorChanged() {
   if (!is_editing_ || !editor_) return;
   const std::string text = editor_->Text();
-  if (!Change(cells_[current_.y][current_.x], text)) return;
+  if (!StoreIfChanged(cells_[current_.y][current_.x], text)) return;
   OnSetEditText(this, current_.x, current_.y, text);
 }
 

@@ -81,7 +81,7 @@ class TCustomTabControl : public TWinControl {
  private:
   template <class T>
   void UpdateWindowStyle(T& field, T value) {
-    if (vux::Change(field, value)) RecreateWnd();
+    if (vux::StoreIfChanged(field, value)) RecreateWnd();
   }
 
   DWORD TabStyles() const;

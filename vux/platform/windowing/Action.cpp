@@ -91,7 +91,7 @@ void TCustomAction::Propagate(Field& field, Value value, void (TActionLink::*set
 }
 
 void TCustomAction::SetAutoCheck(bool value) {
-  if (Change(auto_check_, value)) Changed();
+  if (StoreIfChanged(auto_check_, value)) Changed();
 }
 
 void TCustomAction::SetCaption(std::string_view value) { Propagate(caption_, value, &TActionLink::SetCaption); }
@@ -105,7 +105,7 @@ void TCustomAction::SetChecked(bool value) {
 void TCustomAction::SetEnabled(bool value) { Propagate(enabled_, value, &TActionLink::SetEnabled); }
 
 void TCustomAction::SetGroupIndex(int value) {
-  if (Change(group_index_, value)) Changed();
+  if (StoreIfChanged(group_index_, value)) Changed();
 }
 
 void TCustomAction::SetHelpContext(int value) { Propagate(help_context_, value, &TActionLink::SetHelpContext); }
@@ -113,7 +113,7 @@ void TCustomAction::SetHelpContext(int value) { Propagate(help_context_, value, 
 void TCustomAction::SetHint(std::string_view value) { Propagate(hint_, value, &TActionLink::SetHint); }
 
 void TCustomAction::SetImageIndex(int value) {
-  if (Change(image_index_, value)) Changed();
+  if (StoreIfChanged(image_index_, value)) Changed();
 }
 
 void TCustomAction::SetShortCut(TShortCut value) { Propagate(short_cut_, value, &TActionLink::SetShortCut); }

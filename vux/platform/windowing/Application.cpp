@@ -286,11 +286,11 @@ int TApplication::MessageBox(std::string_view text, std::string_view caption, UI
 // Hints
 
 void TApplication::SetHint(std::string_view value) {
-  if (Change(hint_, value)) OnHint(this);
+  if (StoreIfChanged(hint_, value)) OnHint(this);
 }
 
 void TApplication::SetShowHint(bool value) {
-  if (Change(show_hint_, value) && !value) hints_->Reset();
+  if (StoreIfChanged(show_hint_, value) && !value) hints_->Reset();
 }
 
 void TApplication::ActivateHint(TPoint screen_pos) { hints_->Activate(screen_pos); }

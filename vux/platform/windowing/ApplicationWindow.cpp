@@ -131,7 +131,7 @@ bool TApplication::WMSysCommand(const TMessage& message) {
 }
 
 void TApplication::WMActivateApp(bool active) {
-  if (!Change(active_, active)) return;
+  if (!StoreIfChanged(active_, active)) return;
   if (!active) CancelHint();
   // Posted, so that the handlers find the change of windows complete.
   PostMessageA(handle_, active ? CM_ACTIVATE : CM_DEACTIVATE, 0, 0);
@@ -179,12 +179,13 @@ void TApplication::IconChanged(TObject*) {
 // The task bar
 
 void TApplication::ShowTaskBarButton() {
-  if (Change(has_task_bar_button_, true)) SetWindowPos(handle_, nullptr, 0, 0, 0, 0, kKeepPlace | SWP_SHOWWINDOW);
+  if (StoreIfChanged(has_task_bar_button_, true))
+    SetWindowPos(handle_, nullptr, 0, 0, 0, 0, kKeepPlace | SWP_SHOWWINDOW);
 }
 
 void TApplication::HideTaskBarButtonIfAlone() {
   const auto is_shown = [](const TCustomForm* form) { return form->Visible() && form->Parent() == nullptr; };
-  if (std::ranges::any_of(Screen().Forms(), is_shown) || !Change(has_task_bar_button_, false)) return;
+  if (std::ranges::any_of(Screen().Forms(), is_shown) || !StoreIfChanged(has_task_bar_button_, false)) return;
   SetWindowPos(handle_, nullptr, 0, 0, 0, 0, kKeepPlace | SWP_HIDEWINDOW);
 }
 

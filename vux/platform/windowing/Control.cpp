@@ -129,21 +129,22 @@ void TControl::Show() {
 }
 
 void TControl::SetEnabled(bool value) {
-  if (Change(enabled_, value)) Perform(CM_ENABLEDCHANGED);
+  if (StoreIfChanged(enabled_, value)) Perform(CM_ENABLEDCHANGED);
 }
 
 void TControl::SetCursor(TCursor value) {
-  if (Change(cursor_, value)) Perform(CM_CURSORCHANGED);
+  if (StoreIfChanged(cursor_, value)) Perform(CM_CURSORCHANGED);
 }
 
 void TControl::SetColor(TColor value) {
-  if (!Change(color_, value)) return;
+  if (!StoreIfChanged(color_, value)) return;
   parent_color_ = false;
   Perform(CM_COLORCHANGED);
 }
 
 void TControl::SetParentColor(bool value) {
-  if (Change(parent_color_, value) && parent_ != nullptr && !InState(csReadingState)) Perform(CM_PARENTCOLORCHANGED);
+  if (StoreIfChanged(parent_color_, value) && parent_ != nullptr && !InState(csReadingState))
+    Perform(CM_PARENTCOLORCHANGED);
 }
 
 void TControl::FontChanged(TObject*) {
@@ -152,27 +153,28 @@ void TControl::FontChanged(TObject*) {
 }
 
 void TControl::SetParentFont(bool value) {
-  if (Change(parent_font_, value) && parent_ != nullptr && !InState(csReadingState)) Perform(CM_PARENTFONTCHANGED);
+  if (StoreIfChanged(parent_font_, value) && parent_ != nullptr && !InState(csReadingState))
+    Perform(CM_PARENTFONTCHANGED);
 }
 
 void TControl::SetShowHint(bool value) {
-  if (!Change(show_hint_, value)) return;
+  if (!StoreIfChanged(show_hint_, value)) return;
   parent_show_hint_ = false;
   Perform(CM_SHOWHINTCHANGED);
 }
 
 void TControl::SetParentShowHint(bool value) {
-  if (Change(parent_show_hint_, value) && !InState(csReadingState)) Perform(CM_PARENTSHOWHINTCHANGED);
+  if (StoreIfChanged(parent_show_hint_, value) && !InState(csReadingState)) Perform(CM_PARENTSHOWHINTCHANGED);
 }
 
 void TControl::SetBiDiMode(TBiDiMode value) {
-  if (!Change(bidi_mode_, value)) return;
+  if (!StoreIfChanged(bidi_mode_, value)) return;
   parent_bidi_mode_ = false;
   Perform(CM_BIDIMODECHANGED);
 }
 
 void TControl::SetParentBiDiMode(bool value) {
-  if (Change(parent_bidi_mode_, value) && !InState(csReadingState)) Perform(CM_PARENTBIDIMODECHANGED);
+  if (StoreIfChanged(parent_bidi_mode_, value) && !InState(csReadingState)) Perform(CM_PARENTBIDIMODECHANGED);
 }
 
 bool TControl::IsRightToLeft() const {

@@ -62,7 +62,7 @@ void TControl::ApplyBounds(const TRect& bounds) {
 }
 
 void TControl::UpdateBoundsRect(const TRect& bounds) {
-  if (!Change(bounds_, bounds)) return;
+  if (!StoreIfChanged(bounds_, bounds)) return;
   if (!IsWindowed()) TControlCanvas::FreeHandles(*this);  // its origin and clipping are out of date
   if (!is_being_placed_) UpdateAnchorRule();
 }
@@ -99,11 +99,11 @@ void TControl::SetAlign(TAlign value) {
 }
 
 void TControl::SetAnchors(TAnchors value) {
-  if (Change(anchors_, value)) UpdateAnchorRule();
+  if (StoreIfChanged(anchors_, value)) UpdateAnchorRule();
 }
 
 void TControl::SetAutoSize(bool value) {
-  if (!Change(auto_size_, value) || !value) return;
+  if (!StoreIfChanged(auto_size_, value) || !value) return;
   const TLifeGuard alive(this);
   if (IsWindowed()) AsWinControl()->Realign();
   if (alive) AdjustSize();

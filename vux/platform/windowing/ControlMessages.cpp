@@ -127,7 +127,7 @@ void TControl::DefaultHandler(TMessage& message) {
 
 template <class T>
 void TControl::TakeFromParent(bool follows, T TControl::*field, UINT changed_message) {
-  if (follows && parent_ != nullptr && Change(this->*field, parent_->*field)) Perform(changed_message);
+  if (follows && parent_ != nullptr && StoreIfChanged(this->*field, parent_->*field)) Perform(changed_message);
 }
 
 void TControl::TakeParentFont() {

@@ -54,7 +54,7 @@ bool TControlScrollBar::IsRangeStored() const { return !control_.AutoScroll(); }
 
 void TControlScrollBar::SetRange(int value) {
   control_.auto_scroll_ = false;
-  if (Change(range_, std::max(value, 0))) control_.RangeChanged();
+  if (StoreIfChanged(range_, std::max(value, 0))) control_.RangeChanged();
 }
 
 void TControlScrollBar::SetPosition(int value) {
@@ -66,7 +66,7 @@ void TControlScrollBar::SetPosition(int value) {
   const int page = control_.HandleAllocated() ? page_ : Along(control_.ClientRect().BottomRight());
   const int limit = visible_ ? std::max(range_ - page, 0) : 0;
   const int old_position = position_;
-  if (!Change(position_, std::clamp(value, 0, limit))) return;
+  if (!StoreIfChanged(position_, std::clamp(value, 0, limit))) return;
   if (IsScrollBarVisible()) SetScrollPos(control_.WindowHandle(), BarCode(), position_, TRUE);
   const int shift = old_position - position_;
   control_.ScrollBy(IsHorizontal() ? shift : 0, IsHorizontal() ? 0 : shift);
@@ -75,11 +75,11 @@ void TControlScrollBar::SetPosition(int value) {
 void TControlScrollBar::SetIncrement(int value) { increment_ = std::clamp(value, 1, kMaxStep); }
 
 void TControlScrollBar::SetMargin(int value) {
-  if (Change(margin_, std::clamp(value, 0, kMaxStep))) control_.UpdateAutoRange();
+  if (StoreIfChanged(margin_, std::clamp(value, 0, kMaxStep))) control_.UpdateAutoRange();
 }
 
 void TControlScrollBar::SetVisible(bool value) {
-  if (Change(visible_, value)) control_.RangeChanged();
+  if (StoreIfChanged(visible_, value)) control_.RangeChanged();
 }
 
 bool TControlScrollBar::IsScrollBarVisible() const {

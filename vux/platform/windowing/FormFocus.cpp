@@ -141,9 +141,9 @@ bool TCustomForm::SetFocusedControl(TWinControl& control) {
 void TCustomForm::RememberActiveControl(TWinControl& control) {
   if (IsDesigning()) return;
   if (IsMDIChild() && mdi_frame_) mdi_frame_->active_control_ = nullptr;
-  if (&control == this && Change(active_control_, nullptr)) ActiveChanged();
+  if (&control == this && StoreIfChanged(active_control_, nullptr)) ActiveChanged();
   ForEachParent<TCustomForm>(control, [&control](TCustomForm& form) {
-    if (Change(form.active_control_, &control)) form.ActiveChanged();
+    if (StoreIfChanged(form.active_control_, &control)) form.ActiveChanged();
   });
 }
 

@@ -95,7 +95,7 @@ void TCustomForm::WMMDIActivate(TMessage& message) {
 }
 
 void TCustomForm::SetWindowMenu(TMenuItem* value) {
-  if (Change(window_menu_, value)) UpdateMDIMenu();
+  if (StoreIfChanged(window_menu_, value)) UpdateMDIMenu();
 }
 
 void TCustomForm::UpdateMDIMenu() {

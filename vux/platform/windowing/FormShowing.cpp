@@ -36,7 +36,7 @@ void TCustomForm::VisibleChanging() {
 }
 
 void TCustomForm::SetWindowState(TWindowState value) {
-  if (!Change(window_state_, value) || IsDesigning() || !Showing()) return;
+  if (!StoreIfChanged(window_state_, value) || IsDesigning() || !Showing()) return;
   ShowWindow(WindowHandle(), value == wsMinimized ? SW_MINIMIZE : ShowCommandOf(value));
 }
 
@@ -55,7 +55,7 @@ void TCustomForm::CMShowingChanged() {
 /// Raises OnShow or OnHide, unless only the window is being replaced. False when the handler has freed the form or
 /// turned it round.
 bool TCustomForm::Announce(bool shown) {
-  if (IsDesigning() || !Change(has_been_announced_, shown)) return true;
+  if (IsDesigning() || !StoreIfChanged(has_been_announced_, shown)) return true;
   const TLifeGuard alive(this);
   Application().Attempt(this, [this, shown] { shown ? DoShow() : DoHide(); });
   if (alive && shown && Showing()) Center();

@@ -120,7 +120,7 @@ void TCustomForm::SetParent(TWinControl* parent) {
 // The frame
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle value) {
-  if (!Change(border_style_, value)) return;
+  if (!StoreIfChanged(border_style_, value)) return;
   // Ranges that a form file has set by now are meant to stay.
   if (!IsReading() || !IsSizeable() || (HorzScrollBar().Range() == 0 && VertScrollBar().Range() == 0)) {
     SetAutoScroll(IsSizeable());
@@ -129,7 +129,7 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle value) {
 }
 
 void TCustomForm::SetBorderIcons(TBorderIcons value) {
-  if (Change(border_icons_, value)) FrameChanged();
+  if (StoreIfChanged(border_icons_, value)) FrameChanged();
 }
 
 void TCustomForm::SetFormStyle(TFormStyle value) {
@@ -191,19 +191,19 @@ void TCustomForm::AttachMenu() {
 // Translucence
 
 void TCustomForm::SetAlphaBlend(bool value) {
-  if (Change(alpha_blend_, value)) UpdateLayering();
+  if (StoreIfChanged(alpha_blend_, value)) UpdateLayering();
 }
 
 void TCustomForm::SetAlphaBlendValue(std::uint8_t value) {
-  if (Change(alpha_blend_value_, value)) UpdateLayering();
+  if (StoreIfChanged(alpha_blend_value_, value)) UpdateLayering();
 }
 
 void TCustomForm::SetTransparentColor(bool value) {
-  if (Change(transparent_color_, value)) UpdateLayering();
+  if (StoreIfChanged(transparent_color_, value)) UpdateLayering();
 }
 
 void TCustomForm::SetTransparentColorValue(TColor value) {
-  if (Change(transparent_color_value_, value)) UpdateLayering();
+  if (StoreIfChanged(transparent_color_value_, value)) UpdateLayering();
 }
 
 void TCustomForm::UpdateLayering() {

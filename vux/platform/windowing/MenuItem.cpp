@@ -97,11 +97,11 @@ void TMenuItem::Click() {
 // Values
 
 void TMenuItem::SetCaption(std::string_view value) {
-  if (Change(caption_, value)) EntryChanged();
+  if (StoreIfChanged(caption_, value)) EntryChanged();
 }
 
 void TMenuItem::SetChecked(bool value) {
-  if (!Change(checked_, value)) return;
+  if (!StoreIfChanged(checked_, value)) return;
   UncheckRadioSiblings();
   EntryChanged();
 }
@@ -116,27 +116,27 @@ void TMenuItem::SetDefault(bool value) {
 }
 
 void TMenuItem::SetEnabled(bool value) {
-  if (Change(enabled_, value)) EntryChanged();
+  if (StoreIfChanged(enabled_, value)) EntryChanged();
 }
 
 void TMenuItem::SetGroupIndex(std::uint8_t value) {
-  if (!Change(group_index_, value)) return;
+  if (!StoreIfChanged(group_index_, value)) return;
   UncheckRadioSiblings();
   EntryChanged();
 }
 
 void TMenuItem::SetRadioItem(bool value) {
-  if (!Change(radio_item_, value)) return;
+  if (!StoreIfChanged(radio_item_, value)) return;
   UncheckRadioSiblings();
   EntryChanged();
 }
 
 void TMenuItem::SetShortCut(TShortCut value) {
-  if (Change(short_cut_, value)) EntryChanged();
+  if (StoreIfChanged(short_cut_, value)) EntryChanged();
 }
 
 void TMenuItem::SetVisible(bool value) {
-  if (Change(visible_, value)) EntryChanged();
+  if (StoreIfChanged(visible_, value)) EntryChanged();
 }
 
 void TMenuItem::UncheckRadioSiblings() {

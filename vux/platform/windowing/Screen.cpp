@@ -79,8 +79,8 @@ void TScreen::SetActive(TCustomForm& form, TWinControl& control) {
 }
 
 void TScreen::ReportActiveChange() {
-  if (Change(reported_form_, active_form_.Get())) OnActiveFormChange(this);
-  if (Change(reported_control_, active_control_.Get())) OnActiveControlChange(this);
+  if (StoreIfChanged(reported_form_, active_form_.Get())) OnActiveFormChange(this);
+  if (StoreIfChanged(reported_control_, active_control_.Get())) OnActiveControlChange(this);
 }
 
 // Fonts

@@ -12,7 +12,7 @@ void TScrollingWinControl::Describe(TClassBuilder<Self>& type) {
 }
 
 void TScrollingWinControl::SetAutoScroll(bool value) {
-  if (!Change(auto_scroll_, value)) return;
+  if (!StoreIfChanged(auto_scroll_, value)) return;
   horz_scroll_bar_.range_ = 0;
   vert_scroll_bar_.range_ = 0;
   TakeRangesFromChildren();
@@ -95,7 +95,7 @@ bool TScrollingWinControl::TakeRangesFromChildren() {
   if (!auto_scroll_ || IsReading()) return false;
   bool changed = false;
   for (TControlScrollBar* bar : {&horz_scroll_bar_, &vert_scroll_bar_}) {
-    changed |= Change(bar->range_, AutoScrollEnabled() ? bar->RangeOfChildren() : 0);
+    changed |= StoreIfChanged(bar->range_, AutoScrollEnabled() ? bar->RangeOfChildren() : 0);
   }
   return changed;
 }

@@ -13,7 +13,7 @@ void TSizeConstraints::Describe(TClassBuilder<Self>& type) {
 }
 
 void TSizeConstraints::SetLimits(const TSizeLimits& limits) {
-  if (Change(limits_, limits)) control_.AdjustSize();
+  if (StoreIfChanged(limits_, limits)) control_.AdjustSize();
 }
 
 void TSizeConstraints::Assign(const TPersistent& source) {
@@ -24,13 +24,13 @@ void TSizeConstraints::Assign(const TPersistent& source) {
 TPersistent* TSizeConstraints::GetOwner() const { return &control_; }
 
 void TSizeConstraints::SetMinimum(int& minimum, int& maximum, int value) {
-  if (!Change(minimum, std::max(value, 0))) return;
+  if (!StoreIfChanged(minimum, std::max(value, 0))) return;
   if (maximum > 0) maximum = std::max(maximum, minimum);
   control_.AdjustSize();
 }
 
 void TSizeConstraints::SetMaximum(int& minimum, int& maximum, int value) {
-  if (!Change(maximum, std::max(value, 0))) return;
+  if (!StoreIfChanged(maximum, std::max(value, 0))) return;
   if (maximum > 0) minimum = std::min(minimum, maximum);
   control_.AdjustSize();
 }

@@ -126,13 +126,13 @@ void TWinControl::WriteText(std::string_view text) {
 }
 
 void TWinControl::SetCtl3D(bool value) {
-  if (!Change(ctl3d_, value)) return;
+  if (!StoreIfChanged(ctl3d_, value)) return;
   parent_ctl3d_ = false;
   Perform(CM_CTL3DCHANGED);
 }
 
 void TWinControl::SetParentCtl3D(bool value) {
-  if (Change(parent_ctl3d_, value) && !InState(csReadingState)) Perform(CM_PARENTCTL3DCHANGED);
+  if (StoreIfChanged(parent_ctl3d_, value) && !InState(csReadingState)) Perform(CM_PARENTCTL3DCHANGED);
 }
 
 void TWinControl::InheritFromParent() {
@@ -148,27 +148,27 @@ void TWinControl::SetParentBackground(bool value) {
 }
 
 void TWinControl::SetBevelEdges(TBevelEdges value) {
-  if (Change(bevel_edges_, value)) Perform(CM_BORDERCHANGED);
+  if (StoreIfChanged(bevel_edges_, value)) Perform(CM_BORDERCHANGED);
 }
 
 void TWinControl::SetBevelInner(TBevelCut value) {
-  if (Change(bevel_inner_, value)) Perform(CM_BORDERCHANGED);
+  if (StoreIfChanged(bevel_inner_, value)) Perform(CM_BORDERCHANGED);
 }
 
 void TWinControl::SetBevelOuter(TBevelCut value) {
-  if (Change(bevel_outer_, value)) Perform(CM_BORDERCHANGED);
+  if (StoreIfChanged(bevel_outer_, value)) Perform(CM_BORDERCHANGED);
 }
 
 void TWinControl::SetBevelKind(TBevelKind value) {
-  if (Change(bevel_kind_, value)) Perform(CM_BORDERCHANGED);
+  if (StoreIfChanged(bevel_kind_, value)) Perform(CM_BORDERCHANGED);
 }
 
 void TWinControl::SetBevelWidth(int value) {
-  if (Change(bevel_width_, std::clamp(value, 1, kMaxBorderWidth))) Perform(CM_BORDERCHANGED);
+  if (StoreIfChanged(bevel_width_, std::clamp(value, 1, kMaxBorderWidth))) Perform(CM_BORDERCHANGED);
 }
 
 void TWinControl::SetBorderWidth(int value) {
-  if (Change(border_width_, std::clamp(value, 0, kMaxBorderWidth))) Perform(CM_BORDERCHANGED);
+  if (StoreIfChanged(border_width_, std::clamp(value, 0, kMaxBorderWidth))) Perform(CM_BORDERCHANGED);
 }
 
 // Messages
@@ -316,7 +316,7 @@ void TWinControl::CMBiDiModeChanged() {
 }
 
 void TWinControl::CMParentCtl3DChanged() {
-  if (parent_ctl3d_ && Parent() != nullptr && Change(ctl3d_, Parent()->ctl3d_)) Perform(CM_CTL3DCHANGED);
+  if (parent_ctl3d_ && Parent() != nullptr && StoreIfChanged(ctl3d_, Parent()->ctl3d_)) Perform(CM_CTL3DCHANGED);
 }
 
 // Streaming

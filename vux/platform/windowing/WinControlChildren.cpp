@@ -172,7 +172,7 @@ void TWinControl::DoExit() { OnExit(this); }
 // Tab order
 
 void TWinControl::SetTabStop(bool value) {
-  if (!Change(tab_stop_, value)) return;
+  if (!StoreIfChanged(tab_stop_, value)) return;
   if (handle_ != nullptr) {
     const LONG style = GetWindowLongA(handle_, GWL_STYLE);
     SetWindowLongA(handle_, GWL_STYLE, value ? style | WS_TABSTOP : style & ~WS_TABSTOP);

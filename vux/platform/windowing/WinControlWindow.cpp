@@ -297,7 +297,7 @@ void TWinControl::CMRecreateWnd() {
 }
 
 void TWinControl::SetParentWindow(HWND value) {
-  if (Parent() != nullptr || !Change(parent_window_, value)) return;
+  if (Parent() != nullptr || !StoreIfChanged(parent_window_, value)) return;
   const TLifeGuard alive(this);
   DestroyHandle();
   if (alive) UpdateControlState();
@@ -321,7 +321,7 @@ void TWinControl::UpdateShowing() {
 
   const HWND window = handle_;
   const bool show = should_show();
-  const bool changed = Change(showing_, show);
+  const bool changed = StoreIfChanged(showing_, show);
   if (show) {
     // Front to back: Windows puts each new child behind the others, which is then where it belongs.
     const auto children = WinControls();

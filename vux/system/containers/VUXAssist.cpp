@@ -212,7 +212,7 @@ void TVUXAssist::ShowPage(TVUXAssistPage& page) {
 // The buttons
 
 void TVUXAssist::SetButtons(TVUXAssistButtons value) {
-  if (!Change(buttons_, value)) return;
+  if (!StoreIfChanged(buttons_, value)) return;
   ShowOptionalButtons();
   if (!IsLoading()) Realign();
 }
@@ -224,7 +224,7 @@ void TVUXAssist::ShowOptionalButtons() {
 }
 
 void TVUXAssist::SetMeasure(int& measure, int value) {
-  if (!Change(measure, value)) return;
+  if (!StoreIfChanged(measure, value)) return;
   if (!IsLoading()) AssignBtnProperties();
   Invalidate();
   Realign();
@@ -280,7 +280,7 @@ void TVUXAssist::SetMoveBtnState() {
 }
 
 void TVUXAssist::SetFinished(bool value) {
-  if (!Change(finished_, value)) return;
+  if (!StoreIfChanged(finished_, value)) return;
   if (!finished_) {
     SetCancelCloses(false);
     return SetMoveBtnState();
@@ -344,7 +344,7 @@ void TVUXAssist::AlignControls(TControl* control, TRect& rect) {
   if (IsDestroying()) return;  // the buttons may have gone
   const TRect page(rect.left + kPageInset, rect.top + kPageInset, rect.right - kPageInset,
                    rect.bottom - (2 * btn_margin_ + btn_height_));
-  Update(page_rect_, page);
+  StoreAndNotify(page_rect_, page);
   const TLifeGuard alive(this);
   TRect free_area = page;
   Base::AlignControls(control, free_area);

@@ -80,7 +80,7 @@ class TVUXAssist : public TVUXLibraryControl<TCustomControl> {
 
   /// The line between the page and the buttons.
   bool ShowLine() const { return show_line_; }
-  void SetShowLine(bool value) { Update(show_line_, value); }
+  void SetShowLine(bool value) { StoreAndNotify(show_line_, value); }
   int LineMargin() const { return line_margin_; }
   void SetLineMargin(int value) { SetMeasure(line_margin_, value); }
 

@@ -63,7 +63,7 @@ void TVUXAssistPage::SetPageIndex(int value) {
 }
 
 void TVUXAssistPage::SetIncluded(bool value) {
-  if (!Change(included_, value) || included_ || wizard_ == nullptr) return;
+  if (!StoreIfChanged(included_, value) || included_ || wizard_ == nullptr) return;
   if (wizard_->ActivePage() == this && wizard_->PageCount() == 1) wizard_->SetActivePage(nullptr);
 }
 

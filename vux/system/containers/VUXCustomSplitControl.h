@@ -28,9 +28,9 @@ class TVUXCustomSplitControl : public TVUXCustomControl {
 
   /// The frame around each pane.
   TVUXBorderStyle BorderStyle() const { return border_style_; }
-  void SetBorderStyle(TVUXBorderStyle value) { Update(border_style_, value); }
+  void SetBorderStyle(TVUXBorderStyle value) { StoreAndNotify(border_style_, value); }
   TVUXSplitterPlace SplitterPlace() const { return splitter_place_; }
-  void SetSplitterPlace(TVUXSplitterPlace value) { Update(splitter_place_, value); }
+  void SetSplitterPlace(TVUXSplitterPlace value) { StoreAndNotify(splitter_place_, value); }
 
   // Those that the layout does not have are without effect.
   TVUXPaneInfo& Pane1() { return pane_infos_[0]; }

@@ -124,7 +124,7 @@ void TVUXFormDisplay::ActiveFormChanged() {
 // Layout
 
 void TVUXFormDisplay::SetPosition(TVUXFormDisplayPosition value) {
-  if (Change(position_, value) && ActiveForm() != nullptr) PlaceListedForm(*ActiveForm());
+  if (StoreIfChanged(position_, value) && ActiveForm() != nullptr) PlaceListedForm(*ActiveForm());
 }
 
 void TVUXFormDisplay::PlaceListedForm(TCustomForm& form) {

@@ -23,9 +23,9 @@ class TVUXPaneInfo : public TVUXObject {
   void Assign(const TPersistent& source) override;
 
   bool AutoScroll() const { return auto_scroll_; }
-  void SetAutoScroll(bool value) { Update(auto_scroll_, value); }
+  void SetAutoScroll(bool value) { StoreAndNotify(auto_scroll_, value); }
   TColor Color() const { return color_; }
-  void SetColor(TColor value) { Update(color_, value); }
+  void SetColor(TColor value) { StoreAndNotify(color_, value); }
 
   /// Where the pane lies, with its frame. Setting it does not notify.
   const TRect& Rect() const { return rect_; }

@@ -30,7 +30,7 @@ void TVUXCustomSplitter::Assign(const TPersistent& source) {
 }
 
 void TVUXCustomSplitter::SetWidth(TVUXSplitWidth value) {
-  Update(width_, std::clamp<int>(value, kSplitWidthType.min, kSplitWidthType.max));
+  StoreAndNotify(width_, std::clamp<int>(value, kSplitWidthType.min, kSplitWidthType.max));
 }
 
 void TVUXCustomSplitter::Cross(const TVUXCustomSplitter& other) {

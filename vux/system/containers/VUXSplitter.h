@@ -22,19 +22,19 @@ class TVUXCustomSplitter : public TVUXObject {
   void Assign(const TPersistent& source) override;
 
   TColor Color() const { return color_; }
-  void SetColor(TColor value) { Update(color_, value); }
+  void SetColor(TColor value) { StoreAndNotify(color_, value); }
   TVUXSplitDirection Direction() const { return direction_; }
-  void SetDirection(TVUXSplitDirection value) { Update(direction_, value); }
+  void SetDirection(TVUXSplitDirection value) { StoreAndNotify(direction_, value); }
   bool IsVertical() const { return direction_ == TVUXSplitDirection::sdVertical; }
 
   /// The smallest sizes of the pane before the bar and of the pane after it.
   int Min() const { return min_; }
-  void SetMin(int value) { Update(min_, value); }
+  void SetMin(int value) { StoreAndNotify(min_, value); }
   int Max() const { return max_; }
-  void SetMax(int value) { Update(max_, value); }
+  void SetMax(int value) { StoreAndNotify(max_, value); }
 
   int Position() const { return position_; }
-  void SetPosition(int value) { Update(position_, value); }
+  void SetPosition(int value) { StoreAndNotify(position_, value); }
   TVUXSplitWidth Width() const { return width_; }
   void SetWidth(TVUXSplitWidth value);
 

@@ -22,7 +22,7 @@ void TVUXCustomFormFill::BeforeDestruction() {
 }
 
 void TVUXCustomFormFill::SetPaintMode(TVUXPaintMode value) {
-  if (vux::Change(paint_mode_, value)) GetChange(nullptr);
+  if (vux::StoreIfChanged(paint_mode_, value)) GetChange(nullptr);
 }
 
 void TVUXCustomFormFill::Init() {

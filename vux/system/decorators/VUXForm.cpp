@@ -94,7 +94,7 @@ void TVUXForm::RestoreState() {
 }
 
 void TVUXForm::SetAcceptFiles(bool value) {
-  if (vux::Change(accept_files_, value) && !IsDesigning() && Enabled()) VUXAcceptFiles(GetOwnerForm(), value);
+  if (vux::StoreIfChanged(accept_files_, value) && !IsDesigning() && Enabled()) VUXAcceptFiles(GetOwnerForm(), value);
 }
 
 // Limits

@@ -95,24 +95,24 @@ void TVUXFormStyler::GetChange(TObject*) {
 }
 
 void TVUXFormStyler::SetAlignment(TAlignment value) {
-  if (vux::Change(alignment_, value)) PaintTitleBar(false);
+  if (vux::StoreIfChanged(alignment_, value)) PaintTitleBar(false);
 }
 
 void TVUXFormStyler::SetCaption(std::string_view value) {
-  if (vux::Change(caption_, value)) PaintTitleBar(false);
+  if (vux::StoreIfChanged(caption_, value)) PaintTitleBar(false);
 }
 
 void TVUXFormStyler::SetColors(TVUXColorCount value) {
   if (value < kColorCountType.min || value > kColorCountType.max) return;
-  if (vux::Change(colors_, value) && paint_mode_ == pcControl) PaintTitleBar(false);
+  if (vux::StoreIfChanged(colors_, value) && paint_mode_ == pcControl) PaintTitleBar(false);
 }
 
 void TVUXFormStyler::SetPaintMode(TVUXPaintMode value) {
-  if (vux::Change(paint_mode_, value)) StyleChanged();
+  if (vux::StoreIfChanged(paint_mode_, value)) StyleChanged();
 }
 
 void TVUXFormStyler::SetOptions(TVUXFormStyleOptions value) {
-  if (!vux::Change(options_, value)) return;
+  if (!vux::StoreIfChanged(options_, value)) return;
   HoldTitle(Enabled() && IsHooked() && !Has(fsUseFormCaption));
   StyleChanged();
 }
@@ -141,7 +141,7 @@ void TVUXFormStyler::HoldTitle(bool hold) {
 void TVUXFormStyler::BypassCompositor(bool bypass) {
   const TForm* form = GetOwnerForm();
   const HWND window = form != nullptr ? form->WindowHandle() : nullptr;
-  if (!vux::Change(uncomposed_window_, bypass ? window : nullptr) || window == nullptr) return;
+  if (!vux::StoreIfChanged(uncomposed_window_, bypass ? window : nullptr) || window == nullptr) return;
   SetFrameRendering(window, bypass ? DWMNCRP_DISABLED : DWMNCRP_USEWINDOWSTYLE);
 }
 

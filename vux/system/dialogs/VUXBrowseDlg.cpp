@@ -147,11 +147,11 @@ TItemIDList TVUXBrowseDlg::ConvertPathToItemIDList(std::string_view path) {
 // Messages to the open browser
 
 void TVUXBrowseDlg::SetSelectedFolder(std::string_view value) {
-  if (vux::Change(selected_folder_, value)) SendSelectedFolder();
+  if (vux::StoreIfChanged(selected_folder_, value)) SendSelectedFolder();
 }
 
 void TVUXBrowseDlg::SetStatusText(std::string_view value) {
-  if (vux::Change(status_text_, value)) SendStatusText();
+  if (vux::StoreIfChanged(status_text_, value)) SendStatusText();
 }
 
 void TVUXBrowseDlg::Send(UINT msg, WPARAM wparam, LPARAM lparam) const {

@@ -118,7 +118,7 @@ void TVUXMessageBoxDlg::SetWaveList(TVUXWaveList* value) {
 }
 
 void TVUXMessageBoxDlg::UpdateIndex(int& index, int value, const TVUXBaseContainer* list) {
-  if (value >= 0 && vux::Change(index, value) && list != nullptr) Change();
+  if (value >= 0 && vux::StoreIfChanged(index, value) && list != nullptr) Change();
 }
 
 void TVUXMessageBoxDlg::DefineProperties(TFiler& filer) {

@@ -24,11 +24,11 @@ TVUXGlobalHotKey::TVUXGlobalHotKey()
 TVUXGlobalHotKey::~TVUXGlobalHotKey() { UnregisterHotKey(window_.Handle(), ident_.Get()); }
 
 void TVUXGlobalHotKey::SetActive(bool value) {
-  if (vux::Change(active_, value)) Register();
+  if (vux::StoreIfChanged(active_, value)) Register();
 }
 
 void TVUXGlobalHotKey::SetHotKey(TShortCut value) {
-  if (vux::Change(hot_key_, value)) Register();
+  if (vux::StoreIfChanged(hot_key_, value)) Register();
 }
 
 void TVUXGlobalHotKey::Register() {

@@ -63,7 +63,7 @@ void TVUXStarter::AfterConstruction() {
 }
 
 void TVUXStarter::SetAutoStart(bool value) {
-  if (!vux::Change(auto_start_, value)) return;
+  if (!vux::StoreIfChanged(auto_start_, value)) return;
   checked_until_ = SecondOf(Now()) - 1;
   if (TVUXTimerItem* timer = start_timer_.Item()) timer->SetEnabled(value);
 }

@@ -128,7 +128,7 @@ void TVUXMRUList::RemoveAll() {
 }
 
 void TVUXMRUList::SetMaxEntries(std::uint8_t value) {
-  if (!vux::Change(max_entries_, value)) return;
+  if (!vux::StoreIfChanged(max_entries_, value)) return;
   while (entries_.Count() > value) entries_.Delete(value);
   UpdateMenu();
 }
@@ -160,7 +160,7 @@ void TVUXMRUList::SetMenuItem(TMenuItem* value) {
 
 void TVUXMRUList::SetButton(TVUXBaseGraphicButton* value) {
   if (value != nullptr) value->FreeNotification(this);
-  if (!vux::Change(button_, value)) return;
+  if (!vux::StoreIfChanged(button_, value)) return;
   if (value == nullptr && drop_down_menu_) drop_down_menu_->Free();
   UpdateMenu();
 }

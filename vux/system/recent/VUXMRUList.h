@@ -120,7 +120,7 @@ class TVUXMRUList : public TVUXCustomIniComponent {
 
   template <class Field, class Value>
   void UpdateSetting(Field& field, Value value) {
-    if (vux::Change(field, value)) UpdateMenu();
+    if (vux::StoreIfChanged(field, value)) UpdateMenu();
   }
 
   bool Has(TVUXMRUListOption option) const { return options_.Contains(option); }

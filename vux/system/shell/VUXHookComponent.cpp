@@ -34,7 +34,7 @@ void TVUXHookComponent::SetControl(TWinControl* value) {
 }
 
 void TVUXHookComponent::SetEnabled(bool value) {
-  if (vux::Change(enabled_, value) && !IsDesigning()) value ? Init() : RestoreState();
+  if (vux::StoreIfChanged(enabled_, value) && !IsDesigning()) value ? Init() : RestoreState();
 }
 
 void TVUXHookComponent::Init() {

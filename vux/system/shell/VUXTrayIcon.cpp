@@ -87,7 +87,7 @@ void TVUXTrayIcon::Loaded() {
 }
 
 void TVUXTrayIcon::SetActive(bool value) {
-  if (vux::Change(active_, value) && !IsDesigning()) value ? Activate() : Deactivate();
+  if (vux::StoreIfChanged(active_, value) && !IsDesigning()) value ? Activate() : Deactivate();
 }
 
 void TVUXTrayIcon::Activate() {
@@ -110,7 +110,7 @@ void TVUXTrayIcon::Deactivate() {
 }
 
 void TVUXTrayIcon::SetHint(std::string_view value) {
-  if (vux::Change(hint_, value)) IconChanged(nullptr);
+  if (vux::StoreIfChanged(hint_, value)) IconChanged(nullptr);
 }
 
 void TVUXTrayIcon::SetPopupMenu(TPopupMenu* value) { popup_menu_ = value; }
@@ -139,7 +139,7 @@ void TVUXTrayIcon::SetImageList(TVUXCustomImageList* value) {
 }
 
 void TVUXTrayIcon::SetAnimated(bool value) {
-  if (vux::Change(animated_, value)) value ? StartAnimation() : StopAnimation();
+  if (vux::StoreIfChanged(animated_, value)) value ? StartAnimation() : StopAnimation();
 }
 
 void TVUXTrayIcon::SetTimerMode(TVUXTimerMode value) {
