@@ -22,10 +22,12 @@
 #include <vux/design/components/VUXSystemEditors.h>
 #include <vux/design/registration/VUXPackage.h>
 #include <vux/editlist/lists/VUXListBox.h>
+#include <vux/platform/graphics/Bitmap.h>
 #include <vux/platform/ide/EditorRegistry.h>
 #include <vux/platform/ide/IdeStartup.h>
 #include <vux/platform/stock/Label.h>
 #include <vux/platform/stock/ListBox.h>
+#include <vux/platform/windowing/Application.h>
 #include <vux/platform/windowing/Messages.h>
 #include <vux/platform/windowing/WinControl.h>
 #include <vux/system/application/VUXStopWatch.h>
@@ -325,6 +327,17 @@ TEST_F(HideNonVCWindowTest, ListsTheIconComponentsOfTheFormAndFollowsTheirNames)
   Place<TVUXStopWatch>(Bounds(8, 48, 0, 0));
   EXPECT_EQ(Entries().front(), "VUXStopWatch1 [TVUXStopWatch]");
   EXPECT_EQ(Entries().size(), 3u);
+}
+
+TEST_F(HideNonVCWindowTest, ShowsAPictureOfItsOwnWhereTheBackgroundShowsAroundIt) {
+  const auto icon = reinterpret_cast<HICON>(SendMessageA(window_->Handle(), WM_GETICON, ICON_SMALL, 0));
+  ASSERT_NE(icon, nullptr);
+  EXPECT_NE(icon, Application().Icon().SmallHandle());
+  TBitmap drawn(16, 16, TPixelFormat::pf24bit);
+  drawn.Canvas().FillRect(drawn.Rect(), clLime);
+  DrawIconEx(drawn.Canvas().Handle(), 0, 0, icon, 16, 16, 0, nullptr, DI_NORMAL);
+  EXPECT_EQ(drawn.Canvas().Pixel(0, 0), clLime);
+  EXPECT_EQ(drawn.Canvas().Pixel(5, 4), clWhite);
 }
 
 TEST_F(HideNonVCWindowTest, HandsItsSelectionToTheDesignerAndTakesTheDesignersOwn) {

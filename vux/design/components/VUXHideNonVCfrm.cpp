@@ -2,8 +2,10 @@
 
 #include <vux/controls/ControlsClasses.h>
 #include <vux/core/CoreClasses.h>
+#include <vux/core/routines/VUXBitmapIcon.h>
 #include <vux/core/text/VUXStrings.h>
 #include <vux/platform/PlatformClasses.h>
+#include <vux/platform/graphics/Artwork.h>
 #include <vux/platform/ide/EditorRegistry.h>
 #include <vux/platform/runtime/FormStreams.h>
 #include <vux/platform/stock/Label.h>
@@ -21,9 +23,13 @@
 namespace vux {
 namespace {
 
+#include <vux/design/components/HideNonVCWindow.xpm>
+
 constexpr std::string_view kLayout =
 #include <vux/design/components/VUXHideNonVCfrm.form.inc>
     ;
+
+constexpr int kIconSize = 16;
 
 TVUXHideNonVCfrm* the_window = nullptr;
 
@@ -49,6 +55,9 @@ void TVUXHideNonVCfrm::AfterConstruction() {
   RegisterSystemClasses();
   Base::AfterConstruction();
   ReadComponentText(kLayout, *this);
+  // A window of its own in the task bar, so it shows its own picture rather than the program's.
+  TBitmap picture = LoadArtwork(kHideNonVCWindowIcon);
+  Icon().SetHandle(VUXBitmap2Icon(picture, kIconSize, kIconSize));
 }
 
 void TVUXHideNonVCfrm::BeforeDestruction() {
