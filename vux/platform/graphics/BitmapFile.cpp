@@ -1,6 +1,7 @@
 #include <vux/platform/graphics/BitmapFile.h>
 
 #include <vux/platform/graphics/Graphic.h>
+#include <vux/platform/runtime/Contract.h>
 #include <vux/platform/runtime/Format.h>
 #include <vux/platform/runtime/MemoryStream.h>
 
@@ -316,6 +317,7 @@ TImagePtr ReadPackedDib(TStream& stream) { return ReadDib(stream, 0); }
 
 void WriteBitmapFile(TStream& stream, TBitmapImage& image) {
   using enum TPixelFormat;
+  Expects(image.Size().cx > 0 && image.Size().cy > 0, "the image is not empty");
   if (!image.Format().is_dib) {
     return WriteBitmapFile(stream, *image.Converted(image.Format().IsMonochrome() ? pf1bit : pf24bit));
   }
