@@ -189,7 +189,7 @@ TVUXVerbs VUXStatusBarVerbs(const TVUXVerbKinds& make) {
 
 TVUXVerbs VUXLEDLabelVerbs(const TVUXVerbKinds& make) {
   return {
-      VUXCPIsDBControl(make.Component()) ? TVUXVerb{"[DB] No caption available", [] {}} : make.Caption(),
+      make.LabelCaption(),
       make.Toggle("AutoSize"),
       make.Bevel(),
       make.Object("LED", EditLED),

@@ -27,8 +27,6 @@
 namespace vux {
 namespace {
 
-constexpr char kNoDBCaption[] = "[DB] No caption available";
-
 /// Runs `change` on the component as its own class, and reports it.
 template <class T>
 TVUXVerb Set(const TVUXVerbKinds& make, std::string_view text, void (*change)(T&)) {
@@ -63,10 +61,9 @@ TVUXVerb MMButtonFace(const TVUXVerbKinds& make) {
 }  // namespace
 
 TVUXVerbs VUXLabelVerbs(const TVUXVerbKinds& make) {
-  const TComponent& label = make.Component();
   const bool is_glyph_label = make.Is<TVUXCustomGlyphLabel>();
   TVUXVerbs verbs{
-      VUXCPIsDBControl(label) ? TVUXVerb{kNoDBCaption, [] {}} : make.Caption(),
+      make.LabelCaption(),
       make.Toggle("AutoSize"),
       make.Color(),
       make.Font(),

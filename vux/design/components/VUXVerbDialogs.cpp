@@ -14,6 +14,11 @@
 // The verbs that open an editor dialog.
 
 namespace vux {
+namespace {
+
+constexpr char kNoDBCaption[] = "[DB] No caption available";
+
+}  // namespace
 
 TVUXVerb TVUXVerbKinds::Bevel(std::string_view property) const { return Object(property, VUXCPGetBevel); }
 TVUXVerb TVUXVerbKinds::Font(std::string_view property) const { return Object(property, VUXCPGetFont); }
@@ -35,6 +40,10 @@ TVUXVerb TVUXVerbKinds::Caption() const {
             caption.Set(Component(), VUXCPGetCaption(text, -1));
             Modified();
           }};
+}
+
+TVUXVerb TVUXVerbKinds::LabelCaption() const {
+  return VUXCPIsDBControl(Component()) ? TVUXVerb{kNoDBCaption, [] {}} : Caption();
 }
 
 TVUXVerb TVUXVerbKinds::ImagePick(std::string_view text, TVUXReport report, bool is_list_last,

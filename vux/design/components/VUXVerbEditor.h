@@ -59,6 +59,9 @@ class TVUXVerbKinds {
   TVUXVerb Color(std::string_view property = "Color") const;
   /// Picks the control's caption and reports a change, even on Cancel.
   TVUXVerb Caption() const;
+  /// The same for a label, except a data-aware one, whose text comes from its data: it gets a verb that says so and
+  /// does nothing.
+  TVUXVerb LabelCaption() const;
   /// "Name [False]": inverts a Boolean property.
   TVUXVerb Toggle(std::string_view property, std::string_view text = {}) const;
   /// "Name [False]" for a member of a set property, which it adds or removes.
