@@ -19,9 +19,11 @@
 #include <vux/core/appearance/VUXBevel.h>
 #include <vux/design/registration/VUXPackage.h>
 #include <vux/design/registration/VUXPages.h>
+#include <vux/design/services/WexolanAbout.h>
 #include <vux/editlist/combos/VUXComboBox.h>
 #include <vux/platform/ide/ComponentPalette.h>
 #include <vux/platform/ide/IdeStartup.h>
+#include <vux/platform/stock/Label.h>
 #include <vux/platform/windowing/Application.h>
 #include <vux/platform/windowing/Messages.h>
 #include <vux/platform/windowing/WinControl.h>
@@ -165,6 +167,20 @@ TEST_F(NewUserTest, TheStringsEditorOpensInTheMiddleOfTheScreenForTypingAndEscap
   EXPECT_EQ(style & WS_SYSMENU, 0);
   EXPECT_EQ(typed, "one");
   EXPECT_EQ(group.Items().Count(), 0);
+}
+
+/// The About value opens the about box on the library's description and the class of the component.
+TEST_F(NewUserTest, TheAboutValueNamesTheComponentsClassInTheAboutBox) {
+  Pick(CTRL_STANDARD, TVUXLabel::StaticClass());
+  Click(window_->FormDesigner().Form(), TPoint(40, 40));
+  ClickRow("About");
+  std::string description;
+  const TModalAnswer close([&](HWND window) {
+    if (auto* about = dynamic_cast<TWexolanAbout*>(FindControl(window))) description = about->Description().Caption();
+    PressKey(VK_ESCAPE);
+  });
+  Click(Grid(), Grid().DialogButtonRect().CenterPoint());
+  EXPECT_EQ(description, "Component library\rComponent: TVUXLabel\r\r");
 }
 
 /// The value of an object, such as "(TStrings)", takes no typing: its dialog edits it.

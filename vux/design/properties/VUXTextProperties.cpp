@@ -67,6 +67,10 @@ void TVUXMemoLinesProperty::Edit() {
 
 std::string TVUXAboutVarProperty::GetValue() const { return design::IDS_About; }
 
-void TVUXAboutVarProperty::Edit() { VUXCPShowAboutDlg(nullptr, GetStrValue()); }
+/// The about box describes the library and names the class of the component, whatever the About text holds.
+void TVUXAboutVarProperty::Edit() {
+  VUXCPShowAboutDlg(nullptr, std::string(design::IDS_DESCRIPTION) +
+                                 "\rComponent: " + std::string(GetComponent().ClassName()) + "\r\r");
+}
 
 }  // namespace vux
