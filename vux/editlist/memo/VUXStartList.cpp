@@ -1,5 +1,7 @@
 #include <vux/editlist/memo/VUXStartList.h>
 
+#include <vux/platform/runtime/Contract.h>
+
 #include <algorithm>
 
 namespace vux {
@@ -22,6 +24,9 @@ void TVUXStartList::Rebuild(int end, TNextStart next) {
 }
 
 void TVUXStartList::Update(int first, TVUXTextRange removed, int inserted_length, TNextStart next) {
+  Expects(removed.start >= 1 && removed.length >= 0 && removed.End() <= end_,
+          "the change lies in the text that the list has heard of");
+  Expects(first >= 0 && first < Count() && (*this)[first] <= removed.start, "the piece starts before the change");
   SplitAfter(first);
   DropBefore(removed.End());
   end_ += inserted_length - removed.length;
