@@ -6,14 +6,9 @@ namespace vux {
 
 void RunGuardedTick(TObject& timer, bool& busy, TFunctionRef<void()> tick) {
   if (busy) return;
-  const TWeakRef<TObject> sender(&timer);
   // Busy also while an error is shown, or each further tick would show it again.
   const TScopedMember running(&timer, busy, true);
-  try {
-    tick();
-  } catch (...) {
-    Application().HandleException(sender);
-  }
+  Application().Attempt(&timer, tick);
 }
 
 }  // namespace vux
