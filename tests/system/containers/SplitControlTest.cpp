@@ -1,4 +1,5 @@
 #include <tests/support/FormTest.h>
+#include <vux/platform/runtime/FormStreams.h>
 #include <vux/system/containers/VUXSplitControls.h>
 #include <vux/system/containers/VUXSplitPane.h>
 
@@ -29,6 +30,27 @@ TEST_F(SplitControl, ClampsNeverGoBelowZero) {
     EXPECT_EQ(bar.Position(), c.expected) << c.min << ' ' << c.max << ' ' << c.position;
     EXPECT_EQ(split.GetPane(0)->BoundsRect().right, c.expected - 1);  // less the frame's right side
   }
+}
+
+TEST_F(SplitControl, FitsItsBarsWhenResizedWithoutAWindowAndStoresWhatItHolds) {
+  RegisterClasses<TForm, TVUX2PaneSplitCtrl>();
+  const TOwned<TForm> owner = CreateOwned<TForm>();
+  auto& split = *Create<TVUX2PaneSplitCtrl>(owner.Get());
+  split.SetName("Split");
+  split.SetParent(owner.Get());
+  TVUXCustomSplitter& bar = split.SplitterMain();
+  bar.SetMin(40);
+  bar.SetMax(30);
+  bar.SetPosition(150);
+  split.Constraints().SetMaxWidth(60);
+  ASSERT_EQ(split.WindowHandle(), nullptr);
+  EXPECT_EQ(std::tuple(bar.Min(), bar.Max(), bar.Position()), std::tuple(27, 30, 27));
+  EXPECT_EQ(split.GetPane(1)->BoundsRect().right, 59);
+
+  const std::string text = ComponentToText(*owner);
+  const TOwned<TForm> again = CreateOwned<TForm>();
+  ReadComponentText(text, *again);
+  EXPECT_EQ(ComponentToText(*again), text);
 }
 
 TEST_F(SplitControl, ADragAtTheCrossingLaysThePanesOut) {

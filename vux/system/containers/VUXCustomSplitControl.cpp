@@ -175,6 +175,15 @@ TRect TVUXCustomSplitControl::InsideFrame(const TRect& rect) const {
 
 // The window
 
+void TVUXCustomSplitControl::SetBounds(int left, int top, int width, int height) {
+  const TSize old_size = BoundsRect().Size();
+  const TLifeGuard alive(this);
+  Base::SetBounds(left, top, width, height);
+  // A window tells of its new size, and Resize fits the bars to it. Without one, the bars must follow at once: they
+  // would otherwise keep limits that no longer fit, and a form would store what the next layout takes back.
+  if (alive && WindowHandle() == nullptr && BoundsRect().Size() != old_size) LayOut();
+}
+
 void TVUXCustomSplitControl::CreateParams(TCreateParams& params) {
   Base::CreateParams(params);
   params.Style |= WS_CLIPSIBLINGS | WS_CLIPCHILDREN;

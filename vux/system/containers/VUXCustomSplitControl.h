@@ -54,6 +54,9 @@ class TVUXCustomSplitControl : public TVUXCustomControl {
 
   int MouseOverSlider(int x, int y);
 
+  /// Fits the bars at once, also without a window.
+  void SetBounds(int left, int top, int width, int height) override;
+
   /// A drag has ended. For one at the crossing the splitter is the main one.
   TVUXSplitChangeEvent OnSplitChange;
   TNotifyEvent OnSplitChanging;
