@@ -1,6 +1,7 @@
 #include <tests/support/FormTest.h>
 #include <tests/support/Timers.h>
 #include <vux/editlist/combos/VUXComboBox.h>
+#include <vux/platform/runtime/FormStreams.h>
 #include <vux/platform/stock/Edit.h>
 
 namespace vux {
@@ -90,6 +91,25 @@ TEST_F(ComboBoxTest, CompletesTheTypedTextAfterTheInterval) {
   for (const int interval : {0, -5, 70000}) {
     box.SetInterval(interval);
     EXPECT_NO_THROW(test::PressKey('x'));
+  }
+}
+
+TEST_F(ComboBoxTest, ReadsSearchWithoutSortingAListThatWasStoredUnsorted) {
+  RegisterClasses<TForm, TVUXComboBox>();
+  for (const bool sorted : {false, true}) {
+    SCOPED_TRACE(sorted ? "sorted" : "not sorted");
+    const TOwned<TForm> owner = CreateOwned<TForm>();
+    auto& box = *Create<TVUXComboBox>(owner.Get());
+    box.SetName("Box");
+    box.SetSearch(true);
+    box.SetSorted(sorted);
+    for (const char* item : {"b", "c", "a"}) box.Items().Add(item);
+    const TOwned<TForm> again = CreateOwned<TForm>();
+    ReadComponentText(ComponentToText(*owner), *again);
+    const auto& read = again->Get<TVUXComboBox>("Box");
+    EXPECT_TRUE(read.Search());
+    EXPECT_EQ(read.Sorted(), sorted);
+    EXPECT_EQ(read.Items().Text(), sorted ? "a\r\nb\r\nc\r\n" : "b\r\nc\r\na\r\n");
   }
 }
 

@@ -89,7 +89,8 @@ void TVUXCustomComboBox::SetMRUMax(int value) {
 }
 
 void TVUXCustomComboBox::SetSearch(bool value) {
-  if (vux::StoreIfChanged(search_, value)) SetSorted(true);
+  // A form holds Sorted as it was, and a list that was not sorted stays in its order.
+  if (vux::StoreIfChanged(search_, value) && !IsReading()) SetSorted(true);
 }
 
 void TVUXCustomComboBox::FitItemsToFont() { SetItemHeight(std::max(VUXGetFontHeight(Font()) + 1, kMinItemHeight)); }

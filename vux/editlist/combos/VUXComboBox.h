@@ -34,7 +34,8 @@ class TVUXCustomComboBox : public TVUXLibraryControl<TCustomComboBox> {
   void SetMRUMax(int value);
   bool isMRUItem(int index) const { return index < recent_count_; }
 
-  /// Whether the text is completed `Interval` milliseconds after the last key. Changing it sorts the list.
+  /// Whether the text is completed `Interval` milliseconds after the last key. Changing it sorts the list, except
+  /// while a form is read.
   bool Search() const { return search_; }
   void SetSearch(bool value);
   int Interval() const { return interval_; }
