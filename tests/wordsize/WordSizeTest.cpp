@@ -3,7 +3,9 @@
 // library's streams and its settings files. Stored fields have fixed widths, whatever a value takes in memory.
 //
 // The writing test of each build writes into the folder that VUX_WORD_SIZE_FOLDER names, and the reading test of the
-// other build reads that folder; `./dev test` runs them in that order. Run by hand, without the folder, both skip.
+// other build reads that folder; `./dev test` runs them in that order. The writer also reads back what it wrote, and
+// must write the same again. Run by hand without the folder, the writer uses a folder of its own and the reader fails,
+// since it has nothing to read.
 
 #include <gtest/gtest.h>
 #include <tests/support/AllClasses.h>
@@ -30,6 +32,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 namespace vux {
 namespace {
@@ -345,6 +348,7 @@ struct TStoredFile {
   std::string name;
   std::function<TBytes()> write;
   std::function<TBytes(std::span<const std::uint8_t>)> rewrite;
+  std::string_view type = {};  // the class whose form it is
 };
 
 std::vector<TStoredFile> StoredFiles() {
@@ -365,14 +369,15 @@ std::vector<TStoredFile> StoredFiles() {
     for (const bool as_text : {false, true}) {
       files.push_back(
           {std::string(type.Name()) + (as_text ? ".txt" : ".bin"), [type, as_text] { return WriteForm(type, as_text); },
-           [type, as_text](std::span<const std::uint8_t> bytes) { return RewriteForm(type, as_text, bytes); }});
+           [type, as_text](std::span<const std::uint8_t> bytes) { return RewriteForm(type, as_text, bytes); },
+           type.Name()});
     }
   }
   return files;
 }
 
 /// The folder that this run writes into or reads from, as a full path, since some components change the current
-/// folder.
+/// folder; empty where none is named.
 std::string Folder() {
   const char* folder = std::getenv("VUX_WORD_SIZE_FOLDER");
   if (folder == nullptr) return "";
@@ -381,25 +386,49 @@ std::string Folder() {
   return path;
 }
 
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+const char* WordSize() { return sizeof(void*) == 4 ? "32" : "64"; }
+
 /// Names the first byte that differs, rather than printing both files.
-void ExpectSame(const TBytes& again, const TBytes& first, std::string_view file_name) {
-  if (again == first) return;
+std::string FirstDifference(const TBytes& again, const TBytes& first) {
   const auto [in_again, in_first] = std::ranges::mismatch(again, first);
-  ADD_FAILURE() << "the " << (sizeof(void*) == 4 ? "32" : "64") << "-bit build writes " << file_name
-                << " otherwise than the other, from byte " << (in_first - first.begin()) << " of " << first.size()
-                << " on, where it writes " << TextOf({in_again, again.end()}).substr(0, 40) << " for "
-                << TextOf({in_first, first.end()}).substr(0, 40);
+  return "from byte " + std::to_string(in_first - first.begin()) + " of " + std::to_string(first.size()) +
+         " on, where it writes " + TextOf({in_again, again.end()}).substr(0, 40) + " for " +
+         TextOf({in_first, first.end()}).substr(0, 40);
 }
 
-/// What a build writes again after reading a file that it wrote itself is kept beside the file where it differs:
-/// a few forms change on loading, as values that depend on each other are read in order. That is the same in both
-/// builds, so the other build must write the same again.
+/// The classes whose form a build writes otherwise after reading it, each with the reason. The other build must write
+/// the same again as this build does (kept beside the file); every class that is not here must write the form that
+/// it read, to the byte.
+constexpr std::pair<std::string_view, std::string_view> kChangedByReading[] = {
+    {"TForm", "PixelsPerInch becomes the screen's as the form is read, whether or not it is scaled"},
+    {"TVUXApplicationCtrl",
+     "it starts from the application's hint and update settings and gives the application its own as it is loaded, "
+     "so that the second of two reads in one program starts from what the first gave"},
+    {"TVUXDockLabel", "a label with a link takes the colour of the link that is not under the mouse as it is loaded"},
+    {"TVUXSimpleLabel", "a label with a link takes the colour of the link that is not under the mouse as it is loaded"},
+    {"TVUXFontComboBox",
+     "its items fit the font only once the font changes, and the system sizes the box to them: a font that is changed "
+     "and given back leaves the box lower than a new one"},
+    {"TVUXPrinterComboBox",
+     "its items fit the font only once the font changes, and the system sizes the box to them: a font that is changed "
+     "and given back leaves the box lower than a new one"},
+};
+
+bool IsChangedByReading(std::string_view type) {
+  return std::ranges::any_of(kChangedByReading, [&](const auto& listed) { return listed.first == type; });
+}
+
+/// What a listed class writes again after reading its own form is kept beside the form.
 constexpr std::string_view kAgain = ".again";
 
 TEST(WordSize, WritesEveryStoredFile) {
-  const std::string folder = Folder();
-  if (folder.empty()) GTEST_SKIP() << "VUX_WORD_SIZE_FOLDER names no folder to write into";
+  test::TTempFolder own_folder;
+  std::string folder = Folder();
+  if (folder.empty()) folder = own_folder.Path();
   std::filesystem::create_directories(folder);
+  std::set<std::string_view> changed;
   for (const TStoredFile& file : StoredFiles()) {
     SCOPED_TRACE(file.name);
     try {
@@ -408,25 +437,40 @@ TEST(WordSize, WritesEveryStoredFile) {
       TMemoryStream(bytes).SaveToFile(file_name);
       const TBytes again = file.rewrite(bytes);
       DeleteFileA((file_name + std::string(kAgain)).c_str());
-      if (again != bytes) TMemoryStream(again).SaveToFile(file_name + std::string(kAgain));
+      if (again == bytes) continue;
+      if (!IsChangedByReading(file.type)) {
+        ADD_FAILURE() << "the " << WordSize() << "-bit build writes " << file.name << " otherwise after reading it, "
+                      << FirstDifference(again, bytes);
+        continue;
+      }
+      changed.insert(file.type);
+      TMemoryStream(again).SaveToFile(file_name + std::string(kAgain));
     } catch (const std::exception& error) {
       ADD_FAILURE() << "raised " << error.what();
     }
+  }
+  for (const auto& [type, reason] : kChangedByReading) {
+    EXPECT_TRUE(changed.contains(type)) << type << " writes its form as it read it, although it is listed because "
+                                        << reason;
   }
 }
 
 TEST(WordSize, ReadsAndWritesAgainWhatTheOtherWrote) {
   const std::string folder = Folder();
-  if (folder.empty() || GetFileAttributesA(folder.c_str()) == INVALID_FILE_ATTRIBUTES) {
-    GTEST_SKIP() << "the other build wrote no folder";
-  }
+  // A run that read nothing must not pass: the other build writes first, in the same run.
+  ASSERT_FALSE(folder.empty()) << "VUX_WORD_SIZE_FOLDER names no folder that the other build wrote into";
+  ASSERT_TRUE(Exists(folder)) << "the other build wrote nothing into " << folder
+                              << ": the tests of both word sizes must run together";
   for (const TStoredFile& file : StoredFiles()) {
     SCOPED_TRACE(file.name);
     try {
       const std::string file_name = folder + '\\' + file.name;
       const std::string again = file_name + std::string(kAgain);
-      const bool changes = GetFileAttributesA(again.c_str()) != INVALID_FILE_ATTRIBUTES;
-      ExpectSame(file.rewrite(FileBytes(file_name)), FileBytes(changes ? again : file_name), file.name);
+      const bool changes = IsChangedByReading(file.type) && Exists(again);
+      const TBytes expected = FileBytes(changes ? again : file_name);
+      const TBytes written = file.rewrite(FileBytes(file_name));
+      EXPECT_TRUE(written == expected) << "the " << WordSize() << "-bit build writes " << file.name
+                                       << " otherwise than the other, " << FirstDifference(written, expected);
     } catch (const std::exception& error) {
       ADD_FAILURE() << "raised " << error.what();
     }
