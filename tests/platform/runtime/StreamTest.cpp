@@ -63,12 +63,20 @@ TEST(Stream, ReportsWhatCannotBeOpenedOrWritten) {
   EXPECT_THROW(manifest.WriteString("x"), EWriteError);
 }
 
-TEST(OSError, NamesTheCodeAndTheSystemsTextOrSaysThatNoneWasGiven) {
+TEST(OSError, NamesTheCallTheCodeAndTheSystemsTextOrSaysThatNoneWasGiven) {
   EXPECT_EQ(EOSError(ERROR_ACCESS_DENIED).Message(),
             "System Error.  Code: 5.\r\n" + SysErrorMessage(ERROR_ACCESS_DENIED));
   EXPECT_EQ(EOSError(0).Message(), "A call to an OS function failed");
-  SetLastError(0);
-  EXPECT_THROW(RaiseLastOSError(), EOSError);
+  for (const DWORD code : {DWORD{ERROR_ACCESS_DENIED}, DWORD{0}}) {
+    SetLastError(code);
+    try {
+      RaiseLastOSError("CreateWindowExA");
+      ADD_FAILURE() << "raised nothing";
+    } catch (const EOSError& error) {
+      EXPECT_EQ(error.Message(), code == 0 ? "CreateWindowExA failed, and the system gave no reason"
+                                           : "CreateWindowExA failed: " + EOSError(code).Message());
+    }
+  }
 }
 
 TEST(Files, TakesNamesApart) {

@@ -16,9 +16,17 @@ std::string OSErrorText(std::uint32_t error_code) {
   return "System Error.  Code: " + std::to_string(error_code) + ".\r\n" + SysErrorMessage(error_code);
 }
 
+std::string OSErrorText(std::string_view function, std::uint32_t error_code) {
+  if (error_code == 0) return std::string(function) + " failed, and the system gave no reason";
+  return std::string(function) + " failed: " + OSErrorText(error_code);
+}
+
 }  // namespace
 
 EOSError::EOSError(std::uint32_t error_code) : Exception(OSErrorText(error_code)) {}
+
+EOSError::EOSError(std::string_view function, std::uint32_t error_code)
+    : Exception(OSErrorText(function, error_code)) {}
 
 std::string SysErrorMessage(std::uint32_t error_code) {
   std::array<char, 512> buffer{};
@@ -29,7 +37,10 @@ std::string SysErrorMessage(std::uint32_t error_code) {
   return text;
 }
 
-void RaiseLastOSError() { throw EOSError(GetLastError()); }
+void RaiseLastOSError(std::string_view function) {
+  const DWORD error_code = GetLastError();
+  throw EOSError(function, error_code);
+}
 
 void RaiseReadError() { throw EReadError("Stream read error"); }
 

@@ -104,16 +104,18 @@ struct EClassNotFound : EReadError {
   using EReadError::EReadError;
 };
 
-/// A Win32 call failed; the message holds the system's own words for the code.
+/// A Win32 call failed; the message names the call, where it is known, and holds the system's own words for the code.
 class EOSError : public Exception {
  public:
   explicit EOSError(std::uint32_t error_code);
+  EOSError(std::string_view function, std::uint32_t error_code);
 };
 
 /// The system's text for a Win32 error code, without the closing full stop.
 std::string SysErrorMessage(std::uint32_t error_code);
 
-[[noreturn]] void RaiseLastOSError();
+/// Raises an EOSError for `function`, the call that has just failed, with the code that GetLastError gives.
+[[noreturn]] void RaiseLastOSError(std::string_view function);
 
 /// Raises the EReadError "Stream read error".
 [[noreturn]] void RaiseReadError();

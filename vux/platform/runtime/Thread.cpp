@@ -15,7 +15,7 @@ constexpr int kSystemPriorities[kEnumCount<TThreadPriority>] = {
 
 TKernelHandle NewEvent(bool stays_set) {
   TKernelHandle event(CreateEventA(nullptr, stays_set, false, nullptr));
-  if (!event) RaiseLastOSError();
+  if (!event) RaiseLastOSError("CreateEventA");
   return event;
 }
 
@@ -42,7 +42,7 @@ void TThread::Start(TThreadPriority priority) {
   if (!thread_) {
     const DWORD error = GetLastError();
     CloseWindow();
-    throw EOSError(error);
+    throw EOSError("_beginthreadex", error);
   }
   reference.release();  // ThreadProc takes it over.
   SetThreadPriority(thread_.Get(), kSystemPriorities[Ord(priority)]);
@@ -121,7 +121,7 @@ void TThread::OpenWindow() {
   RegisterClassA(&window_class);  // Fails harmlessly from the second thread on.
 
   window_ = CreateWindowExA(0, kWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, window_class.hInstance, nullptr);
-  if (window_ == nullptr) RaiseLastOSError();
+  if (window_ == nullptr) RaiseLastOSError("CreateWindowExA");
   SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   window_reference_ = shared_from_this();
 }

@@ -43,7 +43,7 @@ int SystemComboHeight(DWORD style, HFONT font, int field_height) {
   const DWORD window_style = (style & ~(WS_CHILD | WS_VISIBLE | WS_DISABLED)) | WS_POPUP;
   const HWND window = CreateWindowExA(0, "COMBOBOX", "", window_style, 0, 0, 100, 100, nullptr, nullptr,
                                       GetModuleHandleA(nullptr), nullptr);
-  if (window == nullptr) RaiseLastOSError();
+  if (window == nullptr) RaiseLastOSError("CreateWindowExA");
   SendMessageA(window, WM_SETFONT, ToWParam(font), FALSE);
   if (field_height > 0) SendMessageA(window, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field_height);
   TRect bounds;

@@ -33,7 +33,7 @@ void TApplication::CreateHandle() {
   constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX;
   handle_ = CreateWindowExA(0, kWindowClassName, title_.c_str(), kStyle, GetSystemMetrics(SM_CXSCREEN) / 2,
                             GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr, window_class.hInstance, nullptr);
-  if (handle_ == nullptr) RaiseLastOSError();
+  if (handle_ == nullptr) RaiseLastOSError("CreateWindowExA");
   const HMENU system_menu = GetSystemMenu(handle_, FALSE);
   for (const UINT command : {SC_MAXIMIZE, SC_SIZE, SC_MOVE}) DeleteMenu(system_menu, command, MF_BYCOMMAND);
 }

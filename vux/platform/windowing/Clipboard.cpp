@@ -32,14 +32,14 @@ class [[nodiscard]] TOpenClipboard {
 void Replace(UINT format, auto data) {
   const TOpenClipboard open;
   EmptyClipboard();
-  if (SetClipboardData(format, data.Get()) == nullptr) RaiseLastOSError();
+  if (SetClipboardData(format, data.Get()) == nullptr) RaiseLastOSError("SetClipboardData");
   data.Release();
 }
 
 TGlobalMemory GlobalCopyOf(std::span<const std::uint8_t> data) {
   // A block without bytes cannot be locked.
   TGlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, std::max<std::size_t>(data.size(), 1)));
-  if (!memory) RaiseLastOSError();
+  if (!memory) RaiseLastOSError("GlobalAlloc");
   std::ranges::copy(data, static_cast<std::uint8_t*>(GlobalLock(memory.Get())));
   GlobalUnlock(memory.Get());
   return memory;

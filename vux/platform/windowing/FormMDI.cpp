@@ -49,7 +49,7 @@ void TCustomForm::CreateMDIClient() {
   CLIENTCREATESTRUCT client{.hWindowMenu = nullptr, .idFirstChild = kFirstChildCommand};
   client_handle_ = CreateWindowExA(WS_EX_CLIENTEDGE, "MDICLIENT", nullptr, kStyle, 0, 0, ClientWidth(), ClientHeight(),
                                    WindowHandle(), nullptr, GetModuleHandleA(nullptr), &client);
-  if (client_handle_ == nullptr) RaiseLastOSError();
+  if (client_handle_ == nullptr) RaiseLastOSError("CreateWindowExA");
   client_subclass_ = std::make_unique<TWindowSubclass>(TMessageHandler(this, &Self::MDIClientProc));
   client_subclass_->Attach(client_handle_);
 }

@@ -19,7 +19,7 @@ THelperWindow::THelperWindow(THandler handler) : handler_(std::move(handler)) {
   // Not a message-only window: that would miss the system's broadcasts, and could not own a menu.
   handle_ = CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                             window_class.hInstance, nullptr);
-  if (handle_ == nullptr) RaiseLastOSError();
+  if (handle_ == nullptr) RaiseLastOSError("CreateWindowExA");
   SetWindowLongPtrA(handle_, GWLP_USERDATA, ToLParam(this));
 }
 

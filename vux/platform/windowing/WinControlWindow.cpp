@@ -61,7 +61,7 @@ std::string RegisterWindowClass(WNDCLASSA wanted, std::string name) {
     if (KindOf(existing, name) == KindOf(wanted, name)) return registered[std::move(kind)] = name;
   }
   wanted.lpszClassName = name.c_str();
-  if (RegisterClassA(&wanted) == 0) RaiseLastOSError();
+  if (RegisterClassA(&wanted) == 0) RaiseLastOSError("RegisterClassA");
   return registered[std::move(kind)] = name;
 }
 
@@ -71,7 +71,7 @@ const WNDCLASSA& SystemClass(const char* name, HINSTANCE instance) {
   if (const auto found = known.find(std::string_view(name)); found != known.end()) return found->second;
   WNDCLASSA window_class{};
   if (!GetClassInfoA(nullptr, name, &window_class) && !GetClassInfoA(instance, name, &window_class)) {
-    RaiseLastOSError();
+    RaiseLastOSError("GetClassInfoA");
   }
   window_class.lpszClassName = nullptr;
   return known.emplace(name, window_class).first->second;
@@ -249,7 +249,7 @@ void TWinControl::CreateWnd() {
     CreateWindowHandle(params);
   }
   if (!alive) return;
-  if (handle_ == nullptr) RaiseLastOSError();
+  if (handle_ == nullptr) RaiseLastOSError("CreateWindowExA");
   ReadBoundsFromWindow();
   StackWindow();
   Perform(WM_SETFONT, ToWParam(Font().Handle()));
