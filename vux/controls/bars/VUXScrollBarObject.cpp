@@ -31,6 +31,7 @@ TVUXScrollBarObject::TVUXScrollBarObject() {
 void TVUXScrollBarObject::DefineProperties(TFiler& filer) {
   Base::DefineProperties(filer);
   VUXKeepPartDefault(filer, "Back.Style", back_.Style(), TVUXFillStyle::sfNone);
+  VUXKeepPartDefault(filer, "Back.Brush.Color", back_.Brush().Color(), clWhite);
 }
 
 void TVUXScrollBarObject::Assign(const TPersistent& source) {
