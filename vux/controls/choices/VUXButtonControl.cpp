@@ -1,4 +1,5 @@
 #include <vux/controls/choices/VUXButtonControl.h>
+#include <vux/core/base/VUXPartDefaults.h>
 #include <vux/platform/windowing/Action.h>
 #include <vux/platform/windowing/ControlActionLink.h>
 
@@ -54,6 +55,11 @@ TVUXButtonControl::TVUXButtonControl() {
 void TVUXButtonControl::CreateParams(TCreateParams& params) {
   Base::CreateParams(params);
   params.WindowClass.style &= ~(CS_HREDRAW | CS_VREDRAW);
+}
+
+void TVUXButtonControl::DefineProperties(TFiler& filer) {
+  Base::DefineProperties(filer);
+  VUXKeepPartDefault(filer, "Alignment.Spacing", alignment_.Spacing(), 2);
 }
 
 void TVUXButtonControl::Loaded() {

@@ -86,6 +86,7 @@ class TVUXButtonControl : public TVUXCustomPanel {
   /// Fits the size and repaints at once.
   void GetChange(TObject* sender) override;
   HPALETTE GetPalette() override;
+  void DefineProperties(TFiler& filer) override;
   void Loaded() override;
 
   /// The check box raises it when its state changes.
