@@ -1,5 +1,6 @@
 #include <vux/controls/buttons/VUXCustomShapeButton.h>
 
+#include <vux/core/base/VUXPartDefaults.h>
 #include <vux/core/drawing/VUXBitmapDraw.h>
 #include <vux/core/drawing/VUXButtonFaces.h>
 #include <vux/core/drawing/VUXPlacementFlags.h>
@@ -113,6 +114,7 @@ void TVUXCustomShapeButton::GetIMLFaceChange(TObject* sender) {
 
 void TVUXCustomShapeButton::DefineProperties(TFiler& filer) {
   Base::DefineProperties(filer);
+  VUXKeepPartDefault(filer, "Shape.Brush.Color", shape_.Brush().Color(), clWhite);
   DefineGlobalIdent(filer, "InternalBtn", ShapeFillImageList(),
                     [this](TVUXCustomImageList* list) { SetShapeFillImageList(list); });
   for (const char* obsolete : {"CaptionClip", "MouseOver"}) {
