@@ -3,6 +3,8 @@
 #include <vux/controls/base/VUXCommonProperties.h>
 #include <vux/controls/base/VUXListPicture.h>
 #include <vux/platform/runtime/Format.h>
+#include <vux/platform/runtime/Reader.h>
+#include <vux/platform/runtime/Writer.h>
 
 #include <algorithm>
 
@@ -67,6 +69,16 @@ TVUXClock::TVUXClock() {
 void TVUXClock::AfterConstruction() {
   Base::AfterConstruction();
   timer_.Start(kTickInterval);
+}
+
+/// A clock publishes no ParentColor, so a colour of its own that equals the default would be left out of the form, and
+/// the loaded clock would take its parent's again.
+void TVUXClock::DefineProperties(TFiler& filer) {
+  Base::DefineProperties(filer);
+  filer.DefineProperty(
+      "ParentColor", [this](TReader& reader) { SetParentColor(reader.ReadBoolean()); },
+      [](TWriter& writer) { writer.WriteBoolean(false); },
+      !ParentColor() && Color() == clWindow && filer.Ancestor() == nullptr);
 }
 
 void TVUXClock::Loaded() {

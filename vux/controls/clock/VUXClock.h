@@ -152,6 +152,7 @@ class TVUXClock : public TVUXGraphicControl {
 
   /// Paints at once.
   void GetChange(TObject* sender) override;
+  void DefineProperties(TFiler& filer) override;
   void Loaded() override;
 
   TNotifyEvent OnAlarm;
