@@ -18,6 +18,8 @@ std::set<std::int64_t> SampleIntegers(const TPropInfo& property, std::int64_t cu
   if (property.range) values.insert({property.range->min, property.range->max});
   if (type.max <= UINT8_MAX) values.insert(type.max);
   if (!type.idents.empty()) values.insert({type.idents[type.idents.size() / 2].value, type.idents.back().value});
+  // A form leaves the declared default out, so a class that starts with another value would lose it.
+  if (property.default_value) values.insert(std::get<std::int64_t>(*property.default_value));
   std::erase_if(values, [&](std::int64_t value) { return value < type.min || value > type.max; });
   return values;
 }
