@@ -25,6 +25,7 @@
 #include <vux/platform/graphics/Bitmap.h>
 #include <vux/platform/ide/EditorRegistry.h>
 #include <vux/platform/ide/IdeStartup.h>
+#include <vux/platform/runtime/Conversions.h>
 #include <vux/platform/stock/Label.h>
 #include <vux/platform/stock/ListBox.h>
 #include <vux/platform/windowing/Application.h>
@@ -275,6 +276,25 @@ TEST_F(SectionEditorTest, ShowsTheWidthsOfACopyAndGivesThemBackOnOK) {
     EXPECT_EQ(VUXExecuteSectionEditor(list_box), is_ok);
     EXPECT_EQ(WidthsOf(list_box), (std::vector<int>{is_ok ? 50 : 80, 120}));
   }
+}
+
+TEST_F(SectionEditorTest, DraggingABorderOfTheSampleShowsTheNewWidthAtOnceAndOKGivesItBack) {
+  auto& list_box = Place<TVUXListBox>(Bounds(8, 8, 300, 120));
+  list_box.HeaderSections().Clear();
+  for (const int width : {80, 120}) list_box.HeaderSections().Add().SetWidth(width);
+  std::string shown;
+  int dragged = 0;
+  const auto answer = Answer<TVUXSectionEditorDlg>([&](auto& dialog) {
+    TVUXHeaderControl& header = dialog.Sample().Header();
+    test::Drag(header, TPoint(80, header.Height() / 2), TPoint(50, header.Height() / 2));
+    dragged = dialog.Sample().HeaderSections()[0].Width();
+    shown = dialog.WidthTable().ItemPart(0, 1);
+    dialog.SetModalResult(mrOk);
+  });
+  EXPECT_TRUE(VUXExecuteSectionEditor(list_box));
+  EXPECT_LT(dragged, 80);
+  EXPECT_EQ(shown, IntToStr(dragged));
+  EXPECT_EQ(WidthsOf(list_box), (std::vector<int>{dragged, 120}));
 }
 
 class HideNonVCWindowTest : public ComponentEditorTest {
