@@ -6,6 +6,7 @@
 #include <vux/platform/runtime/Component.h>
 #include <vux/platform/runtime/Strings.h>
 
+#include <algorithm>
 #include <set>
 
 namespace vux::test {
@@ -18,8 +19,6 @@ std::set<std::int64_t> SampleIntegers(const TPropInfo& property, std::int64_t cu
   if (property.range) values.insert({property.range->min, property.range->max});
   if (type.max <= UINT8_MAX) values.insert(type.max);
   if (!type.idents.empty()) values.insert({type.idents[type.idents.size() / 2].value, type.idents.back().value});
-  // A form leaves the declared default out, so a class that starts with another value would lose it.
-  if (property.default_value) values.insert(std::get<std::int64_t>(*property.default_value));
   std::erase_if(values, [&](std::int64_t value) { return value < type.min || value > type.max; });
   return values;
 }
@@ -47,9 +46,7 @@ TBitmap SampleBitmap() {
   return bitmap;
 }
 
-}  // namespace
-
-std::vector<TValue> SampleValues(const TPropInfo& property, const TValue& current) {
+std::vector<TValue> ValuesOfItsKind(const TPropInfo& property, const TValue& current) {
   using enum TTypeKind;
   switch (property.type->kind) {
     case tkInteger:
@@ -70,6 +67,16 @@ std::vector<TValue> SampleValues(const TPropInfo& property, const TValue& curren
       break;
   }
   return {};
+}
+
+}  // namespace
+
+std::vector<TValue> SampleValues(const TPropInfo& property, const TValue& current) {
+  std::vector<TValue> values = ValuesOfItsKind(property, current);
+  // A form leaves the declared default out, so a class that starts with another value would lose it.
+  if (property.default_value && std::ranges::find(values, *property.default_value) == values.end())
+    values.push_back(*property.default_value);
+  return values;
 }
 
 bool AddSampleContent(TObject& object) {
