@@ -3,6 +3,8 @@
 #include <vux/core/appearance/VUXTeeth.h>
 #include <vux/core/drawing/VUXShapes.h>
 
+#include <climits>
+
 namespace vux {
 namespace {
 
@@ -45,6 +47,15 @@ TEST(Shapes, TeethGetTheirSizeSilentlyAndNoneLeaveARectangle) {
   teeth.SetSetPerCount(false);
   teeth.SetHeight(0);  // the size along the side, from which the count would come
   EXPECT_EQ(Outline({60, 30}, stStar, false, &teeth), (TPoints{{59, 29}, {0, 29}, {0, 0}, {59, 0}}));
+}
+
+TEST(Shapes, ToothDepthsFromADamagedFormGiveAnOutline) {
+  TVUXTeeth teeth;
+  teeth.SetCount(1);
+  for (const int depth : {INT_MIN, INT_MAX}) {
+    teeth.SetWidth(depth);
+    EXPECT_EQ(Outline({60, 30}, stRectangle, false, &teeth).size(), 8U);
+  }
 }
 
 TEST(Shapes, TheShapeLiesAboveAndLeftOfItsShadow) {

@@ -124,7 +124,8 @@ TPoints ToothedOutline(const TRect& box, TVUXTeeth& teeth) {
   const TVUXDirection direction = teeth.Direction();
   const bool vertical = IsOneOf(direction, tdRight, tdLeft);
   const int side = vertical ? box.Height() : box.Width();
-  const int depth = vertical ? teeth.Width() : teeth.Height();
+  // No window is as large as a tooth can be said to be, and such a one would overflow the corners.
+  const int depth = std::clamp(vertical ? teeth.Width() : teeth.Height(), INT16_MIN, INT16_MAX);
   int step = vertical ? teeth.Height() : teeth.Width();
   if ((teeth.SetPerCount() ? teeth.Count() : step) < 1) return ToothedBody(box, tdRight, 0);
 
