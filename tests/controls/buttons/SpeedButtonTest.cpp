@@ -1,6 +1,7 @@
 #include <tests/controls/buttons/ButtonProbes.h>
 #include <tests/support/FormTest.h>
 #include <tests/support/Timers.h>
+#include <vux/controls/buttons/VUXDockSpeedButton.h>
 #include <vux/controls/buttons/VUXExplorerButton.h>
 #include <vux/controls/buttons/VUXSpeedButton.h>
 #include <vux/controls/panels/VUXPanelFill.h>
@@ -89,6 +90,24 @@ TEST_F(SpeedButtonTest, ADisabledButtonKeepsADisabledState) {
   EXPECT_EQ(button.State(), bsDisabledDown);
   AddToGroup(20, 1).SetPressed(true);
   EXPECT_EQ(button.State(), bsDisabledUp);
+}
+
+TEST_F(SpeedButtonTest, EveryBuiltInGlyphShowsItsShapeEngravedWhenDisabled) {
+  // Engraving takes the black ink of a glyph alone, so a built-in glyph must outline its shape in black: neither a
+  // blank button nor a solid silhouette. The glyphs are 13 x 14 pixels.
+  constexpr int kLeastShadow = 12;
+  constexpr int kMostShadow = 13 * 14 / 2;
+  auto& button = Add<TVUXDockSpeedButton>(Bounds(20, 60, 30, 30));
+  button.SetGlyphKind(TVUXGlyphKind::gkCustom);
+  button.SetEnabled(false);
+  const int plain = CountPixels(PaintToBitmap(button), clBtnShadow);
+  for (const TVUXGlyphKind kind : TSet<TVUXGlyphKind>::All() - TVUXGlyphKind::gkCustom) {
+    SCOPED_TRACE(EnumName(kind));
+    button.SetGlyphKind(kind);
+    const int shadow = CountPixels(PaintToBitmap(button), clBtnShadow) - plain;
+    EXPECT_GE(shadow, kLeastShadow);
+    EXPECT_LE(shadow, kMostShadow);
+  }
 }
 
 TEST_F(SpeedButtonTest, OnlyTheComboStripOpensTheMenu) {

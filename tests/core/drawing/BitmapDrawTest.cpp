@@ -115,12 +115,28 @@ TEST(Bitmaps, ReliefLevelsFollowTheMeanBrightness) {
   EXPECT_EQ(SketchOf(relief), "FF");
 }
 
-TEST(Bitmaps, DisabledStateEngravesTheDarkPixels) {
-  TBitmap target(4, 2);
-  VUXBmpDrawDisabledState(target, Sketch("#./BB"), 1, 0);
-  EXPECT_EQ(target.Canvas().Pixel(2, 1), ToColor(ColorToRGB(clBtnHighlight)));
-  target.Canvas().SetPixel(2, 1, clRed);
-  EXPECT_EQ(SketchOf(target), "BsBB/BBRB");
+TEST(Bitmaps, DisabledStateEngravesTheBlackPixelsAlone) {
+  // The background is the bottom left pixel, blue. Highlight ('.') one pixel right and down, shadow over it.
+  const struct {
+    const char* name;
+    const char* picture;
+    const char* engraved;
+  } cases[] = {
+      {"a black outline round a red centre", "###B/#R#B/###B/BBBB", "sssB/s.s./sss./B..."},
+      {"no black ink", "RG.R/RRRR/G..G/BBBB", "BBBB/BBBB/BBBB/BBBB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TBitmap target(4, 4);
+    VUXBmpDrawDisabledState(target, Sketch(c.picture), 0, 0);
+    EXPECT_EQ(SketchOf(target), c.engraved);
+  }
+
+  // A dark grey is not black, and the picture may be the target.
+  TBitmap picture = Sketch("RB/BB");
+  picture.Canvas().SetPixel(0, 0, RgbColor(0x20, 0x20, 0x20));
+  VUXBmpDrawDisabledState(picture, picture, 0, 0);
+  EXPECT_EQ(SketchOf(picture), "BB/BB");
 }
 
 }  // namespace

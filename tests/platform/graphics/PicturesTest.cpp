@@ -74,9 +74,14 @@ TEST(ImageList, EditingKeepsImagesWithTheirMasks) {
 }
 
 TEST(ImageList, DrawsADisabledImageEngraved) {
-  TBitmap target = Sketch("BB");
-  ListOf("#F")->Draw(target.Canvas(), 0, 0, 0, /*enabled=*/false);
-  EXPECT_EQ(SketchOf(target), "sB");
+  // Only black ink is engraved: a dark grey one is as invisible as red.
+  const auto list = ListOf("#FRF");
+  TBitmap dark_grey = Sketch("RF");
+  dark_grey.Canvas().SetPixel(0, 0, RgbColor(0x20, 0x20, 0x20));
+  list->AddMasked(dark_grey, clFuchsia);
+  TBitmap target = Sketch("BBBBBB");
+  for (int i = 0; i < list->Count(); ++i) list->Draw(target.Canvas(), 2 * i, 0, i, /*enabled=*/false);
+  EXPECT_EQ(SketchOf(target), "sBBBBB");
   EXPECT_EQ(target.Canvas().Brush().Color(), clWhite);
 }
 

@@ -79,9 +79,8 @@ void VUXBmpCreateGrayscale(TBitmap& target, const TBitmap& source) {
 
 void VUXBmpDrawDisabledState(TBitmap& target, const TBitmap& source, int x, int y) {
   const TBitmap picture(source);  // which may be the target
-  const TColor background = picture.TransparentColor();
-  Fill(target, background);
-  DrawEmbossed(target.Canvas(), {x, y}, picture, background);
+  Fill(target, picture.TransparentColor());
+  DrawEngraved(target.Canvas(), {x, y}, picture);
 }
 
 void VUXBmpCreateFromRect(TBitmap& bitmap, const TRect& rect, TColor color) {

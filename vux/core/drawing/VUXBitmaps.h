@@ -21,7 +21,8 @@ void VUXBmpCreateMasks(const TBitmap& source, TBitmap& mask, TBitmap& image, TCo
 /// top left one are background and stay.
 void VUXBmpCreateGrayscale(TBitmap& target, const TBitmap& source);
 
-/// Fills `target` with the transparent colour of `source`, and engraves the dark pixels of `source` at (x, y).
+/// Fills `target` with the transparent colour of `source`, and engraves the pure black pixels of `source` at (x, y).
+/// A picture without black ink leaves nothing but the fill.
 void VUXBmpDrawDisabledState(TBitmap& target, const TBitmap& source, int x, int y);
 
 /// Gives the bitmap the size of `rect` and fills it. Does nothing for an empty rectangle.

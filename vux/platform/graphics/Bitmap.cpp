@@ -230,20 +230,12 @@ void TBitmap::Draw(HDC dc, const TRect& rect, DWORD copy_mode) const {
   Blit(dc, rect, image_->DC(), Rect(), copy_mode);
 }
 
-void DrawEmbossed(TCanvas& canvas, TPoint at, const TBitmap& picture, TColor transparent) {
+void DrawEngraved(TCanvas& canvas, TPoint at, const TBitmap& picture) {
   constexpr DWORD kBrushWhereWhite = 0x00E20746;
-  constexpr int kDarkBelow = 3 * 128;
 
-  const TPixel24 background = TPixel24::FromRGB(ColorToRGB(transparent));
-  TBitmap stencil(picture);
-  const auto rows = stencil.Rows<TPixel24>();
-  for (int y = 0; y < rows.Height(); ++y) {
-    for (TPixel24& pixel : rows[y]) {
-      const bool is_dark = pixel != background && pixel.red + pixel.green + pixel.blue < kDarkBelow;
-      pixel = TPixel24::FromRGB(is_dark ? clWhite : clBlack);
-    }
-  }
-  stencil.Mask(clWhite);
+  TBitmap stencil(picture);  // white where the picture is black, and black elsewhere
+  stencil.Canvas().Brush().SetColor(clBlack);
+  stencil.SetMonochrome(true);
 
   const auto stamp = [&](TPoint corner, TColor color) {
     canvas.Brush().SetColor(color);

@@ -139,8 +139,10 @@ class TBitmap : public TGraphic {
   bool transparent_ = false;
 };
 
-/// Draws the dark pixels of `picture`, other than those of `transparent`, engraved in the button colours: the look of
-/// a disabled glyph. Leaves the canvas's brush solid and in the shadow colour.
-void DrawEmbossed(TCanvas& canvas, TPoint at, const TBitmap& picture, TColor transparent);
+/// Draws the pure black pixels of `picture` engraved in the button colours, the highlight one pixel right and down
+/// and the shadow over it: the look of a disabled glyph. Every other pixel leaves the canvas as it is, so a picture
+/// is drawn for this with black ink wherever its shape should show. Leaves the canvas's brush solid and in the
+/// shadow colour.
+void DrawEngraved(TCanvas& canvas, TPoint at, const TBitmap& picture);
 
 }  // namespace vux

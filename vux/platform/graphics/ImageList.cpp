@@ -267,7 +267,7 @@ void TCustomImageList::Draw(TCanvas& canvas, int x, int y, int index, bool enabl
     TBitmap image;
     GetBitmap(index, image);
     const TSavedCanvas saved(canvas);
-    return DrawEmbossed(canvas, {x, y}, image, clWhite);
+    return DrawEngraved(canvas, {x, y}, image);
   }
   const COLORREF background = bk_color_ == clNone ? CLR_NONE : ColorToRGB(bk_color_);
   const COLORREF blend = blend_color_ == clNone ? CLR_DEFAULT : ColorToRGB(blend_color_);

@@ -95,7 +95,8 @@ class TCustomImageList : public TComponent {
 
   void Clear();
 
-  /// Draws nothing for an index that the list does not have. A disabled image is drawn embossed.
+  /// Draws nothing for an index that the list does not have. A disabled image shows its pure black pixels engraved
+  /// in the button colours, as a disabled glyph does.
   void Draw(TCanvas& canvas, int x, int y, int index, bool enabled = true) const;
 
   /// Sizes `image` and draws into it, on the colour of its brush. False, and no change, for an unknown index.
