@@ -4,6 +4,8 @@
 #include <vux/editlist/edits/VUXEdit.h>
 #include <vux/editlist/engine/VUXBoundLabel.h>
 #include <vux/editlist/engine/VUXTextScanning.h>
+#include <vux/editlist/memo/VUXMemo.h>
+#include <vux/editlist/spin/VUXExtSpinEdit.h>
 #include <vux/platform/windowing/Clipboard.h>
 
 #include <atomic>
@@ -454,6 +456,40 @@ TEST_F(EditTest, AnswersTheMessagesOfAnEditWindow) {
   *reinterpret_cast<WORD*>(buffer) = 3;
   EXPECT_EQ(edit.Perform(EM_GETLINE, 0, reinterpret_cast<LPARAM>(buffer)), 3);
   EXPECT_EQ(std::string(buffer, 3), "abc");
+}
+
+// Automation and accessibility read a control's text as they read an EDIT window's, from a thread of their own.
+TEST_F(EditTest, TheWindowTextIsTheTextOfEveryEdit) {
+  const std::vector<TVUXBaseEdit*> edits{static_cast<TVUXBaseEdit*>(&Add<TVUXEdit>(Bounds(8, 8, 120, 24))),
+                                         &Add<TVUXExtSpinEdit>(Bounds(8, 40, 120, 24)),
+                                         &Add<TVUXMemo>(Bounds(8, 72, 120, 60))};
+  for (TVUXBaseEdit* edit : edits) {
+    SCOPED_TRACE(edit->ClassName());
+    edit->SetText("12");
+    std::string read(8, 'x');
+    std::string cut(8, 'x');
+    std::atomic<bool> done = false;
+    std::thread reader([&] {
+      read.resize(GetWindowTextA(edit->Handle(), read.data(), static_cast<int>(read.size())));
+      cut.resize(GetWindowTextA(edit->Handle(), cut.data(), 2));  // room for one character and the zero
+      done = true;
+    });
+    EXPECT_TRUE(test::PumpUntil([&] { return done.load(); }, std::chrono::seconds(10)));
+    reader.join();
+    EXPECT_EQ(read, "12");
+    EXPECT_EQ(cut, "1");
+
+    EXPECT_TRUE(SetWindowTextA(edit->Handle(), "345"));
+    EXPECT_EQ(edit->Text(), "345");
+    // Code written for the platform's controls goes through its own names of the text.
+    TControl& control = *edit;
+    control.SetCaption("67");
+    EXPECT_EQ(edit->Text(), "67");
+    EXPECT_EQ(control.Text(), "67");
+  }
+  edits.back()->SetText("one\r\ntwo");
+  EXPECT_EQ(GetWindowTextLengthA(edits.back()->Handle()), 8);
+  EXPECT_EQ(edits.back()->Caption(), "one\r\ntwo");
 }
 
 TEST_F(EditTest, InsertSwitchesEveryEditUnlessCtrlOrAltIsHeld) {

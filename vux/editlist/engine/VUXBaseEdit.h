@@ -35,7 +35,8 @@ class TVUXBaseEdit : public TVUXCustomBevelPanel {
 
   // The text
 
-  /// Not the window's caption, which is what TControl knows by this name.
+  /// Also the window's text, as callers written for an EDIT window read and write it; TControl's Text and Caption
+  /// are this one too.
   std::string Text() const;
   /// A different text is cut to MaxLength, puts the cursor at 1 and ends all undoing. ReadOnly does not refuse it, and
   /// Modified stays as it is.
@@ -328,6 +329,8 @@ class TVUXBaseEdit : public TVUXCustomBevelPanel {
 
   void CreateWnd() override;
   void Dispatch(TMessage& message) override;
+  std::string ReadText() const override { return Text(); }
+  void WriteText(std::string_view text) override { SetText(text); }
   void KeyDown(WORD& key, TShiftState shift) override;
   void KeyUp(WORD& key, TShiftState shift) override;
   void DoContextPopup(TPoint pos, bool& handled) override;
@@ -378,6 +381,7 @@ class TVUXBaseEdit : public TVUXCustomBevelPanel {
   LRESULT EMGetSel(const TMessage& message) const;
   void EMSetSel(int start, int end);
   void EMReplaceSel(const TMessage& message);
+  LRESULT WMSetText(const TMessage& message);
 
   void ComputeRects();
   bool HasThemedFrame() const;

@@ -15,6 +15,19 @@ int VUXAnswerGetLine(const TMessage& message, std::string_view line) {
   return static_cast<int>(line.copy(buffer, size));
 }
 
+namespace {
+
+// As an EDIT window answers WM_GETTEXT: as much of the text as a buffer of that many characters holds with its zero.
+LRESULT AnswerGetText(const TMessage& message, std::string_view text) {
+  char* const buffer = message.LParamAs<char*>();
+  if (buffer == nullptr || message.WParam == 0) return 0;
+  const std::size_t count = text.copy(buffer, message.WParam - 1);
+  buffer[count] = '\0';
+  return static_cast<LRESULT>(count);
+}
+
+}  // namespace
+
 LRESULT VUXAnswerPosFromChar(const TMessage& message, int length, TFunctionRef<TPoint(int index)> point_of) {
   constexpr LRESULT kNoPoint = -1;
   const auto answer = [](TPoint point) { return static_cast<LRESULT>(MAKELRESULT(point.x, point.y)); };
@@ -69,12 +82,6 @@ void TVUXBaseEdit::Dispatch(TMessage& message) {
 void TVUXBaseEdit::React(UINT msg) {
   const TLifeGuard alive(this);
   switch (msg) {
-    case WM_SETTEXT:
-      SetNewText();
-      if (alive) GetChange(nullptr);
-      return;
-    case WM_GETTEXT:
-      return GetNewText();
     case WM_SIZE:
       return Focused() ? CreateBack() : SetupRects();
     case CM_FONTCHANGED:
@@ -138,6 +145,10 @@ std::optional<LRESULT> TVUXBaseEdit::AnswerEditMessage(const TMessage& message) 
     case WM_GETTEXTLENGTH:
     case EM_LINELENGTH:
       return GetLength();
+    case WM_GETTEXT:
+      return AnswerGetText(message, Text());
+    case WM_SETTEXT:
+      return WMSetText(message);
     case EM_GETSEL:
       return EMGetSel(message);
     case EM_GETLINE:
@@ -182,6 +193,13 @@ void TVUXBaseEdit::EMSetSel(int start, int end) {
   const TLifeGuard alive(this);
   SetCursorPos(position(start));
   if (alive) Select(TVUXTextRange::Between(first, last));
+}
+
+LRESULT TVUXBaseEdit::WMSetText(const TMessage& message) {
+  const TLifeGuard alive(this);
+  SetText(message.LParam != 0 ? message.LParamAs<const char*>() : "");
+  if (alive) GetChange(nullptr);
+  return TRUE;
 }
 
 void TVUXBaseEdit::EMReplaceSel(const TMessage& message) {
