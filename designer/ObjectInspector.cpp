@@ -41,6 +41,10 @@ void TObjectInspector::AfterConstruction() {
   tabs_->SetParent(head);
   tabs_->SetAlign(alBottom);
   tabs_->OnChange = [this](TObject*) { grid_->SetView(static_cast<TInspectorView>(tabs_->TabIndex())); };
+  // The strip cannot hold the focus, and the component box would go on showing it as its own.
+  tabs_->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) {
+    if (grid_->CanFocus()) grid_->SetFocus();
+  };
 
   grid_ = Create<TPropertyGrid>(this);
   grid_->SetParent(this);

@@ -81,7 +81,7 @@ void TPropertyGrid::AfterConstruction() {
 
 void TPropertyGrid::CreateParams(TCreateParams& params) {
   TCustomControl::CreateParams(params);
-  params.Style |= WS_VSCROLL | WS_CLIPCHILDREN;
+  params.Style |= WS_CLIPCHILDREN;  // the scroll bar comes and goes with rows to hide
 }
 
 void TPropertyGrid::Dispatch(TMessage& message) {
@@ -195,8 +195,7 @@ void TPropertyGrid::ScrollTo(int top) {
   const int count = static_cast<int>(rows_.size());
   top_ = std::clamp(top, 0, std::max(count - PageSize(), 0));
   if (HandleAllocated()) {
-    const SCROLLINFO info{
-        sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL, 0, count - 1, UINT(PageSize()), top_, 0};
+    const SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, count - 1, UINT(PageSize()), top_, 0};
     SetScrollInfo(Handle(), SB_VERT, &info, TRUE);
   }
   PlaceEdit();

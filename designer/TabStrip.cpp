@@ -59,7 +59,10 @@ void TTabStrip::Paint() {
   }
 }
 
-void TTabStrip::MouseDown(TMouseButton, TShiftState, int x, int y) {
+void TTabStrip::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  const TLifeGuard alive(this);
+  TGraphicControl::MouseDown(button, shift, x, y);
+  if (!alive) return;
   const std::vector<TRect> rects = TabRects();
   const auto hit = std::ranges::find_if(rects, [&](const TRect& rect) { return rect.Contains({x, y}); });
   if (hit != rects.end()) SetTabIndex(static_cast<int>(hit - rects.begin()));

@@ -4,6 +4,7 @@
 #include <designer/ObjectInspector.h>
 #include <designer/PaletteBar.h>
 #include <designer/PropertyGrid.h>
+#include <designer/TabStrip.h>
 #include <designer/Theme.h>
 #include <dlgs.h>
 #include <gtest/gtest.h>
@@ -274,6 +275,33 @@ TEST_F(DesignerTest, TheFormStaysInFrontWhileTheDesignerAsksAboutIt) {
   EXPECT_TRUE(PumpUntil([&] { return asked; }));
   EXPECT_TRUE(IsWindowVisible(window->Handle()));
   EXPECT_TRUE(IsInFrontOf(Form().Handle(), window->Handle()));
+}
+
+TEST_F(DesignerTest, TheInspectorShowsAScrollBarOnlyWhenRowsAreHidden) {
+  const auto has_bar = [&] { return (GetWindowLongA(Grid().Handle(), GWL_STYLE) & WS_VSCROLL) != 0; };
+  Place<TGadget>(Bounds(8, 8, 0, 0));
+  Pump();
+  EXPECT_FALSE(has_bar());
+  Designer().SelectComponent(&Form());
+  Pump();
+  EXPECT_TRUE(has_bar());
+  Click(window->Inspector().Tabs(), window->Inspector().Tabs().TabRect(1).CenterPoint());
+  EXPECT_TRUE(has_bar());
+  Designer().SelectComponent(Form().FindComponent("Gadget1"));
+  Pump();
+  EXPECT_FALSE(has_bar());
+}
+
+TEST_F(DesignerTest, ATabOfTheInspectorTakesTheFocusFromTheComponentBox) {
+  Click(window->Inspector(), TPoint(100, 16));
+  PressKey(VK_RETURN);
+  Pump();
+  const HWND box = GetFocus();
+  ASSERT_TRUE(IsChild(window->Inspector().Handle(), box));
+  TTabStrip& tabs = window->Inspector().Tabs();
+  Click(tabs, tabs.TabRect(1).CenterPoint());
+  EXPECT_NE(GetFocus(), box);
+  EXPECT_TRUE(Grid().Focused());
 }
 
 TEST_F(DesignerTest, TheFormStaysInFrontWhenTheInspectorIsUsedOrAFormFailsToOpen) {
