@@ -56,6 +56,20 @@ TEST_F(ApplicationTest, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
   EXPECT_EQ(reported, "foreign");
 }
 
+TEST(ApplicationBoxTest, ABoxBeforeAnyFormHasAButtonInTheTaskBar) {
+  ASSERT_FALSE(IsWindowVisible(Application().Handle()));
+  bool has_button = false;
+  const test::TModalAnswer answer([&](HWND box) {
+    // The box itself, or the window that owns it, has to be a visible top-level window that is no tool window.
+    const HWND root = GetAncestor(box, GA_ROOTOWNER);
+    has_button = IsWindowVisible(root) && (GetWindowLongA(root, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) == 0;
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  });
+  Application().ShowException(Exception("The settings cannot be read"));
+  EXPECT_TRUE(has_button);
+  EXPECT_FALSE(IsWindowVisible(Application().Handle()));  // nothing is left in the task bar afterwards
+}
+
 TEST_F(ApplicationTest, OnMessageAndHooksMayKeepAMessage) {
   constexpr UINT kMessage = WM_APP + 1;
   int calls = 0;

@@ -278,9 +278,18 @@ int TApplication::MessageBox(std::string_view text, std::string_view caption, UI
   CancelHint();
   const HWND active = GetActiveWindow();
   const HWND owner = active != nullptr ? active : handle_;
-  const TScopedCursor cursor(crDefault);
-  const TModalScope modal_scope(owner);
-  return MessageBoxA(owner, std::string(text).c_str(), std::string(caption).c_str(), flags);
+  // Before a form is shown the program has no button in the task bar, and a box without one can get lost behind the
+  // windows of other programs.
+  const bool lends_button = owner == handle_ && !has_task_bar_button_;
+  if (lends_button) ShowTaskBarButton();
+  int answer = 0;
+  {
+    const TScopedCursor cursor(crDefault);
+    const TModalScope modal_scope(owner);
+    answer = MessageBoxA(owner, std::string(text).c_str(), std::string(caption).c_str(), flags);
+  }
+  if (lends_button) HideTaskBarButtonIfAlone();
+  return answer;
 }
 
 // Hints
