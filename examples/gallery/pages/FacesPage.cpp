@@ -73,11 +73,12 @@ TBitmap Lamp() {
   return lamp;
 }
 
-void DrawState(TCanvas& canvas, TRect rect, TVUXButtonState state) {
+/// One glyph of each style, which keeps the pictures of the states that it has shown.
+using TGlyphs = TEnumArray<TVUXGlyphStyle, TVUXGlyph>;
+
+void DrawState(TCanvas& canvas, TRect rect, TVUXButtonState state, TGlyphs& glyphs) {
   using enum TVUXDrawTextStyle;
   canvas.FillRect(rect, clBtnFace);
-  TVUXGlyph glyph;
-  glyph.SetGlyph(Lamp());
   TVUX3DCaption effect;
   TVUXFaceFlags flags;
   flags.Set(TVUXFaceFlag::bffDefault, state == bsDefaultEd);
@@ -87,10 +88,9 @@ void DrawState(TCanvas& canvas, TRect rect, TVUXButtonState state) {
     const TRect face =
         VUXDrawClassicButtonFace(canvas, Column(rect, Ord(style), 2),
                                  {.style = look, .state = state, .flags = flags, .mouse_over = state == bsMouseOver});
-    glyph.SetStyle(style);
     canvas.Font().SetColor(clBtnText);
-    glyph.DrawButtonGlyphAndText(canvas, "Lamp", &effect, face, state, TVUXButtonLayout(),
-                                 {VUXIsDisabledState(state) ? dt3DDisabled : dtEnabled}, false, 0);
+    glyphs[style].DrawButtonGlyphAndText(canvas, "Lamp", &effect, face, state, TVUXButtonLayout(),
+                                         {VUXIsDisabledState(state) ? dt3DDisabled : dtEnabled}, false, 0);
   }
 }
 
@@ -110,8 +110,16 @@ class TFacesPage : public TPage {
     bevels.AddEach<TVUXEdgeStyle>(DrawEdgeStyle);
     bevels.AddEach<TVUXBevelStyle>(DrawLine);
     Get<TSampleSheet>("Faces").AddEach<TVUXUserButtonStyle>(DrawFaces);
-    Get<TSampleSheet>("States").AddEach<TVUXButtonState>(DrawState);
+    for (const TVUXGlyphStyle style : TSet<TVUXGlyphStyle>::All()) {
+      glyphs_[style].SetGlyph(Lamp());
+      glyphs_[style].SetStyle(style);
+    }
+    Get<TSampleSheet>("States").AddEach<TVUXButtonState>(
+        [this](TCanvas& canvas, TRect rect, TVUXButtonState state) { DrawState(canvas, rect, state, glyphs_); });
   }
+
+ private:
+  TGlyphs glyphs_;
 };
 
 void TFacesPage::Describe(TClassBuilder<Self>&) {}

@@ -6,6 +6,8 @@
 #include <vux/core/drawing/VUXShapes.h>
 #include <vux/core/drawing/VUXTransformedText.h>
 
+#include <array>
+
 namespace vux::gallery {
 namespace {
 
@@ -105,13 +107,16 @@ constexpr TDisplay kDisplays[] = {
     {"Two rows", "ABCDEFGHIJKLM\rNOPQRSTUVWXYZ", {6, 4}, 1, TVUXLightColor::lcMarine},
 };
 
-void DrawDisplay(TCanvas& canvas, TRect rect, const TDisplay& display) {
-  TVUXLED led;
+void SetUp(TVUXLED& led, const TDisplay& display) {
   led.SetHorzsize(static_cast<std::uint8_t>(display.segments.cx));
   led.SetVertsize(static_cast<std::uint8_t>(display.segments.cy));
   led.SetThickness(display.thickness);
   led.SetActiveColor(VUXGetLightColors(display.light).Light);
   led.SetInActiveColor(VUXGetLightColors(display.light).Dark);
+}
+
+/// The display keeps its picture of a dark cell from one paint to the next.
+void DrawDisplay(TCanvas& canvas, TRect rect, TVUXLED& led, const TDisplay& display) {
   const TRect needed = led.CalcBoundsRect(display.text, 0);
   canvas.FillRect(rect, led.BackColor());
   led.PaintLED(canvas, needed.Moved((rect.Width() - needed.Width()) / 2, (rect.Height() - needed.Height()) / 2),
@@ -136,11 +141,17 @@ class TFiguresPage : public TPage {
     shapes.Add("bsDiagCross", DrawHatch);
     Get<TSampleSheet>("Texts").AddEach<TVUXTransLabelTypes>(DrawTransform);
     AddTextOptions(Get<TSampleSheet>("Texts"));
-    for (const TDisplay& display : kDisplays) {
+    for (std::size_t index = 0; index < std::size(kDisplays); ++index) {
+      const TDisplay& display = kDisplays[index];
+      TVUXLED& led = displays_[index];
+      SetUp(led, display);
       Get<TSampleSheet>("Digits").Add(display.name,
-                                      [&](TCanvas& canvas, TRect rect) { DrawDisplay(canvas, rect, display); });
+                                      [&](TCanvas& canvas, TRect rect) { DrawDisplay(canvas, rect, led, display); });
     }
   }
+
+ private:
+  std::array<TVUXLED, std::size(kDisplays)> displays_;
 };
 
 void TFiguresPage::Describe(TClassBuilder<Self>&) {}
