@@ -97,5 +97,49 @@ TEST(BitmapEffects, BlendRoundsHalvesToEvenAndInsistsOn24Bits) {
   }
 }
 
+/// Every share, the fast ones and those that fall back on a table, moves each channel by its difference times the
+/// share, rounded halves to even, in whole blocks of a row and in its rest.
+TEST(BitmapEffects, BlendMovesEveryChannelByItsRoundedShare) {
+  constexpr int kWidth = 203;
+  std::uint32_t random = 12345;
+  const auto fill = [&](TBitmap& bitmap) {
+    const auto rows = bitmap.Rows<TPixel24>();
+    for (int y = 0; y < rows.Height(); ++y) {
+      for (std::uint8_t& channel : std::span(reinterpret_cast<std::uint8_t*>(rows[y].data()), rows[y].size_bytes())) {
+        random = random * 1103515245 + 12345;
+        channel = static_cast<std::uint8_t>(random >> 16);
+      }
+    }
+  };
+  TBitmap towards(kWidth, 3, TPixelFormat::pf24bit);
+  TBitmap from(kWidth, 3, TPixelFormat::pf24bit);
+  fill(towards);
+  fill(from);
+  std::vector<float> alphas = {0.1F, 1 / 3.0F, 0.6F, 0.999F, 1.5F, -0.5F};
+  for (int sixtyfourths = 0; sixtyfourths <= 64; ++sixtyfourths) alphas.push_back(sixtyfourths / 64.0F);
+
+  for (const float alpha : alphas) {
+    SCOPED_TRACE(alpha);
+    TBitmap target(kWidth, 3, TPixelFormat::pf24bit);
+    VUXBMPAlphaBlend(towards, from, target.Rect(), {}, target, alpha, {});
+    const auto a = towards.ReadRows<TPixel24>();
+    const auto b = from.ReadRows<TPixel24>();
+    const auto blended = target.ReadRows<TPixel24>();
+    int wrong = 0;
+    for (int y = 0; y < blended.Height(); ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const auto expected = [&](std::uint8_t to, std::uint8_t of) {
+          return static_cast<std::uint8_t>(of +
+                                           static_cast<std::uint8_t>(Round((to - of) * static_cast<double>(alpha))));
+        };
+        const TPixel24 want{expected(a[y][x].blue, b[y][x].blue), expected(a[y][x].green, b[y][x].green),
+                            expected(a[y][x].red, b[y][x].red)};
+        wrong += blended[y][x] != want;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 }  // namespace
 }  // namespace vux::test

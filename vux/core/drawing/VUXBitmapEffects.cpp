@@ -137,31 +137,128 @@ void Flip(const TBitmap& source, const TRect& rect, TBitmap& target, TPoint at, 
   }
 }
 
-/// Moves each channel of one row a given share of the way towards that of another.
+/// Moves each channel of one row a given share of the way towards that of another: by the rounded product of their
+/// difference and the share, looked up in a table. Where a product in fixed point rounds the same for all but a few
+/// differences, the rows are blended in blocks that compilers vectorize, with those few mended by comparison.
 class TBlender {
  public:
   explicit TBlender(double share) {
     for (int difference = -kMaxDifference; difference <= kMaxDifference; ++difference) {
       steps_[kMaxDifference + difference] = static_cast<std::uint8_t>(Round(difference * share));
     }
+    FindFixedPoint(share);
   }
 
   void BlendRow(TSourceRow towards, TSourceRow from, TTargetRow to) const {
-    for (std::size_t x = 0; x < to.size(); ++x) {
-      const TPixel24& a = towards[x];
-      const TPixel24& b = from[x];
-      to[x] = {Blend(a.blue, b.blue), Blend(a.green, b.green), Blend(a.red, b.red)};
+    if (!has_fixed_point_) return BlendByTable(Channels(towards), Channels(from), Channels(to));
+    const std::span<const std::uint8_t> a = Channels(towards);
+    const std::span<const std::uint8_t> b = Channels(from);
+    const std::span<std::uint8_t> out = Channels(to);
+    const std::size_t blocked = out.size() / kBlock * kBlock;
+    if (mend_count_ == 0) {
+      for (std::size_t i = 0; i < blocked; i += kBlock) BlendBlock<0>(&a[i], &b[i], &out[i], fixed_share_, mends_);
+    } else {
+      for (std::size_t i = 0; i < blocked; i += kBlock)
+        BlendBlock<kMaxMends>(&a[i], &b[i], &out[i], fixed_share_, mends_);
     }
+    BlendByTable(a.subspan(blocked), b.subspan(blocked), out.subspan(blocked));
   }
 
  private:
   static constexpr int kMaxDifference = 255;
+  static constexpr std::size_t kBlock = 16;
+  /// The share is a multiple of 2^-15; a difference times 2^7 still fits 16 bits, and their product's high half,
+  /// rounded by the last 6 bits, is the step.
+  static constexpr int kShareBits = 15;
+  static constexpr int kDifferenceShift = 7;
+  static constexpr int kHighHalfBits = 16;
+  static constexpr int kLeftBits = kShareBits + kDifferenceShift - kHighHalfBits;
+  static constexpr std::size_t kMaxMends = 4;
+  /// Equal to no difference.
+  static constexpr std::int16_t kNoDifference = 2 * kMaxDifference;
+
+  struct TMend {
+    std::int16_t difference = kNoDifference;
+    std::int16_t correction = 0;
+  };
 
   std::uint8_t Blend(std::size_t towards, std::size_t from) const {
     return static_cast<std::uint8_t>(from + steps_[kMaxDifference + towards - from]);
   }
 
+  void BlendByTable(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b,
+                    std::span<std::uint8_t> out) const {
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = Blend(a[i], b[i]);
+  }
+
+  static int FixedPointStep(int difference, int share) {
+    const int high = (difference * (1 << kDifferenceShift) * share) >> kHighHalfBits;
+    return (high + (1 << (kLeftBits - 1))) >> kLeftBits;
+  }
+
+  /// Takes the fixed-point share that needs the fewest mends, if any needs few enough.
+  void FindFixedPoint(double share) {
+    constexpr int kLargestShare = (1 << kShareBits) - 1;
+    constexpr int kSearched = 3;
+    if (!(share >= 0 && share <= 1)) return;
+    const int nearest = static_cast<int>(share * (1 << kShareBits));
+    std::size_t fewest = kMaxMends + 1;
+    for (int candidate = std::max(nearest - kSearched, 0); candidate <= std::min(nearest + kSearched, kLargestShare);
+         ++candidate) {
+      std::array<TMend, kMaxMends> mends;
+      std::size_t count = 0;
+      for (int difference = -kMaxDifference; difference <= kMaxDifference && count <= kMaxMends; ++difference) {
+        const int wanted = static_cast<std::int8_t>(steps_[kMaxDifference + difference]);
+        const int correction = wanted - static_cast<std::int8_t>(FixedPointStep(difference, candidate));
+        if (correction == 0) continue;
+        if (count < kMaxMends) {
+          mends[count] = {static_cast<std::int16_t>(difference), static_cast<std::int16_t>(correction)};
+        }
+        ++count;
+      }
+      if (count >= fewest) continue;
+      fewest = count;
+      fixed_share_ = static_cast<std::int16_t>(candidate);
+      mends_ = mends;
+      mend_count_ = count;
+      has_fixed_point_ = true;
+      if (count == 0) return;
+    }
+  }
+
+  /// The share and the mends come as values, which the compiler may keep in registers.
+  template <std::size_t kMends>
+  static void BlendBlock(const std::uint8_t* towards, const std::uint8_t* from, std::uint8_t* out,
+                         const std::int16_t share, const std::array<TMend, kMaxMends> mends) {
+    std::array<std::uint8_t, kBlock> a;
+    std::array<std::uint8_t, kBlock> b;
+    std::memcpy(a.data(), towards, kBlock);
+    std::memcpy(b.data(), from, kBlock);
+    std::array<std::int16_t, kBlock> differences;
+    std::array<std::int16_t, kBlock> steps;
+    for (std::size_t i = 0; i < kBlock; ++i) {
+      differences[i] = static_cast<std::int16_t>(a[i] - b[i]);
+      const auto scaled = static_cast<std::int16_t>(differences[i] * (1 << kDifferenceShift));
+      const auto high = static_cast<std::int16_t>((scaled * share) >> kHighHalfBits);
+      steps[i] = static_cast<std::int16_t>((high + (1 << (kLeftBits - 1))) >> kLeftBits);
+    }
+    for (std::size_t mend_index = 0; mend_index < kMends; ++mend_index) {
+      const TMend mend = mends[mend_index];
+      for (std::size_t i = 0; i < kBlock; ++i) {
+        const auto matches = static_cast<std::int16_t>(-static_cast<std::int16_t>(differences[i] == mend.difference));
+        steps[i] = static_cast<std::int16_t>(steps[i] + (matches & mend.correction));
+      }
+    }
+    std::array<std::uint8_t, kBlock> blended;
+    for (std::size_t i = 0; i < kBlock; ++i) blended[i] = static_cast<std::uint8_t>(b[i] + steps[i]);
+    std::memcpy(out, blended.data(), kBlock);
+  }
+
   std::array<std::uint8_t, 2 * kMaxDifference + 1> steps_;
+  std::array<TMend, kMaxMends> mends_;
+  std::size_t mend_count_ = 0;
+  std::int16_t fixed_share_ = 0;
+  bool has_fixed_point_ = false;
 };
 
 void Require24Bits(const TBitmap& bitmap, const char* name) {
