@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace vux {
 namespace {
@@ -124,6 +125,9 @@ std::size_t RunLength(TBytesIn bytes) {
 }
 
 /// Restores the items of a coded block, checking every access against both buffers.
+///
+/// A group whose largest possible input is there, and whose matches have room for whole words of output, is decoded
+/// without checking the input item by item; a match copies words where it lies a word or more back.
 class TDecoder {
  public:
   TDecoder(TBytesIn items, TBytesOut dest)
@@ -135,24 +139,57 @@ class TDecoder {
 
   std::size_t Decode() {
     do {
-      DecodeGroup(TakeWord());
+      const unsigned control = TakeWord();
+      if (in_end_ - in_ >= kLargestGroup) {
+        DecodeWholeGroup(control);
+      } else {
+        DecodeGroup(control);
+      }
     } while (in_ != in_end_);
     return out_ - start_;
   }
 
  private:
+  using TWord = std::uint64_t;
+
+  /// Sixteen runs, of four bytes each.
+  static constexpr std::ptrdiff_t kLargestGroup = kItemsPerGroup * 4;
+  static constexpr std::size_t kWordSize = sizeof(TWord);
+  /// What a match of the longest length may write in whole words.
+  static constexpr std::size_t kMatchSlack = kMaxMatch + kWordSize;
+  /// For each distance below a word, the bytes of whole patterns in a word.
+  static constexpr auto kPatternsInWord = [] {
+    std::array<std::uint8_t, kWordSize> steps{};
+    for (std::size_t distance = 1; distance < kWordSize; ++distance) {
+      steps[distance] = static_cast<std::uint8_t>(kWordSize - kWordSize % distance);
+    }
+    return steps;
+  }();
+
   void DecodeGroup(unsigned control) {
     for (unsigned bit = kFirstItemBit; bit != 0 && in_ != in_end_; bit >>= 1) {
       if (control & bit) {
-        DecodeCopy();
+        DecodeCopy(TakeWord());
       } else {
         *Claim(1) = TakeByte();
       }
     }
   }
 
-  void DecodeCopy() {
-    const unsigned word = TakeWord();
+  /// The input holds all that the group can take.
+  void DecodeWholeGroup(unsigned control) {
+    for (unsigned bit = kFirstItemBit; bit != 0; bit >>= 1) {
+      if ((control & bit) == 0) {
+        *Claim(1) = *in_++;
+        continue;
+      }
+      const unsigned word = (unsigned{in_[0]} << 8) | in_[1];
+      in_ += 2;
+      DecodeCopy(word);
+    }
+  }
+
+  void DecodeCopy(unsigned word) {
     const std::size_t distance = word >> kLengthBits;
     if (distance == 0) {
       const std::size_t count = (word << 8) + TakeByte() + kMinRun;
@@ -161,8 +198,24 @@ class TDecoder {
     }
     if (distance > static_cast<std::size_t>(out_ - start_)) RaiseReadError();
     const std::size_t length = (word & kLengthMask) + kMinMatch;
+    if (static_cast<std::size_t>(out_end_ - out_) >= kMatchSlack) return CopyInWords(Claim(length), length, distance);
     // Byte by byte: a match may overlap its own output, and then repeats a pattern.
     for (std::uint8_t* to = Claim(length); to != out_; ++to) *to = *(to - distance);
+  }
+
+  /// Each word is read before it is written, from output that is already final; what lies beyond the match is
+  /// written again by the next items. A match that lies less than a word back repeats a pattern, which is built once
+  /// and written a whole number of patterns apart.
+  static void CopyInWords(std::uint8_t* to, std::size_t length, std::size_t distance) {
+    const std::uint8_t* from = to - distance;
+    if (distance >= kWordSize) {
+      for (std::size_t done = 0; done < length; done += kWordSize) std::memcpy(to + done, from + done, kWordSize);
+      return;
+    }
+    std::array<std::uint8_t, kWordSize> pattern;
+    for (std::size_t i = 0; i < kWordSize; ++i) pattern[i] = i < distance ? from[i] : pattern[i - distance];
+    const std::size_t step = kPatternsInWord[distance];
+    for (std::size_t done = 0; done < length; done += step) std::memcpy(to + done, pattern.data(), kWordSize);
   }
 
   std::uint8_t TakeByte() {
