@@ -42,7 +42,7 @@ TRegionHandle PolygonRegion(std::span<const TPoint> points, int fill_mode) {
 
 TRegionHandle RectsRegion(std::span<const TRect> rects) {
   // The system may merge the rectangles one at a time, at a cost that grows with the square of their number.
-  constexpr std::size_t kMostAtOnce = 128;
+  constexpr std::size_t kMostAtOnce = 16;
   if (rects.empty()) return EmptyRegion();
   if (rects.size() <= kMostAtOnce) return RegionFromData(rects);
 
