@@ -8,6 +8,7 @@
 
 #include <map>
 #include <ranges>
+#include <unordered_map>
 
 namespace vux {
 namespace {
@@ -24,8 +25,22 @@ std::map<HWND, WNDPROC> left_windows;
 /// A window points to its control from the last of its extra bytes, behind those of the system class.
 int ControlSlot(HWND window) { return static_cast<int>(GetClassLongA(window, GCL_CBWNDEXTRA) - sizeof(void*)); }
 
+/// This thread's windows that have a control, as their slots say. Asking the system for a slot costs two calls into
+/// it, and every message of every control asks.
+thread_local std::unordered_map<HWND, TWinControl*> controls_of_windows;
+
 TWinControl* ControlInSlot(HWND window) {
-  return reinterpret_cast<TWinControl*>(GetWindowLongPtrA(window, ControlSlot(window)));
+  const auto found = controls_of_windows.find(window);
+  return found == controls_of_windows.end() ? nullptr : found->second;
+}
+
+void SetControlSlot(HWND window, TWinControl* control) {
+  SetWindowLongPtrA(window, ControlSlot(window), ToLParam(control));
+  if (control != nullptr) {
+    controls_of_windows[window] = control;
+  } else {
+    controls_of_windows.erase(window);
+  }
 }
 
 bool IsChildWindow(HWND window) { return (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) != 0; }
@@ -79,12 +94,7 @@ const WNDCLASSA& SystemClass(const char* name, HINSTANCE instance) {
 
 }  // namespace
 
-TWinControl* FindControl(HWND window) {
-  if (window == nullptr || GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) return nullptr;
-  const bool is_ours =
-      GetClassLongPtrA(window, GCLP_WNDPROC) == reinterpret_cast<ULONG_PTR>(&TWinControl::StandardWndProc);
-  return is_ours ? ControlInSlot(window) : nullptr;
-}
+TWinControl* FindControl(HWND window) { return window == nullptr ? nullptr : ControlInSlot(window); }
 
 TWinControl* FindNearestControl(HWND window) {
   for (; window != nullptr; window = IsChildWindow(window) ? GetParent(window) : nullptr) {
@@ -113,6 +123,7 @@ LRESULT CALLBACK TWinControl::StandardWndProc(HWND window, UINT msg, WPARAM wpar
   TMessage message{msg, wparam, lparam};
   control->MainWndProc(message);
   if (msg == WM_NCDESTROY && control && control->handle_ == window) control->ForgetWindow();
+  if (msg == WM_NCDESTROY) controls_of_windows.erase(window);
   return message.Result;
 }
 
@@ -136,7 +147,7 @@ void TWinControl::MainWndProc(TMessage& message) noexcept {
 void TWinControl::AdoptWindow(HWND window) {
   handle_ = window;
   has_window_theme_ = false;
-  SetWindowLongPtrA(window, ControlSlot(window), ToLParam(this));
+  SetControlSlot(window, this);
   // WM_MEASUREITEM names a control by its identifier alone.
   if (IsChildWindow(window) && GetWindowLongPtrA(window, GWLP_ID) == 0)
     SetWindowLongPtrA(window, GWLP_ID, ToLParam(window));
@@ -152,7 +163,8 @@ void TWinControl::LeaveWindowToSystemClass() {
 
 void TWinControl::ForgetWindow() {
   TControlCanvas::FreeHandles(*this);
-  if (IsWindow(handle_)) SetWindowLongPtrA(handle_, ControlSlot(handle_), 0);
+  if (IsWindow(handle_)) SetControlSlot(handle_, nullptr);
+  controls_of_windows.erase(handle_);
   handle_ = nullptr;
   has_window_theme_ = false;
   showing_ = false;
