@@ -53,9 +53,31 @@ double SecondsToFirstPaint(const std::string& program) {
   return seconds;
 }
 
+/// How long the yardstick takes to start and end when it is told to end at once.
+double SecondsToEnd() {
+  const std::string program = SiblingProgram("bare");
+  std::string command_line = '"' + program + "\" --exit";
+  STARTUPINFOA start{};
+  start.cb = sizeof start;
+  PROCESS_INFORMATION child{};
+  return bench::Seconds([&] {
+    if (!CreateProcessA(program.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start,
+                        &child)) {
+      throw Exception("Cannot start " + program);
+    }
+    const TKernelHandle process(child.hProcess);
+    const TKernelHandle thread(child.hThread);
+    WaitForSingleObject(process.Get(), INFINITE);
+  });
+}
+
+/// Starting a process under the system is most of the time to the first paint of either program; what the library
+/// adds is the rest.
 double Start() {
-  return bench::MedianRatio([] { return SecondsToFirstPaint(SiblingProgram("hello")); },
-                            [] { return SecondsToFirstPaint(SiblingProgram("bare")); });
+  const auto beyond_process_start = [](const char* name) {
+    return [program = SiblingProgram(name)] { return SecondsToFirstPaint(program) - SecondsToEnd(); };
+  };
+  return bench::MedianRatio(beyond_process_start("hello"), beyond_process_start("bare"));
 }
 
 TRect ButtonBounds(int index) { return Bounds(index % 10 * 80, index / 10 * 25, 75, 23); }

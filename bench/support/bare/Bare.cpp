@@ -1,9 +1,11 @@
-// The yardstick for hello: the same window and button on bare Win32, with std::string and exceptions.
+// The yardstick for hello: the same window and button on bare Win32, with std::string and exceptions. With the
+// argument "--exit" it ends at once, which leaves what starting and ending any program costs.
 
 #include <vux/platform/runtime/Win32.h>
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -33,7 +35,8 @@ void ShowMainWindow(HINSTANCE instance) {
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) try {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR arguments, int) try {
+  if (std::string_view(arguments) == "--exit") return 0;
   ShowMainWindow(instance);
   for (MSG message; GetMessageA(&message, nullptr, 0, 0) > 0;) {
     TranslateMessage(&message);
