@@ -5,7 +5,9 @@
 #include <vux/core/appearance/VUXGlyphTextLayout.h>
 #include <vux/core/drawing/VUXGlyphAndText.h>
 #include <vux/platform/graphics/Bitmap.h>
+#include <vux/platform/runtime/FunctionRef.h>
 
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -172,7 +174,7 @@ class TVUXButtonControl : public TVUXCustomPanel {
     bool has_hot_set;
     bool is_blank;
 
-    bool operator==(const TStripLook&) const = default;
+    auto operator<=>(const TStripLook&) const = default;
   };
 
   template <class T>
@@ -195,9 +197,16 @@ class TVUXButtonControl : public TVUXCustomPanel {
   bool HasThemedGlyph() const { return IMLEmpty() && UseXP(); }
   bool HasPressedSet() const { return IMLEmpty() ? UseXP() : HasDown(); }
   int CellCount() const { return 2 * GetNumGlyphs() * (1 + Flat() + HasPressedSet()); }
+  struct TSharedStripKey;
+  static std::shared_ptr<const TBitmap> SharedStrip(const TSharedStripKey& key,
+                                                    TFunctionRef<void(TBitmap& strip)> draw);
   const TBitmap& CreateGlyph();
   void CreateStandardGlyph(const TStripLook& look);
-  void RemoveGlyph() { strip_look_.reset(); }
+  void RemoveGlyph() {
+    strip_look_.reset();
+    standard_strip_.reset();
+  }
+  static TRect CellOf(const TBitmap& strip, int cell_count, int cell);
   TRect CellRect(int cell) const;
   void DrawStandardCell(HDC dc, const TRect& rect, int cell) const;
   void BlendThemedGlyph(TCanvas& canvas, int cell);
@@ -209,8 +218,9 @@ class TVUXButtonControl : public TVUXCustomPanel {
 
   TVUXGlyphTextLayout alignment_;
   TVUX3DCaption font_3d_;
-  TBitmap strip_;
-  std::optional<TStripLook> strip_look_;  ///< set while `strip_` is the system's
+  TBitmap strip_;  ///< from the image list
+  std::shared_ptr<const TBitmap> standard_strip_;
+  std::optional<TStripLook> strip_look_;  ///< set while `standard_strip_` is the one shown
   TVUXGlyphTextRects layout_;
   TColor focus_color_ = clGray;
   TColor glyph_transparent_color_ = clOlive;

@@ -3,8 +3,12 @@
 #include <vux/core/themes/VUXTheme.h>
 #include <vux/platform/graphics/Canvas.h>
 
+#include <vux/platform/windowing/Application.h>
+
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <map>
 
 namespace vux {
 namespace {
@@ -18,7 +22,50 @@ constexpr UINT kFrameStates[] = {0, DFCS_CHECKED, DFCS_CHECKED | DFCS_BUTTON3STA
 /// A visual style numbers its glyphs from 1, with these four for each state.
 enum TThemeLook { kNormal = 1, kHot, kPressed, kDisabled, kLooksPerState = kDisabled };
 
+/// The system's colours and the count of changes of visual style, which a strip of the system's glyphs is drawn with.
+struct TSystemLook {
+  static constexpr int kColorCount = COLOR_MENUBAR + 1;
+
+  static TSystemLook Now() {
+    TSystemLook look;
+    for (int index = 0; index < kColorCount; ++index) look.colors[index] = GetSysColor(index);
+    look.theme_changes = Application().ThemeChanges();
+    return look;
+  }
+
+  std::array<COLORREF, kColorCount> colors;
+  unsigned theme_changes;
+
+  auto operator<=>(const TSystemLook&) const = default;
+};
+
 }  // namespace
+
+/// Strips alike, which every check box and radio button of a form would otherwise draw for itself, are shared. Each
+/// lives as long as a control shows it.
+struct TVUXButtonControl::TSharedStripKey {
+  TStripLook look;
+  int cell_count;
+  int state_count;
+  UINT frame_kind;
+  int theme_part;
+  COLORREF background;
+  TSystemLook system;
+
+  auto operator<=>(const TSharedStripKey&) const = default;
+};
+
+std::shared_ptr<const TBitmap> TVUXButtonControl::SharedStrip(const TSharedStripKey& key,
+                                                              TFunctionRef<void(TBitmap& strip)> draw) {
+  static std::map<TSharedStripKey, std::weak_ptr<const TBitmap>> strips;
+  std::erase_if(strips, [](const auto& entry) { return entry.second.expired(); });
+  std::weak_ptr<const TBitmap>& entry = strips[key];
+  if (std::shared_ptr<const TBitmap> strip = entry.lock()) return strip;
+  auto strip = std::make_shared<TBitmap>(key.look.size * key.cell_count, key.look.size);
+  if (!strip->Empty()) draw(*strip);
+  entry = strip;
+  return strip;
+}
 
 int TVUXButtonControl::GetGlyphNumber(int forced) const {
   const int set_size = 2 * GetNumGlyphs();
@@ -37,21 +84,35 @@ const TBitmap& TVUXButtonControl::CreateGlyph() {
   }
   const TStripLook look{glyph_size_, UseXP(), glyph_flat_, Flat(), UseXP() && glyph_transparent_};
   if (look != strip_look_) CreateStandardGlyph(look);
-  return strip_;
+  return *standard_strip_;
 }
 
 void TVUXButtonControl::CreateStandardGlyph(const TStripLook& look) {
-  strip_ = TBitmap(look.size * CellCount(), look.size);
+  const TStandardGlyph glyph = StandardGlyph();
+  const TSharedStripKey key{look,
+                            CellCount(),
+                            glyph.state_count,
+                            glyph.frame_kind,
+                            glyph.theme_part,
+                            ColorToRGB(glyph.background),
+                            TSystemLook::Now()};
+  standard_strip_ = SharedStrip(key, [&](TBitmap& strip) {
+    strip.Canvas().FillRect(strip.Rect(), glyph.background);
+    if (look.is_blank) return;
+    for (int cell = 0; cell < key.cell_count; ++cell) {
+      DrawStandardCell(strip.Canvas().Handle(), CellOf(strip, key.cell_count, cell), cell);
+    }
+  });
   strip_look_ = look;
-  if (strip_.Empty()) return;
-  strip_.Canvas().FillRect(strip_.Rect(), StandardGlyph().background);
-  if (look.is_blank) return;
-  for (int cell = 0; cell < CellCount(); ++cell) DrawStandardCell(strip_.Canvas().Handle(), CellRect(cell), cell);
+}
+
+TRect TVUXButtonControl::CellOf(const TBitmap& strip, int cell_count, int cell) {
+  const int width = strip.Width() / cell_count;
+  return Bounds(cell * width, 0, width, strip.Height());
 }
 
 TRect TVUXButtonControl::CellRect(int cell) const {
-  const int width = strip_.Width() / CellCount();
-  return Bounds(cell * width, 0, width, strip_.Height());
+  return CellOf(strip_look_ ? *standard_strip_ : strip_, CellCount(), cell);
 }
 
 void TVUXButtonControl::DrawStandardCell(HDC dc, const TRect& rect, int cell) const {
