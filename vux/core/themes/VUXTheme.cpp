@@ -1,4 +1,5 @@
 #include <vux/core/themes/VUXTheme.h>
+#include <vux/platform/graphics/GdiHandles.h>
 #include <vux/platform/windowing/Application.h>
 #include <vux/platform/windowing/WinControl.h>
 
@@ -8,9 +9,21 @@
 namespace vux {
 namespace {
 
+/// How far the content of a part lies inside its edges, on the left, top, right and bottom.
+using TMargins = TRect;
+
+struct TPartKey {
+  std::wstring class_name;
+  int part;
+  int state;
+
+  auto operator<=>(const TPartKey&) const = default;
+};
+
 struct TSharedThemes {
   unsigned theme_changes = 0;
   std::map<std::wstring, HTHEME, std::less<>> by_class;
+  std::map<TPartKey, TMargins> content_margins;
 };
 
 TSharedThemes& SharedThemes() {
@@ -18,12 +31,18 @@ TSharedThemes& SharedThemes() {
   return themes;
 }
 
-HTHEME SharedTheme(const wchar_t* class_name) {
+/// The shared themes, forgotten when the desktop's style has changed since they were opened.
+TSharedThemes& CurrentThemes() {
   TSharedThemes& themes = SharedThemes();
   if (themes.theme_changes != Application().ThemeChanges()) {
     VUXForgetThemes();
     themes.theme_changes = Application().ThemeChanges();
   }
+  return themes;
+}
+
+HTHEME SharedTheme(const wchar_t* class_name) {
+  TSharedThemes& themes = CurrentThemes();
   if (const auto found = themes.by_class.find(std::wstring_view(class_name)); found != themes.by_class.end()) {
     return found->second;
   }
@@ -36,6 +55,7 @@ HTHEME SharedTheme(const wchar_t* class_name) {
 }  // namespace
 
 void VUXForgetThemes() {
+  SharedThemes().content_margins.clear();
   for (const auto& [class_name, theme] : std::exchange(SharedThemes().by_class, {})) {
     if (theme != nullptr && uxtheme::CloseThemeData != nullptr) uxtheme::CloseThemeData(theme);
   }
@@ -73,6 +93,23 @@ TRect TVUXTheme::ContentRect(HDC dc, int part, int state, const TRect& rect) con
   if (data_ == nullptr || FAILED(uxtheme::GetThemeBackgroundContentRect(Handle(), dc, part, state, &rect, &content)))
     return rect;
   return content;
+}
+
+TRect VUXThemeContentRect(const TVUXThemeElement& element, const TRect& rect) {
+  constexpr TRect kProbe(0, 0, 1000, 1000);
+  TSharedThemes& themes = CurrentThemes();
+  TPartKey key{element.class_name, element.part, element.state};
+  auto found = themes.content_margins.find(key);
+  if (found == themes.content_margins.end()) {
+    const TVUXTheme theme(nullptr, element.class_name);
+    if (!theme) return rect;  // no style yet; asked again next time
+    const TRect content = theme.ContentRect(TScreenDC().Get(), element.part, element.state, kProbe);
+    const TMargins margins(content.left - kProbe.left, content.top - kProbe.top, kProbe.right - content.right,
+                           kProbe.bottom - content.bottom);
+    found = themes.content_margins.emplace(std::move(key), margins).first;
+  }
+  const TMargins& margins = found->second;
+  return {rect.left + margins.left, rect.top + margins.top, rect.right - margins.right, rect.bottom - margins.bottom};
 }
 
 bool TVUXTheme::IsPartiallyTransparent(int part, int state) const {

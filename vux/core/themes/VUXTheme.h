@@ -1,5 +1,6 @@
 #pragma once
 
+#include <vux/core/themes/VUXThemeElement.h>
 #include <vux/core/themes/VUXXPStyles.h>
 #include <vux/platform/runtime/Handle.h>
 #include <vux/platform/runtime/Types.h>
@@ -42,5 +43,9 @@ class TVUXTheme {
 
 /// Closes the shared themes; the next use opens them again.
 void VUXForgetThemes();
+
+/// What the element's border leaves of `rect` in the desktop's style, as TVUXTheme::ContentRect says. The margins of
+/// each element are asked once for each style, since opening a theme and a DC to ask costs more than a layout.
+TRect VUXThemeContentRect(const TVUXThemeElement& element, const TRect& rect);
 
 }  // namespace vux

@@ -59,8 +59,7 @@ void TVUXBaseEdit::ModifyInnerRect(TRect& rect) {
     rect = rect.Inflated(-BevelExt(), -BevelExt());
     return;
   }
-  const TVUXThemeElement frame = TVUXCustomControl::GetXPBevelParams();
-  rect = TVUXTheme(*this, frame.class_name).ContentRect(TScreenDC().Get(), frame.part, frame.state, rect);
+  rect = VUXThemeContentRect(TVUXCustomControl::GetXPBevelParams(), rect);
 }
 
 int TVUXBaseEdit::RowHeight(std::string_view text) {
