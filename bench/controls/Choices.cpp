@@ -2,8 +2,12 @@
 #include <vux/controls/choices/VUXCheckBox.h>
 #include <vux/core/VUXStartup.h>
 #include <vux/platform/PlatformStartup.h>
+#include <vux/platform/runtime/Conversions.h>
+#include <vux/platform/runtime/Handle.h>
 #include <vux/platform/windowing/Application.h>
 #include <vux/platform/windowing/Form.h>
+
+#include <psapi.h>
 
 namespace vux {
 namespace {
@@ -35,11 +39,92 @@ double CheckToggle() {
       });
 }
 
+constexpr int kBoxCount = 200;
+constexpr int kBoxesInRow = 8;
+constexpr TSize kBoxSize{90, 20};
+
+TRect BoxBounds(int index) {
+  return Bounds(index % kBoxesInRow * kBoxSize.cx, index / kBoxesInRow * kBoxSize.cy, kBoxSize.cx, kBoxSize.cy);
+}
+
+std::string BoxCaption(int index) { return "Option " + IntToStr(index); }
+
+/// A shown form of check boxes, made and painted.
+auto OurBoxes(int count) {
+  auto form = CreateOwned<TForm>();
+  form->SetBounds(0, 0, kBoxesInRow * kBoxSize.cx + 20, (count / kBoxesInRow + 1) * kBoxSize.cy + 40);
+  for (int index = 0; index < count; ++index) {
+    auto* box = Create<TVUXCheckBox>(form.Get());
+    box->SetBoundsRect(BoxBounds(index));
+    box->SetCaption(BoxCaption(index));
+    box->SetParent(form.Get());
+  }
+  form->Show();
+  RedrawWindow(form->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  return form;
+}
+
+/// The same of the system's check boxes, on a plain window of the system's dialog class.
+THandle<HWND, DestroyWindow> SystemBoxes(int count) {
+  THandle<HWND, DestroyWindow> window(
+      CreateWindowExA(0, "#32770", "", WS_OVERLAPPEDWINDOW, 0, 0, kBoxesInRow * kBoxSize.cx + 20,
+                      (count / kBoxesInRow + 1) * kBoxSize.cy + 40, nullptr, nullptr, nullptr, nullptr));
+  const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  for (int index = 0; index < count; ++index) {
+    const TRect bounds = BoxBounds(index);
+    const HWND box =
+        CreateWindowExA(0, "BUTTON", BoxCaption(index).c_str(), WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, bounds.left,
+                        bounds.top, bounds.Width(), bounds.Height(), window.Get(), nullptr, nullptr, nullptr);
+    SendMessageA(box, WM_SETFONT, ToWParam(font), FALSE);
+  }
+  ShowWindow(window.Get(), SW_SHOW);
+  RedrawWindow(window.Get(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  return window;
+}
+
+/// A form of check boxes made, shown and painted for the first time.
+double CheckFirstPaint() {
+  return bench::MedianRatio(
+      [] {
+        TOwned<TForm> form;
+        return bench::Seconds([&] { form = OurBoxes(kBoxCount); });
+      },
+      [] {
+        THandle<HWND, DestroyWindow> window;
+        return bench::Seconds([&] { window = SystemBoxes(kBoxCount); });
+      });
+}
+
+/// The commit charge, which is the private memory of the process; Wine reports no other figure of it.
+std::size_t PrivateBytes() {
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+  return counters.PagefileUsage;
+}
+
+/// What a shown check box adds to the private memory of the process, against a check box of the system.
+double CheckMemory() {
+  constexpr int kCount = 2'000;
+  const auto grows_by = [](auto make) {
+    const std::size_t before = PrivateBytes();
+    const auto made = make(kCount);
+    return static_cast<double>(PrivateBytes() - before);
+  };
+  // The first of each fills the caches that any number of check boxes share.
+  grows_by(OurBoxes);
+  grows_by(SystemBoxes);
+  return grows_by(OurBoxes) / grows_by(SystemBoxes);
+}
+
 }  // namespace
 }  // namespace vux
 
 int main(int argc, char** argv) {
   using namespace vux;
   const TStartup startup{PlatformInitializations(), CoreInitializations()};
-  return bench::Run(argc, argv, {{"buttons.check-toggle", 1.0, CheckToggle}});
+  return bench::Run(argc, argv,
+                    {{"buttons.check-toggle", 1.0, CheckToggle},
+                     {"buttons.check-first-paint", 1.5, CheckFirstPaint},
+                     {"buttons.check-memory", 40, CheckMemory}});
 }
