@@ -8,7 +8,6 @@
 
 #include <map>
 #include <ranges>
-#include <unordered_map>
 
 namespace vux {
 namespace {
@@ -27,7 +26,7 @@ int ControlSlot(HWND window) { return static_cast<int>(GetClassLongA(window, GCL
 
 /// This thread's windows that have a control, as their slots say. Asking the system for a slot costs two calls into
 /// it, and every message of every control asks.
-thread_local std::unordered_map<HWND, TWinControl*> controls_of_windows;
+thread_local std::map<HWND, TWinControl*> controls_of_windows;
 
 TWinControl* ControlInSlot(HWND window) {
   const auto found = controls_of_windows.find(window);
