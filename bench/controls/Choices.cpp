@@ -127,5 +127,5 @@ int main(int argc, char** argv) {
   return bench::Run(argc, argv,
                     {{"buttons.check-toggle", 1.0, CheckToggle},
                      {"buttons.check-first-paint", 1.5, CheckFirstPaint},
-                     {"buttons.check-memory", 50, CheckMemory}});
+                     {"buttons.check-memory", 30, CheckMemory}});
 }
