@@ -5,6 +5,8 @@
 #include <vux/controls/shapes/VUXShapeControl.h>
 #include <vux/controls/shapes/VUXTechnicalLine.h>
 
+#include <climits>
+
 namespace vux {
 namespace {
 
@@ -32,6 +34,9 @@ TEST_F(ShapeTest, RepeatedShapeDrawsEveryCellOrNone) {
   EXPECT_EQ(test::PixelAt(test::CaptureScreen(grid), 90, 45), clRed);
   EXPECT_EQ(TSize(grid.ShapeWidth(), grid.ShapeHeight()), TSize(20, 10));
   grid.SetHorCount(0);
+  EXPECT_EQ(test::CountPixels(test::CaptureScreen(grid), clRed), 0);
+  grid.SetHorCount(5);
+  grid.SetHorOffset(INT_MIN);  // cells wider than any bitmap
   EXPECT_EQ(test::CountPixels(test::CaptureScreen(grid), clRed), 0);
 }
 

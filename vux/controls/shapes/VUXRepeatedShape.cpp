@@ -3,6 +3,7 @@
 #include <vux/controls/base/VUXControlRoutines.h>
 #include <vux/core/drawing/VUXBitmapDraw.h>
 #include <vux/core/drawing/VUXShapes.h>
+#include <vux/platform/runtime/Exception.h>
 
 namespace vux {
 
@@ -32,8 +33,13 @@ void TVUXRepeatedShape::PaintToCanvas(TCanvas& canvas) {
     down_.size = Round(std::trunc(down_.SizeIn(Height())));
   }
   if (!Transparent()) VUXFillWithBrush(canvas, ClientRect(), Color());
-  const bool has_cells = across_.size >= 1 && down_.size >= 1;
-  if (has_cells) DrawCells(canvas);
+  bool has_cells = across_.size >= 1 && down_.size >= 1;
+  try {
+    if (has_cells) DrawCells(canvas);
+  } catch (const EOutOfResources&) {
+    // Cells larger than any bitmap come from a damaged form, and an error message at every paint would never end.
+    has_cells = false;
+  }
   if (!CaptionClip() || !has_cells) DrawCaption(canvas, ClientRect());
 }
 
