@@ -398,6 +398,12 @@ std::string FirstDifference(const TBytes& again, const TBytes& first) {
          TextOf({in_first, first.end()}).substr(0, 40);
 }
 
+constexpr std::string_view kTakesTheLinkColour =
+    "a label with a link takes the colour of the link that is not under the mouse as it is loaded";
+constexpr std::string_view kItemsFitTheFont =
+    "its items fit the font only once the font changes, and the system sizes the box to them: a font that is changed "
+    "and given back leaves the box lower than a new one";
+
 /// The classes whose form a build writes otherwise after reading it, each with the reason. The other build must write
 /// the same again as this build does (kept beside the file); every class that is not here must write the form that
 /// it read, to the byte.
@@ -406,14 +412,10 @@ constexpr std::pair<std::string_view, std::string_view> kChangedByReading[] = {
     {"TVUXApplicationCtrl",
      "it starts from the application's hint and update settings and gives the application its own as it is loaded, "
      "so that the second of two reads in one program starts from what the first gave"},
-    {"TVUXDockLabel", "a label with a link takes the colour of the link that is not under the mouse as it is loaded"},
-    {"TVUXSimpleLabel", "a label with a link takes the colour of the link that is not under the mouse as it is loaded"},
-    {"TVUXFontComboBox",
-     "its items fit the font only once the font changes, and the system sizes the box to them: a font that is changed "
-     "and given back leaves the box lower than a new one"},
-    {"TVUXPrinterComboBox",
-     "its items fit the font only once the font changes, and the system sizes the box to them: a font that is changed "
-     "and given back leaves the box lower than a new one"},
+    {"TVUXDockLabel", kTakesTheLinkColour},
+    {"TVUXSimpleLabel", kTakesTheLinkColour},
+    {"TVUXFontComboBox", kItemsFitTheFont},
+    {"TVUXPrinterComboBox", kItemsFitTheFont},
 };
 
 bool IsChangedByReading(std::string_view type) {
