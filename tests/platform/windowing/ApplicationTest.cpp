@@ -10,6 +10,7 @@
 #include <vux/platform/stock/Memo.h>
 #include <vux/platform/windowing/ActionList.h>
 #include <vux/platform/windowing/Application.h>
+#include <vux/platform/windowing/HelperWindow.h>
 #include <vux/platform/windowing/HintWindow.h>
 #include <vux/platform/windowing/Screen.h>
 
@@ -160,6 +161,16 @@ const struct TEscape {
 };
 
 // Not caught, so only in a program of its own: the test below starts it.
+TEST(ApplicationLifeTest, WindowsAndControlsThatOutliveTheApplicationMakeNoNewOne) {
+  THelperWindow helper({[](TMessage&) { return false; }});
+  auto* control = Create<TWinControl>(nullptr);
+  FreeApplication();
+  SendMessageA(helper.Handle(), WM_USER, 0, 0);
+  control->Free();
+  // A second application would be refused.
+  EXPECT_NO_THROW(Create<TApplication>(nullptr));
+}
+
 TEST(EscapedException, DISABLED_EndsTheProgram) {
   const char* wanted = std::getenv("VUX_ESCAPE");
   for (const TEscape& escape : kEscapes) {

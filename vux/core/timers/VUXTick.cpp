@@ -8,7 +8,7 @@ void RunGuardedTick(TObject& timer, bool& busy, TFunctionRef<void()> tick) {
   if (busy) return;
   // Busy also while an error is shown, or each further tick would show it again.
   const TScopedMember running(&timer, busy, true);
-  Application().Attempt(&timer, tick);
+  TApplication::Attempt(&timer, tick);
 }
 
 }  // namespace vux

@@ -239,7 +239,7 @@ void TApplication::Attempt(TObject* sender, TFunctionRef<void()> action) noexcep
   try {
     action();
   } catch (...) {
-    HandleException(living_sender);
+    Application().HandleException(living_sender);
   }
 }
 

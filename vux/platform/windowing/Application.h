@@ -77,8 +77,10 @@ class TApplication : public TComponent {
   /// before `Run`, comes here too before the program ends, and is written on the standard error stream first where
   /// the program has one, as a console program does.
   void HandleException(TObject* sender) noexcept;
-  /// Calls `action`, and gives what it raises to HandleException.
-  void Attempt(TObject* sender, TFunctionRef<void()> action) noexcept;
+  /// Calls `action`, and gives what it raises to HandleException. It reaches the application only when there is
+  /// something to report, so a window procedure or a clean-up may call `TApplication::Attempt` before the application
+  /// is made and after it is gone without making one.
+  static void Attempt(TObject* sender, TFunctionRef<void()> action) noexcept;
   void ShowException(const std::exception& error);
 
   /// The system's message box, modal to all windows of the application. `flags` are MB_ values, the answer is an ID.

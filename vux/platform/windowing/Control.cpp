@@ -66,7 +66,7 @@ TControl::TControl() { font_.OnChange = {this, &Self::FontChanged}; }
 TControl::~TControl() = default;
 
 void TControl::BeforeDestruction() {
-  Application().Attempt(this, [this] {
+  TApplication::Attempt(this, [this] {
     EndDrag(false);
     SetParent(nullptr);
   });

@@ -33,7 +33,7 @@ LRESULT CALLBACK THelperWindow::WndProc(HWND window, UINT msg, WPARAM wparam, LP
   const TAnswerScope answering;
   TMessage message{msg, wparam, lparam};
   bool handled = true;  // one that raises is not handed on
-  Application().Attempt(nullptr, [&] { handled = self != nullptr && self->handler_(message); });
+  TApplication::Attempt(nullptr, [&] { handled = self != nullptr && self->handler_(message); });
   return handled ? message.Result : DefWindowProcA(window, msg, wparam, lparam);
 }
 

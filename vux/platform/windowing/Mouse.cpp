@@ -37,7 +37,7 @@ bool IsInnerWindowOf(HWND window, HWND inner) {
 /// An inner window keeps its mouse messages to itself, so while the mouse is there it has to be watched.
 void CALLBACK PollMouse(HWND window, UINT, UINT_PTR id, DWORD) {
   if (!IsInnerWindowOf(window, WindowFromPoint(CursorPos()))) KillTimer(window, id);
-  Application().Attempt(nullptr, [] { UpdateMouseControl(); });
+  TApplication::Attempt(nullptr, [] { UpdateMouseControl(); });
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TWinControl::~TWinControl() {
 }
 
 void TWinControl::BeforeDestruction() {
-  Application().Attempt(this, [this] {
+  TApplication::Attempt(this, [this] {
     if (Parent() != nullptr) RemoveFocus(true);
     if (handle_ != nullptr && TForeignProcedureScope::IsInUse(handle_)) LeaveWindowToSystemClass();
     // All the windows at once, which spares the screen the sight of the children going one by one.

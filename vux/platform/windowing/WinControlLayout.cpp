@@ -17,7 +17,7 @@ bool IsFree(TAlign align) { return IsOneOf(align, TAlign::alNone, TAlign::alCust
 }  // namespace
 
 TAlignLock::~TAlignLock() {
-  if (control_) Application().Attempt(control_, [this] { control_->EnableAlign(); });
+  if (control_) TApplication::Attempt(control_, [this] { control_->EnableAlign(); });
 }
 
 void TWinControl::EnableAlign() {

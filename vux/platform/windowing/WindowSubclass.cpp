@@ -54,7 +54,7 @@ LRESULT CALLBACK TWindowSubclass::Proc(HWND window, UINT msg, WPARAM wparam, LPA
   const TScopedValue handling(current_window, window);
   TMessage message{msg, wparam, lparam};
   if (msg == WM_NCDESTROY) self.Detach();
-  Application().Attempt(nullptr, [&] { self.handler_(message); });
+  TApplication::Attempt(nullptr, [&] { self.handler_(message); });
   return message.Result;
 }
 
