@@ -81,6 +81,13 @@ TEST_F(RegistrationTest, StreamsTheWizardPageThoughNoPageOffersIt) {
   EXPECT_EQ(FindPaletteEntry(FindClass("TVUXAssistPage").Info()), nullptr);
 }
 
+// A form of the program may hold any class of the library, whether an editor dialog has been open or not.
+TEST_F(RegistrationTest, ReadsFormsWithTheClassesThatNoPageOffers) {
+  for (const std::string_view name : {"TVUXExtSpinEdit", "TVUXAlarmObject", "TVUXFormStyler"}) {
+    EXPECT_NO_THROW(FindClass(name)) << name;
+  }
+}
+
 TEST_F(RegistrationTest, SortsTheLibrarysPropertiesIntoCategories) {
   const auto categories = [](const TClassInfo& type, std::string_view property) {
     const auto found = CategoriesOf(type, *type.FindProperty(property));

@@ -1,11 +1,13 @@
 #include <vux/design/registration/VUXRegistration.h>
 
+#include <vux/controls/ControlsClasses.h>
 #include <vux/controls/bars/VUXScrollBarObject.h>
 #include <vux/controls/base/VUXControl.h>
 #include <vux/controls/base/VUXCustomControl.h>
 #include <vux/controls/buttons/VUXButtonBase.h>
 #include <vux/controls/labels/VUXInformationLabel.h>
 #include <vux/controls/panels/VUXCustomGroupBox.h>
+#include <vux/core/CoreClasses.h>
 #include <vux/core/appearance/VUX3DCaption.h>
 #include <vux/core/appearance/VUXBevel.h>
 #include <vux/core/appearance/VUXBitmapEffectObject.h>
@@ -23,6 +25,7 @@
 #include <vux/design/properties/VUXMediaProperties.h>
 #include <vux/design/properties/VUXReferenceProperties.h>
 #include <vux/design/properties/VUXTextProperties.h>
+#include <vux/editlist/EditListClasses.h>
 #include <vux/editlist/edits/VUXButtonPanel.h>
 #include <vux/editlist/edits/VUXCustomEdit.h>
 #include <vux/editlist/edits/VUXSpecialButtons.h>
@@ -30,9 +33,11 @@
 #include <vux/editlist/masked/VUXCustomMaskEdit.h>
 #include <vux/editlist/memo/VUXCustomMemo.h>
 #include <vux/editlist/memo/VUXMemoStrings.h>
+#include <vux/platform/PlatformClasses.h>
 #include <vux/platform/ide/EditorRegistry.h>
 #include <vux/platform/ide/ValueProperties.h>
 #include <vux/platform/runtime/ClassRegistry.h>
+#include <vux/system/SystemClasses.h>
 #include <vux/system/application/VUXApplicationCtrl.h>
 #include <vux/system/containers/VUXAssistPage.h>
 
@@ -116,6 +121,14 @@ void RegisterPropertyEditors() {
   RegisterBoundEditors();
 }
 
-void RegisterStreamedClasses() { RegisterClasses<TVUXAssistPage>(); }
+void RegisterStreamedClasses() {
+  // A form may hold any class of the library, also those that no palette page offers.
+  RegisterPlatformClasses();
+  RegisterCoreClasses();
+  RegisterControlsClasses();
+  RegisterSystemClasses();
+  RegisterEditListClasses();
+  RegisterClasses<TVUXAssistPage>();
+}
 
 }  // namespace vux::registration
