@@ -69,8 +69,9 @@ std::string TVUXAboutVarProperty::GetValue() const { return design::IDS_About; }
 
 /// The about box describes the library and names the class of the component, whatever the About text holds.
 void TVUXAboutVarProperty::Edit() {
-  VUXCPShowAboutDlg(nullptr, std::string(design::IDS_DESCRIPTION) +
-                                 "\rComponent: " + std::string(GetComponent().ClassName()) + "\r\r");
+  std::string description(design::IDS_DESCRIPTION);
+  description.append("\rComponent: ").append(GetComponent().ClassName()).append("\r\r");
+  VUXCPShowAboutDlg(nullptr, description);
 }
 
 }  // namespace vux
