@@ -55,7 +55,7 @@ void TVUXHideNonVCfrm::AfterConstruction() {
   RegisterSystemClasses();
   Base::AfterConstruction();
   ReadComponentText(kLayout, *this);
-  // A window of its own in the task bar, so it shows its own picture rather than the program's.
+  // Its caption shows a picture of its own rather than the program's.
   TBitmap picture = LoadArtwork(kHideNonVCWindowIcon);
   Icon().SetHandle(VUXBitmap2Icon(picture, kIconSize, kIconSize));
 }
