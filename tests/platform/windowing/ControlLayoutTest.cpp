@@ -82,6 +82,48 @@ TEST_F(ControlLayout, SizeIsNegotiatedWhoeverAsks) {
   EXPECT_EQ(trace.Take(), "resize resize");
 }
 
+TEST_F(ControlLayout, BoundsStayWhereTheSystemPlacesWindows) {
+  RegisterClasses<TPane, TPatch>();
+  const auto root = CreateOwned<TPane>();
+  ReadComponentText(R"(
+    object Root: TPane
+      Width = 200
+      Height = 100
+      object Wide: TPatch
+        Left = 8
+        Top = 8
+        Width = 2147483647
+        Height = 20
+      end
+      object Tall: TPatch
+        Constraints.MinHeight = 2147483647
+        Constraints.MinWidth = 2147483647
+      end
+      object Far: TPane
+        Left = 2147483000
+        Top = -2147483647
+        Width = 100
+        Height = 20
+      end
+    end)",
+                    *root);
+  root->SetParent(form.Get());
+  Pump();
+
+  auto& distant = root->Get<TPane>("Far");
+  EXPECT_EQ(PlaceOf(root->Get<TPatch>("Wide")), "8,8 32767x20");
+  EXPECT_EQ(PlaceOf(distant), "32767,-32768 100x20");
+  const auto& tall = root->Get<TPatch>("Tall");
+  EXPECT_EQ(PlaceOf(tall), "0,0 32767x32767");
+  EXPECT_EQ(tall.Constraints().MinHeight(), 2147483647);  // what was stored stays
+
+  // The control and its window agree.
+  RECT window{};
+  GetWindowRect(distant.Handle(), &window);
+  MapWindowPoints(nullptr, root->Handle(), reinterpret_cast<POINT*>(&window), 2);
+  EXPECT_EQ(TRect(window), distant.BoundsRect());
+}
+
 TEST_F(ControlLayout, AutoSizeWrapsTheChildren) {
   auto& parent = Add<TPane>(Bounds(10, 10, 200, 200));
   parent.SetBorderWidth(2);

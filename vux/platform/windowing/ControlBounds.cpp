@@ -8,13 +8,17 @@
 namespace vux {
 namespace {
 
-/// Far beyond any screen, and small enough that sums of coordinates cannot overflow.
-constexpr int kMaxCoordinate = 1 << 24;
+// The range in which the system places and sizes a window: it stops a window's position and size there, so a
+// control that keeps bounds beyond it would disagree with its own window, and one without a window would ask for
+// bitmaps of its size that no system can make. Sums of coordinates cannot overflow within it.
+constexpr int kMinCoordinate = -32768;
+constexpr int kMaxCoordinate = 32767;
+constexpr int kMaxExtent = 32767;
 
-int ClampCoordinate(int value) { return std::clamp(value, -kMaxCoordinate, kMaxCoordinate); }
+int ClampCoordinate(int value) { return std::clamp(value, kMinCoordinate, kMaxCoordinate); }
 
 TSize ClampSize(TSize size) {
-  return {std::clamp<int>(size.cx, 0, kMaxCoordinate), std::clamp<int>(size.cy, 0, kMaxCoordinate)};
+  return {std::clamp<int>(size.cx, 0, kMaxExtent), std::clamp<int>(size.cy, 0, kMaxExtent)};
 }
 
 bool IsHorizontalBar(TAlign align) { return IsOneOf(align, TAlign::alTop, TAlign::alBottom); }
