@@ -34,6 +34,21 @@ TEST_F(PaintedLabelsTest, ANewValueReplacesTheOldDigits) {
   }
 }
 
+TEST_F(PaintedLabelsTest, ALEDLabelLargerThanAnyBitmapPaintsWhatShows) {
+  auto& label = Add<TVUXLEDLabel>(Bounds(0, 0, 200, 100));
+  label.SetStyle(TVUXLEDStyle::lsInteger);
+  label.SetValue(88);
+  const TRect corner(form->ClientOrigin(), TSize(200, 100));
+  for (const bool transparent : {false, true}) {
+    label.SetTransparent(transparent);
+    label.SetSize(200, 100);
+    const TBitmap small = test::CaptureScreen(corner);
+    label.SetSize(32767, 32767);
+    EXPECT_TRUE(test::SamePixels(test::CaptureScreen(corner), small));
+  }
+  EXPECT_GT(test::CountPixels(test::CaptureScreen(corner), clLime), 0);
+}
+
 TEST_F(PaintedLabelsTest, LettersShowThePictureFromTheListUnlessDisabled) {
   TBitmap red(8, 8);
   red.Canvas().FillRect(red.Rect(), clRed);

@@ -1,5 +1,6 @@
 #include <vux/controls/labels/VUXLEDCustomLabel.h>
 #include <vux/platform/graphics/Bitmap.h>
+#include <vux/platform/graphics/GdiHandles.h>
 
 namespace vux {
 
@@ -74,15 +75,22 @@ void TVUXLEDCustomLabel::Paint() {
   if (IsLoading()) return;
   const TRect area = Bevel().PaintBevel(Canvas(), ClientRect(), Transparent());
   if (area.IsEmpty()) return;
+  // The bitmap holds only the part that is painted: a label may be larger than any bitmap.
+  const TRect shown = area.Intersection(Canvas().ClipRect());
+  if (shown.IsEmpty()) return;
   ShareColor();
-  TBitmap display(area.Size());
-  display.Canvas().FillRect(display.Rect(), Color());
-  led_.PaintLED(display.Canvas(), display.Rect(), GetLabelText(), Enabled());
+  TBitmap display(shown.Size());
+  {
+    const TOriginShift to_area(display.Canvas().Handle(), area.TopLeft() - shown.TopLeft());
+    const TRect whole({}, area.Size());
+    display.Canvas().FillRect(whole, Color());
+    led_.PaintLED(display.Canvas(), whole, GetLabelText(), Enabled());
+  }
   if (Transparent()) {
     display.SetTransparent(true);
     display.SetTransparentColor(Color());
   }
-  Canvas().Draw(area.left, area.top, display);
+  Canvas().Draw(shown.left, shown.top, display);
 }
 
 }  // namespace vux
