@@ -48,14 +48,15 @@ TEST_F(LabelTest, GrowsWithItsTextThoughItHasAnEllipsis) {
   }
 }
 
-// The system measures such a text as wide as the range allows; the label's margins go on top.
+// The system measures such a text as wide as the range allows; with the label's margins on top, the label takes the
+// widest size that a window can have, rather than one that the sum has turned round.
 TEST_F(LabelTest, SizesItselfToATextThatTheSystemMeasuresToTheEndOfTheRange) {
   auto& label = Add<TVUXLabel>();
   label.SetCaption("clRed");
   label.Font().SetName("No such font");
   label.Font().SetHeight(INT32_MAX);
   label.FontFX().SetTracing(INT32_MAX);
-  EXPECT_GT(label.Width(), 1'000'000);
+  EXPECT_EQ(label.Width(), 32767);
 }
 
 TEST_F(LabelTest, LeavesTheGapThatAStatusBarAsksFor) {
