@@ -45,6 +45,35 @@ TEST_F(PushButtonTest, TheDefaultButtonShowsTheFocusOnlyWhenItHasIt) {
   EXPECT_TRUE(SamePixels(CaptureScreen(button), waiting));
 }
 
+/// The rightmost column inside the face where a caption, black or grey, has ink.
+int RightmostInk(const TBitmap& face) {
+  constexpr int kBorder = 4;
+  constexpr int kDarkerThanHighlight = 3 * 0xC0;
+  int rightmost = -1;
+  for (int y = kBorder; y < face.Height() - kBorder; ++y) {
+    for (int x = kBorder; x < face.Width() - kBorder; ++x) {
+      const TColor pixel = face.Canvas().Pixel(x, y);
+      const int sum = GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel);
+      if (sum < kDarkerThanHighlight) rightmost = std::max(rightmost, x);
+    }
+  }
+  return rightmost;
+}
+
+// The etched look of a disabled caption draws a highlight a pixel beside the text; it must not take that pixel from
+// the text, whose last narrow letter would then be gone.
+TEST_F(PushButtonTest, ADisabledButtonShowsAllOfItsCaption) {
+  auto& disabled = Add<TVUXButton>(Bounds(120, 20, 80, 30));
+  disabled.SetEnabled(false);
+  for (const char* caption : {"Show All", "Hide All", "Fill", "Detail"}) {
+    SCOPED_TRACE(caption);
+    button.SetCaption(caption);
+    disabled.SetCaption(caption);
+    Pump();
+    EXPECT_EQ(RightmostInk(CaptureScreen(disabled)), RightmostInk(CaptureScreen(button)));
+  }
+}
+
 TEST_F(PushButtonTest, AMenuKeepsTheModalResultFromTheForm) {
   button.SetModalResult(mrOk);
   button.SetDropDownMenu(&Add<TMenuProbe>());

@@ -54,6 +54,9 @@ class TTextStamp {
 struct TLook {
   TVUXThreeDStyle effect;
   TColor color;
+  /// The etched look of a disabled text stands in for the caption's own effect, for which alone the text was measured:
+  /// it has no room to reserve, and reserving some would cut off the last letter.
+  bool stands_in = false;
 };
 
 TLook LookOf(const TVUX3DCaption& caption, const TCanvas& canvas, TVUXDrawTextStyles style) {
@@ -64,7 +67,8 @@ TLook LookOf(const TVUX3DCaption& caption, const TCanvas& canvas, TVUXDrawTextSt
     return {caption.Style(), in_background_color ? canvas.Brush().Color() : canvas.Font().Color()};
   }
   const bool is_etched = when_disabled == ds3d || (when_disabled == dsAuto && style.Contains(dt3DDisabled));
-  return {is_etched ? tdSunken : caption.Style(), clGrayText};
+  const TVUXThreeDStyle effect = is_etched ? tdSunken : caption.Style();
+  return {effect, clGrayText, effect != caption.Style()};
 }
 
 void TurnFont(TFont& font, int angle) {
@@ -99,7 +103,7 @@ void DrawEffect(TTextStamp& stamp, const TVUX3DCaption& caption, const TLook& lo
     case tdNone:
       return stamp.Draw(0, look.color);
     case tdSunken:
-      stamp.Reserve(light);
+      if (!look.stands_in) stamp.Reserve(light);
       stamp.Draw(light, caption.LightColor());
       return stamp.Draw(0, look.color);
     case tdRaised:
