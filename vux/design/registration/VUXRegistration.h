@@ -1,7 +1,8 @@
 #pragma once
 
 // The registration routines of the package, in the order in which it runs them. Each page's routine puts its
-// components on the palette and binds their component editors.
+// components on the palette and binds their component editors; it has a source file of its own, named after the page
+// (RegisterEditPage in VUXRegEditPage.cpp), so that a new component changes the file of its page alone.
 
 namespace vux::registration {
 
