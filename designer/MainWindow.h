@@ -16,6 +16,7 @@ class TPaletteBar;
 /// The designer's window: menu, palette and inspector round a workspace over which the one open form floats.
 class TMainWindow : public TForm {
   VUX_CLASS(TMainWindow, TForm);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// There is one from the first `NewForm` or `OpenForm` on.

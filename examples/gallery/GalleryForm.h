@@ -7,6 +7,7 @@ namespace vux::gallery {
 /// The gallery's window: the list of pages at the side, and the chosen page under its title.
 class TGalleryForm : public TForm {
   VUX_CLASS(TGalleryForm, TForm);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TGalleryForm();

@@ -10,6 +10,7 @@ namespace vux::gallery {
 /// The list at the gallery's side, from which a page is chosen with the mouse or the arrow keys.
 class TNavigator : public TCustomControl {
   VUX_CLASS(TNavigator, TCustomControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TNavigator();

@@ -12,8 +12,6 @@ TPage::TPage() {
   Font().SetHeight(-11);
 }
 
-void TPage::Describe(TClassBuilder<Self>&) {}
-
 void TPage::AddLabel(TPoint at, std::string_view caption) {
   TLabel& label = *Create<TLabel>(this);
   label.SetParent(this);

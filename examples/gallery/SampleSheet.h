@@ -9,6 +9,7 @@ namespace vux::gallery {
 /// A grid of small drawings, each above its name. A form sets Columns; the page adds the samples once it is loaded.
 class TSampleSheet : public TGraphicControl {
   VUX_CLASS(TSampleSheet, TGraphicControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Draws into `rect` of a canvas of its own, which has the sheet's font and is filled with its colour.

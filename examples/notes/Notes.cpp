@@ -15,6 +15,7 @@ using namespace vux;
 /// Made, it reads the text form of its name, whose events name the handlers that Describe lists.
 class TNotesForm : public TForm {
   VUX_CLASS(TNotesForm, TForm);
+  static void Describe(TClassBuilder<Self>& type);
 
  private:
   void NotesChange(TObject*) {

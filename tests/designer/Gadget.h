@@ -14,6 +14,7 @@ class TParts : public TCollectionOf<TCollectionItem> {
 /// A non-visual component with the kinds of property that no stock control has.
 class TGadget : public TComponent {
   VUX_CLASS(TGadget, TComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   char Letter() const { return letter_; }

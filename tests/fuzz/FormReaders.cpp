@@ -42,6 +42,7 @@ namespace {
 /// A form that is never shown.
 class TFuzzForm : public TForm {
   VUX_CLASS(TFuzzForm, TForm);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 void TFuzzForm::Describe(TClassBuilder<Self>& type) { type.Publish("Visible").Stored(false); }

@@ -34,6 +34,7 @@ constexpr std::string_view kFreeingEvents[] = {"OnClick",     "OnDblClick", "OnC
 /// Frees the component that it watches from one of that component's own events, whatever the event's type.
 class TFreer : public TComponent {
   VUX_CLASS(TFreer, TComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TWeakRef<TComponent> victim;

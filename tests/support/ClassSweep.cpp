@@ -31,6 +31,7 @@ constexpr TExemption kCommonExemptions[] = {
 /// Is stored as hidden, so that its thousands of copies are not shown.
 class TQuietForm : public TForm {
   VUX_CLASS(TQuietForm, TForm);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 void TQuietForm::Describe(TClassBuilder<Self>& type) { type.Publish("Visible").Stored(false); }

@@ -27,6 +27,7 @@ struct TExemption {
 /// Lets a persistent object that is no component be saved with a form: it holds an object of the class named last.
 class THolder : public TComponent {
   VUX_CLASS(THolder, TComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   static inline const TClass* held_class = nullptr;

@@ -43,8 +43,6 @@ class THostForm : public TForm {
   VUX_CLASS(THostForm, TForm);
 };
 
-void THostForm::Describe(TClassBuilder<Self>&) {}
-
 /// Properties left as they are, and why.
 constexpr std::pair<std::string_view, std::string_view> kUnchanged[] = {
     {"Name", "the reading side finds the component by it"},

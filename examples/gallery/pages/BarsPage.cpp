@@ -9,6 +9,7 @@ namespace vux::gallery {
 
 class TBarsPage : public TPage {
   VUX_CLASS(TBarsPage, TPage);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TBarsPage() { RegisterClasses<TLabel, TPanel, TVUXScrollBar, TVUXSpinButton, TVUXTrackBar>(); }

@@ -36,6 +36,7 @@ TBitmap Pill(TColor inside, TColor edge, TColor outside) {
 
 class TButtonsPage : public TPage {
   VUX_CLASS(TButtonsPage, TPage);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TButtonsPage() {

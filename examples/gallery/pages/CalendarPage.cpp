@@ -51,8 +51,6 @@ class TCalendarPage : public TPage {
   }
 };
 
-void TCalendarPage::Describe(TClassBuilder<Self>&) {}
-
 template TClass PageClass<TCalendarPage>();
 
 }  // namespace vux::gallery

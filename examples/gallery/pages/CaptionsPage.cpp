@@ -111,8 +111,6 @@ class TCaptionsPage : public TPage {
   }
 };
 
-void TCaptionsPage::Describe(TClassBuilder<Self>&) {}
-
 template TClass PageClass<TCaptionsPage>();
 
 }  // namespace vux::gallery

@@ -7,6 +7,7 @@ namespace vux::gallery {
 
 class TChoicesPage : public TPage {
   VUX_CLASS(TChoicesPage, TPage);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TChoicesPage() { RegisterClasses<TLabel, TVUXCheckBox, TVUXCheckGroup, TVUXRadioButton, TVUXRadioGroup>(); }

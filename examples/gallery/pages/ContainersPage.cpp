@@ -35,6 +35,7 @@ void Hatch(TCanvas& canvas, const TRect& rect) {
 
 class TContainersPage : public TPage {
   VUX_CLASS(TContainersPage, TPage);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TContainersPage() { RegisterClasses<TButton, TSampleSheet>(); }

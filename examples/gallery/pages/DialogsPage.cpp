@@ -13,6 +13,7 @@ namespace vux::gallery {
 
 class TDialogsPage : public TPage {
   VUX_CLASS(TDialogsPage, TPage);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TDialogsPage() {

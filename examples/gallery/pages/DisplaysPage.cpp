@@ -36,6 +36,7 @@ TBitmap SpinnerStrip() {
 
 class TDisplaysPage : public TPage {
   VUX_CLASS(TDisplaysPage, TPage);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TDisplaysPage() {

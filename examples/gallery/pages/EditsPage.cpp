@@ -124,8 +124,6 @@ class TEditsPage : public TPage {
   std::string value_before_browse_;
 };
 
-void TEditsPage::Describe(TClassBuilder<Self>&) {}
-
 template TClass PageClass<TEditsPage>();
 
 }  // namespace vux::gallery

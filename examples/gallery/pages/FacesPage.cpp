@@ -122,8 +122,6 @@ class TFacesPage : public TPage {
   TGlyphs glyphs_;
 };
 
-void TFacesPage::Describe(TClassBuilder<Self>&) {}
-
 template TClass PageClass<TFacesPage>();
 
 }  // namespace vux::gallery

@@ -154,8 +154,6 @@ class TFiguresPage : public TPage {
   std::array<TVUXLED, std::size(kDisplays)> displays_;
 };
 
-void TFiguresPage::Describe(TClassBuilder<Self>&) {}
-
 template TClass PageClass<TFiguresPage>();
 
 }  // namespace vux::gallery

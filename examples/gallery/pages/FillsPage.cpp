@@ -130,8 +130,6 @@ class TFillsPage : public TPage {
   }
 };
 
-void TFillsPage::Describe(TClassBuilder<Self>&) {}
-
 template TClass PageClass<TFillsPage>();
 
 }  // namespace vux::gallery

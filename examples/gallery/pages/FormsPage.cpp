@@ -50,11 +50,10 @@ class TCaptionSample : public TForm {
   TCaptionSample() { RegisterClasses<TButton, TLabel, TVUXFormFill, TVUXFormStyler, TVUXFormShadow>(); }
 };
 
-void TCaptionSample::Describe(TClassBuilder<Self>&) {}
-
 /// A form with a tiled picture behind it, whose size, moves and dropped files a form enhancer looks after.
 class TPictureSample : public TForm {
   VUX_CLASS(TPictureSample, TForm);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TPictureSample() { RegisterClasses<TButton, TLabel, TVUXBitmapList, TVUXBack, TVUXForm>(); }
@@ -86,6 +85,7 @@ void TPictureSample::Describe(TClassBuilder<Self>& type) {
 /// The form that the page's form display shows.
 class THostedSample : public TForm {
   VUX_CLASS(THostedSample, TForm);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   THostedSample() { RegisterClasses<TButton, TLabel, TVUXFormFill>(); }
@@ -122,8 +122,6 @@ class TNotesSample : public TForm {
   TNotesSample() { RegisterClasses<TMemo>(); }
 };
 
-void TNotesSample::Describe(TClassBuilder<Self>&) {}
-
 /// The second form on the page's tab control.
 class TOptionsSample : public TForm {
   VUX_CLASS(TOptionsSample, TForm);
@@ -132,10 +130,9 @@ class TOptionsSample : public TForm {
   TOptionsSample() { RegisterClasses<TVUXCheckBox>(); }
 };
 
-void TOptionsSample::Describe(TClassBuilder<Self>&) {}
-
 class TFormsPage : public TPage {
   VUX_CLASS(TFormsPage, TPage);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TFormsPage() {

@@ -15,6 +15,7 @@ namespace vux::gallery {
 
 class TLabelsPage : public TPage {
   VUX_CLASS(TLabelsPage, TPage);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TLabelsPage() {

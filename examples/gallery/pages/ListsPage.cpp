@@ -75,8 +75,6 @@ class TListsPage : public TPage {
   void Report(const std::string& text) { Get<TLabel>("Status").SetCaption(text); }
 };
 
-void TListsPage::Describe(TClassBuilder<Self>&) {}
-
 template TClass PageClass<TListsPage>();
 
 }  // namespace vux::gallery

@@ -55,8 +55,6 @@ class TMaskedEditsPage : public TPage {
   }
 };
 
-void TMaskedEditsPage::Describe(TClassBuilder<Self>&) {}
-
 template TClass PageClass<TMaskedEditsPage>();
 
 }  // namespace vux::gallery

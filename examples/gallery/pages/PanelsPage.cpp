@@ -28,6 +28,7 @@ TBitmap DottedTile() {
 
 class TPanelsPage : public TPage {
   VUX_CLASS(TPanelsPage, TPage);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TPanelsPage() {

@@ -7,6 +7,7 @@ namespace vux::gallery {
 
 class TPickersPage : public TPage {
   VUX_CLASS(TPickersPage, TPage);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TPickersPage() { RegisterClasses<TDateTimePicker, TLabel, TPanel>(); }

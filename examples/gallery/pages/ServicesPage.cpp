@@ -15,6 +15,7 @@ namespace vux::gallery {
 
 class TServicesPage : public TPage {
   VUX_CLASS(TServicesPage, TPage);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TServicesPage() { RegisterClasses<TButton, TEdit, TLabel, TPanel, TVUXHiTimer, TVUXTimerPool>(); }

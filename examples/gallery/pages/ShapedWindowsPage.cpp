@@ -101,8 +101,6 @@ class TShapedWindowsPage : public TPage {
   }
 };
 
-void TShapedWindowsPage::Describe(TClassBuilder<Self>&) {}
-
 template TClass PageClass<TShapedWindowsPage>();
 
 }  // namespace vux::gallery

@@ -20,8 +20,6 @@ class TShapesPage : public TPage {
   }
 };
 
-void TShapesPage::Describe(TClassBuilder<Self>&) {}
-
 template TClass PageClass<TShapesPage>();
 
 }  // namespace vux::gallery

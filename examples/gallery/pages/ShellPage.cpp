@@ -57,6 +57,7 @@ TBitmap IconStrip() {
 
 class TShellPage : public TPage {
   VUX_CLASS(TShellPage, TPage);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TShellPage() {

@@ -57,6 +57,7 @@ TBitmap Glyph(TFigure figure, TColor color) {
 
 class TSoundsPage : public TPage {
   VUX_CLASS(TSoundsPage, TPage);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TSoundsPage() {

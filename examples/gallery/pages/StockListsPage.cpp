@@ -16,6 +16,7 @@ namespace vux::gallery {
 
 class TStockListsPage : public TPage {
   VUX_CLASS(TStockListsPage, TPage);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TStockListsPage() {

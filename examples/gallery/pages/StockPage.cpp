@@ -13,6 +13,7 @@ namespace vux::gallery {
 
 class TStockPage : public TPage {
   VUX_CLASS(TStockPage, TPage);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TStockPage() {

@@ -15,6 +15,7 @@ namespace vux::gallery {
 
 class TSystemPage : public TPage {
   VUX_CLASS(TSystemPage, TPage);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TSystemPage() {

@@ -10,6 +10,7 @@ namespace {
 
 class TEffectOwner : public TComponent {
   VUX_CLASS(TEffectOwner, TComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXBitmapEffectObject& BackFX() { return back_fx_; }

@@ -8,6 +8,7 @@ namespace {
 
 class TAlarm : public TComponent {
   VUX_CLASS(TAlarm, TComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXDateTime& When() { return when_; }

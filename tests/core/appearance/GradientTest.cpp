@@ -10,6 +10,7 @@ namespace {
 
 class TGradientOwner : public TComponent {
   VUX_CLASS(TGradientOwner, TComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXGradient& Gradient() { return gradient_; }

@@ -13,6 +13,7 @@ constexpr UINT kProbe = WM_APP + 1;
 /// Notes its mark when it sees the probe, and a cross for WM_DESTROY.
 class TSpy : public TVUXWndProcComponent {
   VUX_CLASS(TSpy, TVUXWndProcComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TSpy(std::string& log, char mark, bool use_form_window = false) : log_(log), mark_(mark) {

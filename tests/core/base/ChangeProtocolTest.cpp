@@ -22,6 +22,7 @@ class TPart : public TVUXObject {
 
 class TWhole : public TVUXComponent {
   VUX_CLASS(TWhole, TVUXComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TWhole() { ForwardChangesOf(first, second); }

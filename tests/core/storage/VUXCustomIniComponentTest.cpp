@@ -31,8 +31,6 @@ class TKeeper : public TVUXCustomIniComponent {
   }
 };
 
-void TKeeper::Describe(TClassBuilder<Self>&) {}
-
 TEST(IniComponent, LinksTheOnlyStorageOrOneThatArrives) {
   const auto form = CreateOwned<TForm>();
   auto* first = Create<TVUXIniCtrl>(form.Get());

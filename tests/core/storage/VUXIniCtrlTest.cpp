@@ -19,6 +19,7 @@ constexpr char kPath[] = "Software\\WexolanIniCtrlTest";
 
 class TSample : public TPersistent {
   VUX_CLASS(TSample, TPersistent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   std::uint32_t Count() const { return count_; }

@@ -69,6 +69,7 @@ TEST(CalendarCell, PutsItsTextIntoTheMask) {
 
 class TPublishedCalendar : public TVUXCustomCalendar {
   VUX_CLASS(TPublishedCalendar, TVUXCustomCalendar);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 void TPublishedCalendar::Describe(TClassBuilder<Self>& type) { type.Publish("SpecialDates"); }

@@ -320,8 +320,6 @@ class TFakeDrives : public TVUXDriveComboBox {
   }
 };
 
-void TFakeDrives::Describe(TClassBuilder<Self>&) {}
-
 TEST_F(PickersTest, ADriveComboNamesEachDrive) {
   auto& box = Add<TFakeDrives>(Bounds(8, 8, 200, 21));
   box.HandleNeeded();

@@ -36,6 +36,7 @@ std::string Shown(const TGraphic& graphic) {
 
 class TAlbum : public TComponent {
   VUX_CLASS(TAlbum, TComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TBitmap& Glyph() { return glyph_; }

@@ -18,10 +18,9 @@ class TTopping : public TPersistent {
   int grams = 0;
 };
 
-void TTopping::Describe(TClassBuilder<Self>&) {}
-
 class TCustomCake : public TComponent {
   VUX_CLASS(TCustomCake, TComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   std::uint8_t Layers() const { return layers_; }
@@ -68,6 +67,7 @@ void TCustomCake::Describe(TClassBuilder<Self>& type) {
 
 class TCake : public TCustomCake {
   VUX_CLASS(TCake, TCustomCake);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 void TCake::Describe(TClassBuilder<Self>& type) {
@@ -76,14 +76,32 @@ void TCake::Describe(TClassBuilder<Self>& type) {
   type.Publish({"Topping", "OnTwinGone"});
 }
 
+/// Adds nothing to its parent's table, so it declares no `Describe`.
+class TPlainCake : public TCake {
+  VUX_CLASS(TPlainCake, TCake);
+};
+
 const TPropInfo& Property(std::string_view name) { return *TCake::StaticClass().FindProperty(name); }
 
-TEST(ClassModel, DescendantsPublishInTheirOwnOrderWithTheirOwnDefaults) {
+std::string PropertyNames(const TClassInfo& type) {
   std::string names;
-  for (const TPropInfo& property : TCake::StaticClass().Properties()) names += std::string(property.name) + " ";
-  EXPECT_EQ(names, "Name Tag Topping Twin Flavours Layers OnTwinGone ");
+  for (const TPropInfo& property : type.Properties()) names += std::string(property.name) + " ";
+  return names;
+}
+
+TEST(ClassModel, DescendantsPublishInTheirOwnOrderWithTheirOwnDefaults) {
+  EXPECT_EQ(PropertyNames(TCake::StaticClass()), "Name Tag Topping Twin Flavours Layers OnTwinGone ");
   EXPECT_EQ(Property("LAYERS").default_value, ToValue(3));
   EXPECT_EQ(TCustomCake::StaticClass().FindProperty("Layers"), nullptr);
+}
+
+TEST(ClassModel, AClassWithoutADescriptionHasItsParentsTable) {
+  const TClassInfo& plain = TPlainCake::StaticClass();
+  EXPECT_EQ(plain.Name(), "TPlainCake");
+  EXPECT_EQ(plain.Parent(), &TCake::StaticClass());
+  EXPECT_EQ(PropertyNames(plain), PropertyNames(TCake::StaticClass()));
+  EXPECT_EQ(plain.FindProperty("Layers")->default_value, ToValue(3));
+  EXPECT_NE(plain.FindHandler("Count"), nullptr);
 }
 
 TEST(ClassModel, PropertiesCarryValuesOfEveryKind) {

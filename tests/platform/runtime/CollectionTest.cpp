@@ -34,6 +34,7 @@ class TBooks : public TCollectionOf<TBook> {
 
 class TShelf : public TComponent {
   VUX_CLASS(TShelf, TComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TBooks& Books() { return books_; }

@@ -19,6 +19,7 @@ VUX_ENUM(TSide, sdLeft, sdRight);
 /// A sub-object with a binary property.
 class TSkin : public TPersistent {
   VUX_CLASS(TSkin, TPersistent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   int Depth() const { return depth_; }
@@ -42,6 +43,7 @@ void TSkin::Describe(TClassBuilder<Self>& type) {
 
 class TSlot : public TCollectionItem {
   VUX_CLASS(TSlot, TCollectionItem);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TComponent* Holds() const { return holds_; }
@@ -56,6 +58,7 @@ void TSlot::Describe(TClassBuilder<Self>& type) { type.Publish("Holds", &Self::H
 /// A component with a property of every kind, whose children are stored inside it as a control's are.
 class TNode : public TComponent {
   VUX_CLASS(TNode, TComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   static inline int live_count = 0;
@@ -144,8 +147,6 @@ class TPart : public TNode {
  protected:
   void AfterConstruction() override { ReadComponentText("object TPart object Knob: TNode end end", *this); }
 };
-
-void TPart::Describe(TClassBuilder<Self>&) {}
 
 constexpr std::string_view kForm = R"(object Main: TNode
   Buddy = Inner

@@ -142,8 +142,6 @@ class TBrokenForm : public TForm {
   VUX_CLASS(TBrokenForm, TForm);
 };
 
-void TBrokenForm::Describe(TClassBuilder<Self>&) {}
-
 /// What a program that lets an exception escape main shows and writes: a main form that cannot be read makes the
 /// reader rethrow, and a plain throw is new. The next test runs each in a program of its own.
 const struct TEscape {
@@ -237,8 +235,6 @@ TEST(EscapedException, IsShownAndWrittenOnTheErrorStreamBeforeTheProgramEnds) {
 class TOwnHintWindow : public THintWindow {
   VUX_CLASS(TOwnHintWindow, THintWindow);
 };
-
-void TOwnHintWindow::Describe(TClassBuilder<Self>&) {}
 
 class HintTest : public test::TFormTest {
  protected:

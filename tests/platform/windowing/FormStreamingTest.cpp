@@ -15,6 +15,7 @@ namespace {
 
 class TSampleForm : public TForm {
   VUX_CLASS(TSampleForm, TForm);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   std::string events;

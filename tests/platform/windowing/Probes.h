@@ -13,6 +13,7 @@ namespace vux::test {
 /// Fills itself with its colour.
 class TPatch : public TGraphicControl {
   VUX_CLASS(TPatch, TGraphicControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  protected:
   // Beyond its bounds, which the clipping has to prevent.
@@ -27,6 +28,7 @@ inline void TPatch::Describe(TClassBuilder<Self>& type) {
 /// A tab stop that holds other controls.
 class TPane : public TCustomControl {
   VUX_CLASS(TPane, TCustomControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TPane() {

@@ -17,8 +17,6 @@ class TLedgerForm : public TForm {
   VUX_CLASS(TLedgerForm, TForm);
 };
 
-void TLedgerForm::Describe(TClassBuilder<Self>&) {}
-
 using FormEnhancer = test::TFormTest;
 
 /// An enhancer read as its form's resource would give it, so that it takes over the form's events.

@@ -21,8 +21,6 @@ class TLoggingHook : public TVUXHookComponent {
   }
 };
 
-void TLoggingHook::Describe(TClassBuilder<Self>&) {}
-
 using HookComponent = test::TFormTest;
 
 TEST_F(HookComponent, HooksLeaveInAnyOrderAmongFormDecorators) {

@@ -13,6 +13,7 @@ VUX_ENUM(TVUXAnimationStyle, asLoop, asLoopHide, asLoopReverse, asRepeat, asRepe
 /// Plays the images of one item of an image list as the frames of an animation.
 class TVUXAniCtrl : public TVUXAnimated<TVUXCustomLImage> {
   VUX_CLASS(TVUXAniCtrl, TVUXAnimated);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXAniCtrl();

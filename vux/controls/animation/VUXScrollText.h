@@ -19,6 +19,7 @@ VUX_ENUM(TVUXScrollMode, smMarquee, smTicker);
 /// Moves a text across its area. In the text "<b>" and "</b>" switch bold print on and off.
 class TVUXScrollText : public TVUXAnimated<TVUXGraphicControl> {
   VUX_CLASS(TVUXScrollText, TVUXAnimated);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXScrollText();

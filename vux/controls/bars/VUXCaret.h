@@ -23,6 +23,7 @@ VUX_ENUM(TVUXCaretBitmap, cbBmpSize, cbTile, cbStretch);
 /// whole system: it is BlinkRate while this caret is built or shown, and otherwise what it was at construction.
 class TVUXCaret : public TVUXObject {
   VUX_CLASS(TVUXCaret, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   explicit TVUXCaret(TWinControl& owner);

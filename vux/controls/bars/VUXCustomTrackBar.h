@@ -24,6 +24,7 @@ using TVUXDrawTickEvent = TEvent<void(TObject* sender, TCanvas& canvas, int valu
 /// new value. Setters ignore a value that is not allowed.
 class TVUXCustomTrackBar : public TVUXCustomPanel {
   VUX_CLASS(TVUXCustomTrackBar, TVUXCustomPanel);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Raises EOutOfResources if the application has no timer left.

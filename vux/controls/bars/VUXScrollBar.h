@@ -28,6 +28,7 @@ VUX_ENUM(TVUXBackStyle, bsDefault, bsUser);
 /// for a move towards Max, and it announces every code with scEndScroll, except scTrack and those of the page keys.
 class TVUXScrollBar : public TVUXCustomBevelPanel {
   VUX_CLASS(TVUXScrollBar, TVUXCustomBevelPanel);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXScrollBar();

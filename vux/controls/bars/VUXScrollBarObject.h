@@ -7,6 +7,7 @@ namespace vux {
 /// The settings for a scroll bar that its owner makes only when one is needed.
 class TVUXScrollBarObject : public TVUXObject {
   VUX_CLASS(TVUXScrollBarObject, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXScrollBarObject();

@@ -18,8 +18,6 @@ TRect GripperRect(TSize thumb) {
 
 }  // namespace
 
-void TVUXScrollBarThumb::Describe(TClassBuilder<Self>& /*type*/) {}
-
 TVUXScrollBarThumb::TVUXScrollBarThumb(TVUXScrollBar& bar) : bar_(bar) {
   ExcludeStyle({csAcceptsControls});
   Bevel().SetMode(TVUXBevelMode::bmStandard);

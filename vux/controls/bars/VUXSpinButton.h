@@ -22,6 +22,7 @@ VUX_ENUM(TVUXExtSpinBtnStyle, seSpinEdit, seSpinScrollBar);
 /// 100 ms for as long as the mouse holds it down.
 class TVUXSpinButton : public TVUXGraphicControl {
   VUX_CLASS(TVUXSpinButton, TVUXGraphicControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXSpinButton();

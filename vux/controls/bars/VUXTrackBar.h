@@ -7,6 +7,7 @@ namespace vux {
 /// A slider with ticks, and a thumb that may be a picture.
 class TVUXTrackBar : public TVUXCustomTrackBar {
   VUX_CLASS(TVUXTrackBar, TVUXCustomTrackBar);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 }  // namespace vux

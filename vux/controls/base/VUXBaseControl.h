@@ -10,6 +10,7 @@ namespace vux {
 /// that steps through the pictures itself writes `image_index_`, which tells nobody.
 class TVUXBaseControl : public TVUXPictured<TVUXControl> {
   VUX_CLASS(TVUXBaseControl, TVUXPictured);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Whether the control copies its background from its parent's back bitmap.

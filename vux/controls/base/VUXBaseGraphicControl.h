@@ -7,6 +7,7 @@ namespace vux {
 /// A graphic control that can be transparent, as it is at first. It declares "Transparent", with the default true.
 class TVUXBaseGraphicControl : public TVUXBaseControl {
   VUX_CLASS(TVUXBaseGraphicControl, TVUXBaseControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXBaseGraphicControl();

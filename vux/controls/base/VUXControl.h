@@ -9,6 +9,7 @@ namespace vux {
 /// The root of the library's graphic controls. It declares "About", "CtlXP", "OnBoundsChange" and kHoverEvents.
 class TVUXControl : public TVUXMouseTracking<TVUXThemed<TVUXLibraryControl<TGraphicControl>>> {
   VUX_CLASS(TVUXControl, TVUXMouseTracking);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Between these, which nest, GetChange does not repaint. With `repaint` the outermost end does.

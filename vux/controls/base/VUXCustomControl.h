@@ -15,6 +15,7 @@ namespace vux {
 class TVUXCustomControl : public TVUXPictured<TVUXMouseTracking<TVUXThemed<TVUXLibraryControl<TCustomControl>>>>,
                           public TVUXBackProvider {
   VUX_CLASS(TVUXCustomControl, TVUXPictured);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomControl();

@@ -8,6 +8,7 @@ namespace vux {
 /// A graphic control with a bevel. It declares "Bevel".
 class TVUXGraphicControl : public TVUXBeveled<TVUXBaseGraphicControl> {
   VUX_CLASS(TVUXGraphicControl, TVUXBeveled);
+  static void Describe(TClassBuilder<Self>& type);
 
  protected:
   /// The bevel; for an empty control without one, the designer's outline.

@@ -1,7 +1,3 @@
 #include <vux/controls/base/VUXResWinControl.h>
 
-namespace vux {
-
-void TVUXResWinControl::Describe(TClassBuilder<Self>&) {}
-
-}  // namespace vux
+namespace vux {}  // namespace vux

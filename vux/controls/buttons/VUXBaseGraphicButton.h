@@ -10,6 +10,7 @@ extern template class TVUXButtonCore<TVUXBaseControl>;
 /// The base of the buttons without a window. It follows the mouse and keeps the state; a descendant paints the face.
 class TVUXBaseGraphicButton : public TVUXButtonCore<TVUXBaseControl> {
   VUX_CLASS(TVUXBaseGraphicButton, TVUXButtonCore);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXBaseGraphicButton();

@@ -7,6 +7,7 @@ namespace vux {
 /// The library's push button.
 class TVUXButton : public TVUXCustomButton {
   VUX_CLASS(TVUXButton, TVUXCustomButton);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 }  // namespace vux

@@ -13,8 +13,6 @@ namespace vux {
 
 using enum TVUXUserButtonStyle;
 
-void TVUXButtonFace::Describe(TClassBuilder<Self>&) {}
-
 TBitmap VUXGetGlyphKind(TVUXGlyphKind kind) {
   if (kind == TVUXGlyphKind::gkCustom) return {};
   constexpr TSize kCellSize(13, 14);

@@ -9,6 +9,7 @@ namespace vux {
 /// A graphic button whose three faces are prepared pictures of any shape, which are stored with the form.
 class TVUXCustom3DButton : public TVUXBaseGraphicButton {
   VUX_CLASS(TVUXCustom3DButton, TVUXBaseGraphicButton);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustom3DButton();

@@ -15,6 +15,7 @@ extern template class TVUXButtonCore<TVUXPushButtonRoot>;
 /// A push button of the system that the library paints: with a glyph, caption effects and a choice of faces.
 class TVUXCustomButton : public TVUXBuiltInGlyphs<TVUXButtonCore<TVUXPushButtonRoot>> {
   VUX_CLASS(TVUXCustomButton, TVUXBuiltInGlyphs);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomButton();

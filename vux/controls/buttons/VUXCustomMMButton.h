@@ -10,6 +10,7 @@ namespace vux {
 /// that of bsUp or of bsDown.
 class TVUXCustomMMButton : public TVUXBaseGraphicButton {
   VUX_CLASS(TVUXCustomMMButton, TVUXBaseGraphicButton);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomMMButton();

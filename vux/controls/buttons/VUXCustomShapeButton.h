@@ -18,6 +18,7 @@ VUX_ENUM(TVUXShapeButtonMode, sbmShapeFast, sbmShapeFill);
 /// A graphic button in the form of an ellipse, an arrow, a star or another outline, inside which it takes the mouse.
 class TVUXCustomShapeButton : public TVUXBaseGraphicButton {
   VUX_CLASS(TVUXCustomShapeButton, TVUXBaseGraphicButton);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomShapeButton();

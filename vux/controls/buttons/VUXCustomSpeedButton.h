@@ -8,6 +8,7 @@ namespace vux {
 /// A graphic button with one of the library's faces.
 class TVUXCustomSpeedButton : public TVUXBuiltInGlyphs<TVUXBaseGraphicButton> {
   VUX_CLASS(TVUXCustomSpeedButton, TVUXBuiltInGlyphs);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomSpeedButton();

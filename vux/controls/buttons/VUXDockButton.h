@@ -8,6 +8,7 @@ namespace vux {
 /// A small push button that stays beside another control, even when that gets a new window.
 class TVUXDockButton : public TVUXDockable<TVUXCustomButton> {
   VUX_CLASS(TVUXDockButton, TVUXDockable);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXDockButton();

@@ -8,6 +8,7 @@ namespace vux {
 /// A speed button that stays beside another control for as long as that keeps its window, and gives it the focus.
 class TVUXDockSpeedButton : public TVUXDockable<TVUXCustomSpeedButton> {
   VUX_CLASS(TVUXDockSpeedButton, TVUXDockable);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXDockSpeedButton();

@@ -7,6 +7,7 @@ namespace vux {
 /// A large, transparent speed button whose glyph is grey until the mouse is over it.
 class TVUXExplorerButton : public TVUXOfficeButton {
   VUX_CLASS(TVUXExplorerButton, TVUXOfficeButton);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXExplorerButton();

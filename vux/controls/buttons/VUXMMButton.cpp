@@ -1,7 +1,3 @@
 #include <vux/controls/buttons/VUXMMButton.h>
 
-namespace vux {
-
-void TVUXMMButton::Describe(TClassBuilder<Self>&) {}
-
-}  // namespace vux
+namespace vux {}  // namespace vux

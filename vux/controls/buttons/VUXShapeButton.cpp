@@ -1,7 +1,3 @@
 #include <vux/controls/buttons/VUXShapeButton.h>
 
-namespace vux {
-
-void TVUXShapeButton::Describe(TClassBuilder<Self>&) {}
-
-}  // namespace vux
+namespace vux {}  // namespace vux

@@ -9,6 +9,7 @@ namespace vux {
 /// The colours that fill a shape button in its states.
 class TVUXShapeButtonColor : public TVUXObject {
   VUX_CLASS(TVUXShapeButtonColor, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   void Assign(const TPersistent& source) override;

@@ -20,6 +20,7 @@ namespace vux {
 /// and the second the one at rest; with DownGlyph, or in the themed look, the last set is the pressed one.
 class TVUXButtonControl : public TVUXCustomPanel {
   VUX_CLASS(TVUXButtonControl, TVUXCustomPanel);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   static constexpr std::uint8_t kDefaultGlyphSize = 13;

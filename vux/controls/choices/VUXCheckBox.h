@@ -9,6 +9,7 @@ VUX_ENUM(TCheckBoxState, cbUnchecked, cbChecked, cbGrayed);
 /// A check box with two states or three. It declares "Checked" and "State".
 class TVUXCustomCheckBox : public TVUXButtonControl {
   VUX_CLASS(TVUXCustomCheckBox, TVUXButtonControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   static constexpr std::uint8_t kStateCount = kEnumCount<TCheckBoxState>;
@@ -54,6 +55,7 @@ class TVUXCustomCheckBox : public TVUXButtonControl {
 
 class TVUXCheckBox : public TVUXCustomCheckBox {
   VUX_CLASS(TVUXCheckBox, TVUXCustomCheckBox);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 }  // namespace vux

@@ -66,8 +66,6 @@ void TVUXCustomCheckGroup::ButtonChanged(int index) {
   if (vux::StoreIfChanged(value_, SumOfChecks())) AnnounceChange(index, true);
 }
 
-void TVUXCheckGroupButton::Describe(TClassBuilder<Self>&) {}
-
 void TVUXCheckGroupButton::AfterConstruction() {
   Base::AfterConstruction();
   OnChange = {&Group(), &TVUXCustomButtonGroup::ButtonClick};

@@ -8,6 +8,7 @@ namespace vux {
 /// A group of check boxes whose checks are the bits of a number. It declares "Value" and "IgnoreValue".
 class TVUXCustomCheckGroup : public TVUXCustomButtonGroup {
   VUX_CLASS(TVUXCustomCheckGroup, TVUXCustomButtonGroup);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// As many as Value has bits for. More raise an exception, unless IgnoreValue is on.
@@ -49,6 +50,7 @@ class TVUXCustomCheckGroup : public TVUXCustomButtonGroup {
 
 class TVUXCheckGroup : public TVUXCustomCheckGroup {
   VUX_CLASS(TVUXCheckGroup, TVUXCustomCheckGroup);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 /// A button of a check group.

@@ -17,6 +17,7 @@ using TVUXChildBtnClick = TEvent<void(TObject* sender, int button_index)>;
 /// Its glyph, focus and layout properties are those of the buttons; see TVUXButtonControl.
 class TVUXCustomButtonGroup : public TVUXCustomGroupBox {
   VUX_CLASS(TVUXCustomButtonGroup, TVUXCustomGroupBox);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   static constexpr int kMaxColumns = 12;

@@ -7,6 +7,7 @@ namespace vux {
 /// One of several choices in a parent. Entering it checks it.
 class TVUXRadioButton : public TVUXButtonControl {
   VUX_CLASS(TVUXRadioButton, TVUXButtonControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXRadioButton();

@@ -50,8 +50,6 @@ void TVUXCustomRadioGroup::CMDialogChar(TMessage& message) {
   if (checked->CanFocus()) checked->SetFocus();
 }
 
-void TVUXRadioGroupButton::Describe(TClassBuilder<Self>&) {}
-
 void TVUXRadioGroupButton::AfterConstruction() {
   Base::AfterConstruction();
   OnClick = {&Group(), &TVUXCustomButtonGroup::ButtonClick};

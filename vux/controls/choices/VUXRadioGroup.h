@@ -8,6 +8,7 @@ namespace vux {
 /// A group of radio buttons. It declares "ItemIndex".
 class TVUXCustomRadioGroup : public TVUXCustomButtonGroup {
   VUX_CLASS(TVUXCustomRadioGroup, TVUXCustomButtonGroup);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomRadioGroup() { SetGlyphTransparent(true); }
@@ -36,6 +37,7 @@ class TVUXCustomRadioGroup : public TVUXCustomButtonGroup {
 
 class TVUXRadioGroup : public TVUXCustomRadioGroup {
   VUX_CLASS(TVUXRadioGroup, TVUXCustomRadioGroup);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 /// A button of a radio group. The group hears its mouse messages first.

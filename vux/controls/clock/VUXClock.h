@@ -30,6 +30,7 @@ inline constexpr char SOneClockStyle[] = "One clock style must be active!";
 /// once a second while it is enabled. Creating one raises EOutOfResources if the application has no timer left.
 class TVUXClock : public TVUXGraphicControl {
   VUX_CLASS(TVUXClock, TVUXGraphicControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXClock();

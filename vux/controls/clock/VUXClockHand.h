@@ -8,6 +8,7 @@ namespace vux {
 /// The look of one hand of a clock.
 class TVUXClockHand : public TVUXObject {
   VUX_CLASS(TVUXClockHand, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   explicit TVUXClockHand(TColor color = clBlack, std::uint8_t thickness = 2) : color_(color), thickness_(thickness) {}

@@ -8,6 +8,7 @@ namespace vux {
 /// The length of a countdown, and the moment at which it ends. Setting either sets the other, counted from now.
 class TVUXTimeInterval : public TVUXObject {
   VUX_CLASS(TVUXTimeInterval, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXTimeInterval();

@@ -8,6 +8,7 @@ namespace vux {
 /// How far a clock is ahead. No setter notifies: the owner reads the value when it needs it.
 class TVUXTimeOffset : public TVUXObject {
   VUX_CLASS(TVUXTimeOffset, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   void Assign(const TPersistent& source) override;

@@ -10,6 +10,7 @@ namespace vux {
 /// A graphic control that fits a picture into the area inside its bevel. It declares "QuickDraw" and "Style".
 class TVUXBaseImage : public TVUXGraphicControl {
   VUX_CLASS(TVUXBaseImage, TVUXGraphicControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Draws without selecting the picture's palette.

@@ -7,6 +7,7 @@ namespace vux {
 /// An image control whose picture comes from an image list. It declares "ForceTransparent" and "SilentMove".
 class TVUXCustomLImage : public TVUXBaseImage {
   VUX_CLASS(TVUXCustomLImage, TVUXBaseImage);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Leaves out the pixels of the image's transparent colour.

@@ -9,6 +9,7 @@ namespace vux {
 /// An image control with a bitmap of its own, which it shows through BackFX. It declares "Bitmap" and "Control".
 class TVUXCustomNImage : public TVUXBaseImage {
   VUX_CLASS(TVUXCustomNImage, TVUXBaseImage);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomNImage() { ForwardChangesOf(bitmap_, transparent_style_); }

@@ -7,6 +7,7 @@ namespace vux {
 /// Shows one image of an image list.
 class TVUXLImage : public TVUXCustomLImage {
   VUX_CLASS(TVUXLImage, TVUXCustomLImage);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   bool CheckOptimized() const override { return Base::CheckOptimized() || MovesSilently(); }

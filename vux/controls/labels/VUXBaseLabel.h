@@ -15,6 +15,7 @@ class TVUXTimerItem;
 /// It declares kTwinkleProperties, "Alignment", "FocusControl", "MultiLine", "Options" and "ShowAccelChar".
 class TVUXBaseLabel : public TVUXBaseGraphicControl {
   VUX_CLASS(TVUXBaseLabel, TVUXBaseGraphicControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXBaseLabel();

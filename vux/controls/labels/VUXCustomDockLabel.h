@@ -11,6 +11,7 @@ inline constexpr TVUXDockSettings kDockLabelSettings{
 /// A simple label that stays beside its FocusControl, and focuses it when clicked.
 class TVUXCustomDockLabel : public TVUXDockable<TVUXCustomSimpleLabel, kDockLabelSettings> {
   VUX_CLASS(TVUXCustomDockLabel, TVUXDockable);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomDockLabel();

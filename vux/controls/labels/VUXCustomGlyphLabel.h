@@ -11,6 +11,7 @@ namespace vux {
 /// is the layout of the two.
 class TVUXCustomGlyphLabel : public TVUXBeveled<TVUXBaseLabel> {
   VUX_CLASS(TVUXCustomGlyphLabel, TVUXBeveled);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomGlyphLabel();

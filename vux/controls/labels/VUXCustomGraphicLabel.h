@@ -11,6 +11,7 @@ namespace vux {
 /// opaque at first. The picture from the image list goes to the fill.
 class TVUXCustomGraphicLabel : public TVUXGraphicControl {
   VUX_CLASS(TVUXCustomGraphicLabel, TVUXGraphicControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomGraphicLabel();

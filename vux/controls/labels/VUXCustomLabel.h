@@ -9,6 +9,7 @@ namespace vux {
 /// A label with a bevel, whose text can be turned. It declares "Bevel" and "FontFX".
 class TVUXCustomLabel : public TVUXBeveled<TVUXBaseLabel> {
   VUX_CLASS(TVUXCustomLabel, TVUXBeveled);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomLabel();

@@ -9,6 +9,7 @@ namespace vux {
 /// picture from the image list goes to the fill. It declares "BrushBackColor" and "FillObject".
 class TVUXCustomLabelFill : public TVUXCustomLabel {
   VUX_CLASS(TVUXCustomLabelFill, TVUXCustomLabel);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomLabelFill();

@@ -12,6 +12,7 @@ VUX_ENUM(TVUXJumpModes, jmInternet, jmApplication, jmNone, jmCustom);
 /// A label with a depth effect, which can serve as a link. It declares "Font3D" and kLinkProperties.
 class TVUXCustomSimpleLabel : public TVUXBaseLabel {
   VUX_CLASS(TVUXCustomSimpleLabel, TVUXBaseLabel);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomSimpleLabel();

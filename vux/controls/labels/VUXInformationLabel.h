@@ -15,6 +15,7 @@ std::string ApplyNumberFormat(std::string_view value, std::string_view format);
 /// Shows one fact about the system or the program behind a caption, and keeps lock keys and the time up to date.
 class TVUXInformationLabel : public TVUXBeveled<TVUXBaseLabel> {
   VUX_CLASS(TVUXInformationLabel, TVUXBeveled);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Raises EOutOfResources if the application has no timer left.

@@ -11,6 +11,7 @@ VUX_ENUM(TVUXLEDStyle, lsString, lsInteger);
 /// A display of LED digits, opaque and black at first. It declares "Digits", "LED", "Style" and "Value".
 class TVUXLEDCustomLabel : public TVUXGraphicControl {
   VUX_CLASS(TVUXLEDCustomLabel, TVUXGraphicControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXLEDCustomLabel();

@@ -16,6 +16,7 @@ class TVUXTheme;
 /// percentage has moved far enough.
 class TVUXBaseMeter : public TVUXGraphicControl {
   VUX_CLASS(TVUXBaseMeter, TVUXGraphicControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXBaseMeter();

@@ -18,6 +18,7 @@ using TVUXProgressColorEvent = TEvent<void(TObject* sender, std::uint8_t nr, TCo
 /// A meter with a bar of plain colours. It declares its properties and events.
 class TVUXCustomProgress : public TVUXBaseMeter {
   VUX_CLASS(TVUXCustomProgress, TVUXBaseMeter);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomProgress() { ForwardChangesOf(small_bar_); }

@@ -8,6 +8,7 @@ namespace vux {
 /// A meter whose bar is painted by a fill object. It declares its properties.
 class TVUXCustomProgressFill : public TVUXBaseMeter {
   VUX_CLASS(TVUXCustomProgressFill, TVUXBaseMeter);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomProgressFill() { ForwardChangesOf(fill_object_); }

@@ -9,6 +9,7 @@ namespace vux {
 /// unless a descendant turns the bevel's WindowBorder off. It declares "Bevel".
 class TVUXCustomBevelPanel : public TVUXBeveled<TVUXCustomPanel> {
   VUX_CLASS(TVUXCustomBevelPanel, TVUXBeveled);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomBevelPanel();

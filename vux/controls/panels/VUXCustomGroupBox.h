@@ -13,6 +13,7 @@ VUX_ENUM(TVUXGroupCaptionAlign, gcaTopLeft, gcaTopCenter, gcaTopRight, gcaLeftBo
 /// "CaptionOffset", "CaptionParentFont" and "ShowAccelChar".
 class TVUXCustomGroupBox : public TVUXCustomParentPanel {
   VUX_CLASS(TVUXCustomGroupBox, TVUXCustomParentPanel);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomGroupBox();

@@ -8,6 +8,7 @@ namespace vux {
 /// It declares "Locked".
 class TVUXCustomPanel : public TVUXCustomControl {
   VUX_CLASS(TVUXCustomPanel, TVUXCustomControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomPanel();

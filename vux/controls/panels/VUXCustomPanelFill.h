@@ -13,6 +13,7 @@ namespace vux {
 /// It declares "Alignment", "FillObject", "FontFX" and "TransparentBorder".
 class TVUXCustomPanelFill : public TVUXCustomParentPanel {
   VUX_CLASS(TVUXCustomPanelFill, TVUXCustomParentPanel);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomPanelFill();

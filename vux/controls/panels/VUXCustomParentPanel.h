@@ -11,6 +11,7 @@ namespace vux {
 /// while it is transparent and passes BackFX, a snapshot of what lies behind it. It declares "QuickDraw".
 class TVUXCustomParentPanel : public TVUXCustomBevelPanel {
   VUX_CLASS(TVUXCustomParentPanel, TVUXCustomBevelPanel);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Copies from the own bitmap without realizing a palette first.

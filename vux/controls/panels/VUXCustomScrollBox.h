@@ -14,6 +14,7 @@ namespace vux {
 /// A bevel that starts as the window's own border.
 class TVUXScrollBoxBevel : public TVUXBevel {
   VUX_CLASS(TVUXScrollBoxBevel, TVUXBevel);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXScrollBoxBevel();
@@ -26,6 +27,7 @@ class TVUXScrollBoxBevel : public TVUXBevel {
 class TVUXCustomScrollBox : public TVUXBeveled<TVUXThemed<TVUXLibraryControl<TScrollBox>>, TVUXScrollBoxBevel>,
                             public TVUXBackProvider {
   VUX_CLASS(TVUXCustomScrollBox, TVUXBeveled);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomScrollBox();

@@ -2,8 +2,6 @@
 
 namespace vux {
 
-void TVUXCustomStatusBar::Describe(TClassBuilder<Self>&) {}
-
 int VUXControlGapOf(const TControl& control) {
   const auto* bar = dynamic_cast<const TVUXCustomStatusBar*>(control.Parent());
   return bar != nullptr ? bar->GetControlGap() : 0;

@@ -7,6 +7,7 @@ namespace vux {
 /// A panel with a bevel.
 class TVUXSimplePanel : public TVUXCustomBevelPanel {
   VUX_CLASS(TVUXSimplePanel, TVUXCustomBevelPanel);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 }  // namespace vux

@@ -8,6 +8,7 @@ namespace vux {
 /// A caption in a window of its own, on a filled background.
 class TVUXStaticText : public TVUXCustomPanelFill {
   VUX_CLASS(TVUXStaticText, TVUXCustomPanelFill);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXStaticText();

@@ -15,6 +15,7 @@ using TVUXPanelClickEvent = TEvent<void(TObject* sender, int index)>;
 /// SimplePanel it shows one text instead. Its window is the system's status bar, for the sake of the size grip alone.
 class TVUXStatusBar : public TVUXCustomStatusBar {
   VUX_CLASS(TVUXStatusBar, TVUXCustomStatusBar);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXStatusBar();

@@ -126,8 +126,6 @@ void TVUXStatusPanel::Host(TVUXStatusCustomPanel* panel) {
 
 // TVUXStatusPanels
 
-void TVUXStatusPanels::Describe(TClassBuilder<Self>&) {}
-
 TVUXStatusPanels::TVUXStatusPanels(TVUXStatusBar& bar) : TCollectionOf(&bar), bar_(bar) {}
 
 void TVUXStatusPanels::Update(TCollectionItem* item) {

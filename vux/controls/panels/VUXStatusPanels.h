@@ -17,6 +17,7 @@ VUX_ENUM(TVUXStatusPanelStyle, spText, spOwnerDraw, spPanel);
 /// again by the number "BarPanelId", which both store.
 class TVUXStatusCustomPanel : public TVUXCustomPanel {
   VUX_CLASS(TVUXStatusCustomPanel, TVUXCustomPanel);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   int BarPanelId() const { return bar_panel_id_; }
@@ -34,6 +35,7 @@ class TVUXStatusCustomPanel : public TVUXCustomPanel {
 /// their setters at once.
 class TVUXStatusPanel : public TCollectionItem {
   VUX_CLASS(TVUXStatusPanel, TCollectionItem);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXStatusPanel();

@@ -16,6 +16,7 @@ VUX_ENUM(TVUXShapeControlMode, scmShapeFast, scmShapeFill, scmTeethFast, scmTeet
 /// A graphic control that draws a shape with a bevel, a shadow, a fill and a caption.
 class TVUXBaseShape : public TVUXBaseGraphicControl {
   VUX_CLASS(TVUXBaseShape, TVUXBaseGraphicControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXBaseShape() { ForwardChangesOf(bevel_, brush_, caption_, shadow_, teeth_, shape_fill_); }

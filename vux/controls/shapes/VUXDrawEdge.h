@@ -14,6 +14,7 @@ VUX_ENUM(TVUXDrawEdgeStyle, esEdge, esDiagonal, esStandard);
 /// Draws an edge of the system, straight or diagonal, or one of the ready-made borders.
 class TVUXDrawEdge : public TVUXControl {
   VUX_CLASS(TVUXDrawEdge, TVUXControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXDrawEdge();

@@ -9,6 +9,7 @@ namespace vux {
 /// An area with a fill and a caption. It is transparent when the fill leaves gaps.
 class TVUXFill : public TVUXGraphicControl {
   VUX_CLASS(TVUXFill, TVUXGraphicControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXFill() { ForwardChangesOf(caption_, fill_object_); }

@@ -7,6 +7,7 @@ namespace vux {
 /// Draws one shape in each cell of a grid, always with ShapeFill and without teeth.
 class TVUXRepeatedShape : public TVUXBaseShape {
   VUX_CLASS(TVUXRepeatedShape, TVUXBaseShape);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXRepeatedShape() { SetMode(TVUXShapeControlMode::scmShapeFill); }

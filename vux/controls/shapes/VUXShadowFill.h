@@ -10,6 +10,7 @@ VUX_ENUM(TVUXShadowFillStyle, sfNone, sfShadow, sfFullShadow);
 /// Darkens every second pixel of what lies under it.
 class TVUXShadowFill : public TVUXGraphicControl {
   VUX_CLASS(TVUXShadowFill, TVUXGraphicControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// White, which would darken nothing, is stored as black.

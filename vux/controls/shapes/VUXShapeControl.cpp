@@ -1,7 +1,3 @@
 #include <vux/controls/shapes/VUXShapeControl.h>
 
-namespace vux {
-
-void TVUXShapeControl::Describe(TClassBuilder<Self>&) {}
-
-}  // namespace vux
+namespace vux {}  // namespace vux

@@ -8,6 +8,7 @@ namespace vux {
 /// A line for diagrams: straight, angled or curved, with an arrow head or another sign at either end.
 class TVUXTechnicalLine : public TVUXGraphicControl {
   VUX_CLASS(TVUXTechnicalLine, TVUXGraphicControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXTechnicalLine();

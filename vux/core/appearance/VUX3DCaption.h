@@ -9,6 +9,7 @@ namespace vux {
 /// The depth effect and the letter spacing of a caption, which VUXDrawTextExt carries out.
 class TVUX3DCaption : public TVUXObject {
   VUX_CLASS(TVUX3DCaption, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   void Assign(const TPersistent& source) override;

@@ -8,6 +8,7 @@ namespace vux {
 /// A fill that is blended over a picture. The fill's sfBitmapList picture comes from an image list.
 class TVUXAlphaObject : public TVUXObject {
   VUX_CLASS(TVUXAlphaObject, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXAlphaObject();

@@ -13,6 +13,7 @@ class TCanvas;
 /// The border of a control: which of four kinds it is, the settings of each kind, and how much room it takes.
 class TVUXBevel : public TVUXObject {
   VUX_CLASS(TVUXBevel, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Copies everything but WindowBorder, which describes the owner.

@@ -14,6 +14,7 @@ inline constexpr TTypeInfo kBrightnessType = IntegerRangeType("TVUXBrightness", 
 /// monochrome, brightness and an alpha blend. A bitmap that an effect works on gets 24 bits a pixel.
 class TVUXBitmapEffectObject : public TVUXObject {
   VUX_CLASS(TVUXBitmapEffectObject, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXBitmapEffectObject() { ForwardChangesOf(alpha_blend_); }

@@ -8,6 +8,7 @@ namespace vux {
 /// The layout of a button: centred at first, and with a drop-down arrow if wanted.
 class TVUXButtonLayout : public TVUXGlyphTextLayout {
   VUX_CLASS(TVUXButtonLayout, TVUXGlyphTextLayout);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXButtonLayout() : TVUXGlyphTextLayout(TVUXAlignment::agCenter) {}

@@ -14,6 +14,7 @@ class TCanvas;
 /// font with VUX_DEFAULTFONT.
 class TVUXCaption : public TVUXObject {
   VUX_CLASS(TVUXCaption, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCaption();

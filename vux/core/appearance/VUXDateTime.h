@@ -10,6 +10,7 @@ namespace vux {
 /// A field that would make the date or the time impossible raises EConvertError and changes nothing.
 class TVUXDateTime : public TVUXObject {
   VUX_CLASS(TVUXDateTime, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   void Assign(const TPersistent& source) override;

@@ -13,6 +13,7 @@ using TVUXFillOptions = TSet<TVUXFillOption>;
 /// A background that paints itself into a rectangle. Its style is sfNone at first.
 class TVUXFillObject : public TVUXShapeFill {
   VUX_CLASS(TVUXFillObject, TVUXShapeFill);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXFillObject() : TVUXShapeFill(TVUXFillStyle::sfNone) { ForwardChangesOf(brush_); }

@@ -7,6 +7,7 @@ namespace vux {
 /// A caption effect that can also turn the text.
 class TVUXFxCaption : public TVUX3DCaption {
   VUX_CLASS(TVUXFxCaption, TVUX3DCaption);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// A plain TVUX3DCaption leaves the angle and the position as they are.

@@ -8,6 +8,7 @@ namespace vux {
 /// How a glyph and a text stand beside each other, and where the two sit in a control.
 class TVUXGlyphTextLayout : public TVUXObject {
   VUX_CLASS(TVUXGlyphTextLayout, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXGlyphTextLayout() = default;

@@ -17,6 +17,7 @@ class TWriter;
 /// A gradient between two colours or through a list of them, which keeps its colour steps ready and paints itself.
 class TVUXGradient : public TVUXObject {
   VUX_CLASS(TVUXGradient, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXGradient() { InitPalette(); }

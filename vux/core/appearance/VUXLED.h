@@ -12,6 +12,7 @@ namespace vux {
 /// classic ones.
 class TVUXLED : public TVUXObject {
   VUX_CLASS(TVUXLED, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Leaves BackColor as it is.

@@ -9,8 +9,6 @@ TPoint Narrowed(TPoint point) { return TVUXPointList::Unpack(TVUXPointList::Pack
 
 }  // namespace
 
-void TVUXPointList::Describe(TClassBuilder<Self>&) {}
-
 std::int32_t TVUXPointList::Pack(TPoint point) { return MAKELONG(point.y, point.x); }
 
 TPoint TVUXPointList::Unpack(std::int32_t item) {

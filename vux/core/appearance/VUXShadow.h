@@ -10,6 +10,7 @@ namespace vux {
 /// A drop shadow: how far it falls and how it is painted.
 class TVUXShadow : public TVUXObject {
   VUX_CLASS(TVUXShadow, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   void Assign(const TPersistent& source) override;

@@ -13,6 +13,7 @@ VUX_ENUM(TVUXShapeType, stEllipse, stRectangle, stRoundRect, stDirectUp, stDirec
 /// The shape of a button: its outline, edge, inside and shadow.
 class TVUXShape : public TVUXObject {
   VUX_CLASS(TVUXShape, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXShape() { ForwardChangesOf(shadow_, bevel_, brush_); }

@@ -8,6 +8,7 @@ namespace vux {
 /// What a shape is filled with: a brush, a pattern, a picture or a gradient.
 class TVUXShapeFill : public TVUXObject {
   VUX_CLASS(TVUXShapeFill, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXShapeFill() : TVUXShapeFill(TVUXFillStyle::sfBrush) {}

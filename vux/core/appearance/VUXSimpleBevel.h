@@ -12,6 +12,7 @@ VUX_ENUM(TVUXSimpleBevelStyle, sbNormal, sbInset, sbOffset);
 /// The edge lines of a shape.
 class TVUXSimpleBevel : public TVUXObject {
   VUX_CLASS(TVUXSimpleBevel, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   void Assign(const TPersistent& source) override;

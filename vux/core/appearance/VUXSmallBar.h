@@ -9,6 +9,7 @@ namespace vux {
 /// The segments of a progress bar.
 class TVUXSmallBar : public TVUXObject {
   VUX_CLASS(TVUXSmallBar, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   void Assign(const TPersistent& source) override;

@@ -13,6 +13,7 @@ inline constexpr TTypeInfo kTeethCountType = IntegerRangeType("TVUXTeethCount", 
 /// A zigzag edge on one side of a rectangle.
 class TVUXTeeth : public TVUXObject {
   VUX_CLASS(TVUXTeeth, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   void Assign(const TPersistent& source) override;

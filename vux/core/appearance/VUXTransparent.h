@@ -9,6 +9,7 @@ namespace vux {
 /// How an image is made transparent.
 class TVUXTransparent : public TVUXObject {
   VUX_CLASS(TVUXTransparent, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   void Assign(const TPersistent& source) override;

@@ -55,8 +55,6 @@ bool EnableShutdownPrivilege() {
 
 }  // namespace
 
-void TVUXApplication::Describe(TClassBuilder<Self>&) {}
-
 TVUXApplication::TVUXApplication() : check_size_(SystemCheckSize()) {
   LARGE_INTEGER frequency{};
   QueryPerformanceFrequency(&frequency);

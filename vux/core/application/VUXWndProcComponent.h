@@ -17,6 +17,7 @@ class TForm;
 /// Declares "Enabled", "DesignEnabled" and "HandleApp" for descendants to publish.
 class TVUXWndProcComponent : public TVUXCustomComponent {
   VUX_CLASS(TVUXWndProcComponent, TVUXCustomComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   bool Enabled() const { return enabled_; }

@@ -1,7 +1,3 @@
 #include <vux/core/base/VUXComponent.h>
 
-namespace vux {
-
-void TVUXComponent::Describe(TClassBuilder<Self>&) {}
-
-}  // namespace vux
+namespace vux {}  // namespace vux

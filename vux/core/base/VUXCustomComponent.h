@@ -10,6 +10,7 @@ namespace vux {
 /// "About", "CtlXP" and "OnChange" for its descendants to publish.
 class TVUXCustomComponent : public TVUXChangeNotifier<TComponent> {
   VUX_CLASS(TVUXCustomComponent, TVUXChangeNotifier<TComponent>);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   const TVUXAboutVar& About() const { return about_; }

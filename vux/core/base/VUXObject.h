@@ -11,6 +11,7 @@ namespace vux {
 /// Such an object is a value member of its owner, and reports to it as TVUXChangeNotifier describes.
 class TVUXObject : public TVUXChangeNotifier<TPersistent> {
   VUX_CLASS(TVUXObject, TVUXChangeNotifier<TPersistent>);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// The one-line summary that the inspector shows beside the object's name.

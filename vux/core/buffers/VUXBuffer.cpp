@@ -19,8 +19,6 @@ bool ReadSignature(TStream& stream) {
 
 }  // namespace
 
-void TVUXBuffer::Describe(TClassBuilder<Self>&) {}
-
 void TVUXBuffer::SetMaxCount(int value) { max_count_ = value == kNoLimit ? kNoLimit : std::max(value, 1); }
 
 void TVUXBuffer::clearItem(void* item) {

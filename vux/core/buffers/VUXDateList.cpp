@@ -27,8 +27,6 @@ std::string_view TVUXDateListRecord::TDescription::Text() const {
   return {characters_.data(), std::min<std::size_t>(length_, characters_.size())};
 }
 
-void TVUXDateList::Describe(TClassBuilder<Self>&) {}
-
 void TVUXDateList::Assign(const TPersistent& source) {
   const auto* list = dynamic_cast<const TVUXDateList*>(&source);
   if (list == nullptr) return Base::Assign(source);

@@ -2,8 +2,6 @@
 
 namespace vux {
 
-void TVUXDynLIFOBuffer::Describe(TClassBuilder<Self>&) {}
-
 TVUXDynLIFOBuffer::~TVUXDynLIFOBuffer() { Self::Clear(); }
 
 bool TVUXDynLIFOBuffer::Put(void* item) {

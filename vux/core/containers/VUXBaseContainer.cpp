@@ -8,8 +8,6 @@ TVUXChangeLink::~TVUXChangeLink() {
 
 void TVUXChangeLink::Change() { OnChange(sender_); }
 
-void TVUXBaseContainer::Describe(TClassBuilder<Self>&) {}
-
 void TVUXBaseContainer::Change() {
   // A link's handler may unregister or free any link, and free the container.
   const TLifeGuard alive(this);

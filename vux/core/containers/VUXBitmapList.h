@@ -10,6 +10,7 @@ using TVUXBitmapListBase = TVUXContainerOf<TVUXBitmapListItem, TVUXListItemClass
 /// Bitmaps of any size, one for each list index. The image index plays no part.
 class TVUXBitmapList : public TVUXBitmapListBase {
   VUX_CLASS(TVUXBitmapList, TVUXBitmapListBase);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// That of the item at Index.

@@ -8,6 +8,7 @@ namespace vux {
 /// An item that is one bitmap.
 class TVUXBitmapListItem : public TVUXListItem {
   VUX_CLASS(TVUXBitmapListItem, TVUXListItem);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXBitmapListItem() { ForwardChangesOf(bitmap_); }

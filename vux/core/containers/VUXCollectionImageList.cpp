@@ -14,8 +14,6 @@ void TVUXNamedEntry::SetName(std::string_view value) {
   if (StoreIfChanged(name_, value)) Changed(false);
 }
 
-void TVUXCollectionImageList::Describe(TClassBuilder<Self>&) {}
-
 TVUXListItem& TVUXCollectionImageList::GetItem(int index) const {
   stand_in_->SetDescription(static_cast<const TVUXNamedEntry&>(Entries().Items(index)).Name());
   return *stand_in_;

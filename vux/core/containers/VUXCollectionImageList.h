@@ -8,6 +8,7 @@ namespace vux {
 /// An entry of a TVUXCollectionImageList.
 class TVUXNamedEntry : public TCollectionItem {
   VUX_CLASS(TVUXNamedEntry, TCollectionItem);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   const std::string& Name() const { return name_; }

@@ -11,8 +11,6 @@ TVUXContainer* global_container = nullptr;
 
 }  // namespace
 
-void TVUXContainer::Describe(TClassBuilder<Self>&) {}
-
 TVUXContainer::TVUXContainer() { ForwardChangesOf(bitmap_list_, image_list_, wave_list_, string_list_); }
 
 void TVUXContainer::GetChange(TObject* sender) {

@@ -8,6 +8,7 @@ namespace vux {
 /// are read straight into the global container.
 class TVUXContainerCtrl : public TVUXCustomComponent {
   VUX_CLASS(TVUXContainerCtrl, TVUXCustomComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// The global container; at design time a private one, whose changes are copied there.

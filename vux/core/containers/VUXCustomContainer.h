@@ -16,6 +16,7 @@ VUX_ENUM(TVUXContainerSource, sdComponent, sdFile, sdAppResource, sdLibResource,
 /// its items, and a form stores them as its children. Every operation on the list ends with Change.
 class TVUXCustomContainer : public TVUXBaseContainer {
   VUX_CLASS(TVUXCustomContainer, TVUXBaseContainer);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// From a container of the same class.

@@ -15,6 +15,7 @@ class TCanvas;
 /// name no other answer raise the list-index error.
 class TVUXCustomImageList : public TVUXCustomContainer {
   VUX_CLASS(TVUXCustomImageList, TVUXCustomContainer);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// The current list index. A value at or above the count raises EInvalidGraphicOperation.

@@ -6,8 +6,6 @@
 
 namespace vux {
 
-void TVUXGenericListItem::Describe(TClassBuilder<Self>&) {}
-
 void TVUXGenericListItem::Assign(const TPersistent& source) {
   const auto* item = dynamic_cast<const TVUXGenericListItem*>(&source);
   if (item == nullptr) return Base::Assign(source);

@@ -49,6 +49,7 @@ using TVUXGenericListBase = TVUXContainerOf<TVUXGenericListItem, TVUXListItemCla
 /// A container of files of any kind.
 class TVUXGenericList : public TVUXGenericListBase {
   VUX_CLASS(TVUXGenericList, TVUXGenericListBase);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 }  // namespace vux

@@ -16,8 +16,6 @@ void TVUXGraphicListItem::Assign(const TPersistent& source) {
   SetName(entry->Name());
 }
 
-void TVUXGraphicListItems::Describe(TClassBuilder<Self>&) {}
-
 void TVUXGraphicList::Describe(TClassBuilder<Self>& type) { type.Publish("Graphics", &Self::Graphics); }
 
 void TVUXGraphicList::AssignContents(const TVUXCustomContainer& source) {

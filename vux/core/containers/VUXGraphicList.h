@@ -8,6 +8,7 @@ namespace vux {
 /// An entry that holds one picture.
 class TVUXGraphicListItem : public TVUXNamedEntry {
   VUX_CLASS(TVUXGraphicListItem, TVUXNamedEntry);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXGraphicListItem() { picture_.OnChange = {this, &Self::ImageListChange}; }
@@ -32,6 +33,7 @@ class TVUXGraphicListItems : public TVUXEntriesOf<TVUXGraphicListItem> {
 /// Pictures of any kind, one for each list index. The image index plays no part.
 class TVUXGraphicList : public TVUXCollectionImageList {
   VUX_CLASS(TVUXGraphicList, TVUXCollectionImageList);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXGraphicListItems& Graphics() { return graphics_; }

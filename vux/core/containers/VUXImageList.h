@@ -10,6 +10,7 @@ using TVUXImageListBase = TVUXContainerOf<TVUXImageListItem, TVUXListItemClassTy
 /// Strips of images, one for each list index and each with an image size of its own.
 class TVUXImageList : public TVUXImageListBase {
   VUX_CLASS(TVUXImageList, TVUXImageListBase);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// The strip at Index.

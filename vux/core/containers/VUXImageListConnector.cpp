@@ -27,8 +27,6 @@ std::string TVUXBorImageListItem::DisplayName() const {
   return Name().empty() && ImageList() != nullptr ? ImageList()->Name() : Base::DisplayName();
 }
 
-void TVUXBorImageListItems::Describe(TClassBuilder<Self>&) {}
-
 void TVUXImageListConnector::Describe(TClassBuilder<Self>& type) { type.Publish("ImageLists", &Self::ImageLists); }
 
 void TVUXImageListConnector::AssignContents(const TVUXCustomContainer& source) {

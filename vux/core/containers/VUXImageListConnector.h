@@ -8,6 +8,7 @@ namespace vux {
 /// An entry that stands for an image list of the platform.
 class TVUXBorImageListItem : public TVUXNamedEntry {
   VUX_CLASS(TVUXBorImageListItem, TVUXNamedEntry);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXBorImageListItem() { link_.OnChange = {this, &Self::ImageListChange}; }
@@ -34,6 +35,7 @@ class TVUXBorImageListItems : public TVUXEntriesOf<TVUXBorImageListItem> {
 /// has no images.
 class TVUXImageListConnector : public TVUXCollectionImageList {
   VUX_CLASS(TVUXImageListConnector, TVUXCollectionImageList);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXBorImageListItems& ImageLists() { return image_lists_; }

@@ -18,6 +18,7 @@ using TVUXImageType = TImageType;
 /// nothing. An index that there is not raises the list-index error, unless it says otherwise.
 class TVUXImageListItem : public TVUXListItem {
   VUX_CLASS(TVUXImageListItem, TVUXListItem);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   static constexpr int kMaxWidth = 32768;

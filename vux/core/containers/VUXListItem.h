@@ -17,6 +17,7 @@ class TVUXCustomContainer;
 /// what its class adds. List files hold the records in a row; a form holds each in the binary property "Internal".
 class TVUXListItem : public TVUXCustomComponent {
   VUX_CLASS(TVUXListItem, TVUXCustomComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// The name by which the container finds the item.

@@ -8,6 +8,7 @@ namespace vux {
 /// An item that is a list of lines.
 class TVUXStringListItem : public TVUXListItem {
   VUX_CLASS(TVUXStringListItem, TVUXListItem);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXStringListItem() { ForwardChangesOf(lines_); }
@@ -35,6 +36,7 @@ using TVUXStringListBase = TVUXContainerOf<TVUXStringListItem, TVUXListItemClass
 /// A container of lists of lines.
 class TVUXStringList : public TVUXStringListBase {
   VUX_CLASS(TVUXStringList, TVUXStringListBase);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 }  // namespace vux

@@ -8,6 +8,7 @@ namespace vux {
 /// An item that is one sound.
 class TVUXWaveListItem : public TVUXListItem {
   VUX_CLASS(TVUXWaveListItem, TVUXListItem);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXWaveListItem() { ForwardChangesOf(wave_); }
@@ -34,6 +35,7 @@ using TVUXWaveListBase = TVUXContainerOf<TVUXWaveListItem, TVUXListItemClassType
 /// A container of sounds.
 class TVUXWaveList : public TVUXWaveListBase {
   VUX_CLASS(TVUXWaveList, TVUXWaveListBase);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 /// Reads one sound of a wave list file.

@@ -6,8 +6,6 @@ namespace vux {
 
 constinit std::unique_ptr<TVUXGlyphCache> VUXGlyphCache;
 
-void TVUXGlyphList::Describe(TClassBuilder<Self>&) {}
-
 int TVUXGlyphList::AllocateIndex() {
   const auto index = static_cast<int>(std::find(taken_.begin(), taken_.end(), false) - taken_.begin());
   if (index == std::ssize(taken_)) {

@@ -15,6 +15,7 @@ namespace vux {
 /// new BorderStyle, call `Init` and `ReRegion` again.
 class TVUXFormShape : public TVUXImageSource<TVUXWndProcComponent>, public TVUXFormBackProvider {
   VUX_CLASS(TVUXFormShape, TVUXWndProcComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXFormShape();

@@ -18,6 +18,7 @@ VUX_ENUM(TVUXRegionShape, rsRect, rsRoundRect, rsBitmap, rsNoseRect, rsRoundNose
 /// The outline of a shaped window. It builds the region for a rectangle, and paints its shadow and its border.
 class TVUXRegion : public TVUXObject {
   VUX_CLASS(TVUXRegion, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXRegion();
@@ -114,6 +115,7 @@ class TVUXRegion : public TVUXObject {
 /// A region that publishes its Border.
 class TVUXBorderRegion : public TVUXRegion {
   VUX_CLASS(TVUXBorderRegion, TVUXRegion);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 }  // namespace vux

@@ -8,6 +8,7 @@ namespace vux {
 /// The line along the outline of a region.
 class TVUXRegionBorder : public TVUXObject {
   VUX_CLASS(TVUXRegionBorder, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   void Assign(const TPersistent& source) override;

@@ -10,6 +10,7 @@ namespace vux {
 /// A region that can be stored with a form, and the picture that it was made from. No setter notifies.
 class TVUXRegionMask : public TVUXObject {
   VUX_CLASS(TVUXRegionMask, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Copies the region and the pictures. A source without a region only empties this one's region.

@@ -8,6 +8,7 @@ namespace vux {
 /// The drop shadow of a region. At first there is none.
 class TVUXRgnShadow : public TVUXShadow {
   VUX_CLASS(TVUXRgnShadow, TVUXShadow);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXRgnShadow() { SetStyle(TVUXShadowStyle::hssNone); }

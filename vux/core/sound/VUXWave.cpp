@@ -43,8 +43,6 @@ TBytes WithHonestSizes(TBytes image) {
 
 }  // namespace
 
-void TVUXWave::Describe(TClassBuilder<Self>&) {}
-
 TVUXWave::~TVUXWave() {
   if (!Empty()) Stop();
 }

@@ -8,6 +8,7 @@ namespace vux {
 /// Keeps one sound on a form.
 class TVUXWaveComp : public TVUXCustomComponent {
   VUX_CLASS(TVUXWaveComp, TVUXCustomComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXWave& Wave() { return wave_; }

@@ -19,6 +19,7 @@ TVUXIniCtrl* VUXLinkAfterInsertion(const TComponent& user, TVUXIniCtrl* link, TC
 /// for descendants to publish.
 class TVUXCustomIniComponent : public TVUXCustomComponent {
   VUX_CLASS(TVUXCustomIniComponent, TVUXCustomComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Hears of every component added beside it, to link itself to a storage that comes later.

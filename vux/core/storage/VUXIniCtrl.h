@@ -41,6 +41,7 @@ HKEY VUXGetRootKey(TVUXRegRootKey key);
 /// are stored in the current locale's form; reading one, or a colour, that makes no sense raises EConvertError.
 class TVUXIniCtrl : public TVUXCustomComponent {
   VUX_CLASS(TVUXIniCtrl, TVUXCustomComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   // Where the settings are

@@ -10,8 +10,6 @@ TVUXXPThemeManager* the_manager = nullptr;
 
 }  // namespace
 
-void TVUXXPThemeManager::Describe(TClassBuilder<Self>&) {}
-
 void TVUXXPThemeManager::WndProc(TMessage& message) {
   if (message.Msg == WM_CREATE) VUXApplication().InitXPSupport();
   if (message.Msg == WM_THEMECHANGED) ReapplyVisualStyles();

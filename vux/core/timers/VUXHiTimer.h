@@ -24,6 +24,7 @@ struct TVUXTickGate;
 /// already running on the worker's thread.
 class TVUXHiTimer : public TVUXCustomComponent {
   VUX_CLASS(TVUXHiTimer, TVUXCustomComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   static constexpr std::uint16_t kDefaultInterval = 1000;

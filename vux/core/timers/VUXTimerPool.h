@@ -26,6 +26,7 @@ inline constexpr char SNoTimers[] = "Not enough timers available";
 /// least one tick and at most its own interval. Ticks that arrive while a handler runs are dropped.
 class TVUXTimerPool : public TVUXCustomComponent {
   VUX_CLASS(TVUXTimerPool, TVUXCustomComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   static constexpr TVUXTimerInterval kDefaultMinInterval = 1000;

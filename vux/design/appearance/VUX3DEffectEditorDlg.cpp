@@ -33,8 +33,6 @@ enum class TShown { kUp, kDown, kDisabled, kOriginal };
 
 }  // namespace
 
-void TVUX3DEffectEditorDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUX3DEffectEditorDlg::TVUX3DEffectEditorDlg() : TVUXEditorDialog(kLayout) {}
 
 TVUX3DEffectEditorDlg::TVUX3DEffectEditorDlg(TVUX3DPictures& pictures) : TVUX3DEffectEditorDlg() {

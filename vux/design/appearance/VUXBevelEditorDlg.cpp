@@ -30,8 +30,6 @@ constexpr std::string_view kBorderPages[] = {"Standard", "Custom", "Edge"};
 
 }  // namespace
 
-void TVUXBevelEditorDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXBevelEditorDlg::TVUXBevelEditorDlg() : TVUXPreviewDialog(kLayout) {}
 
 void TVUXBevelEditorDlg::AfterConstruction() {

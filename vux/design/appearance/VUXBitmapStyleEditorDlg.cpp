@@ -14,8 +14,6 @@ constexpr std::string_view kLayout =
 
 }  // namespace
 
-void TVUXBitmapStyleEditorDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXBitmapStyleEditorDlg::TVUXBitmapStyleEditorDlg() : TVUXPreviewDialog(kLayout) {}
 
 void TVUXBitmapStyleEditorDlg::AfterConstruction() {

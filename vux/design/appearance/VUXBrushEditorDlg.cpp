@@ -13,8 +13,6 @@ constexpr std::string_view kLayout =
 
 }  // namespace
 
-void TVUXBrushEditorDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXBrushEditorDlg::TVUXBrushEditorDlg() : TVUXPreviewDialog(kLayout) {}
 
 void TVUXBrushEditorDlg::AfterConstruction() {

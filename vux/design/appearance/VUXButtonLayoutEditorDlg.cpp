@@ -14,8 +14,6 @@ constexpr std::string_view kLayout =
 
 }  // namespace
 
-void TVUXButtonLayoutEditorDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXButtonLayoutEditorDlg::TVUXButtonLayoutEditorDlg() : TVUXPreviewDialog(kLayout) {}
 
 void TVUXButtonLayoutEditorDlg::AfterConstruction() {

@@ -15,8 +15,6 @@ constexpr std::string_view kLayout =
 
 }  // namespace
 
-void TVUXCaptionEditorDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXCaptionEditorDlg::TVUXCaptionEditorDlg() : TVUXPreviewDialog(kLayout) {}
 
 void TVUXCaptionEditorDlg::AfterConstruction() {

@@ -19,8 +19,6 @@ constexpr std::string_view kShapeFillHides[] = {"FillInner", "QuickDraw", "UseOf
 
 }  // namespace
 
-void TVUXFillEditorDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXFillEditorDlg::TVUXFillEditorDlg() : TVUXPreviewDialog(kLayout) {}
 
 void TVUXFillEditorDlg::AfterConstruction() {

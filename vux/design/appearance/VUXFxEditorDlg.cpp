@@ -15,8 +15,6 @@ constexpr std::string_view kLayout =
 
 }  // namespace
 
-void TVUXFxEditorDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXFxEditorDlg::TVUXFxEditorDlg() : TVUXPreviewDialog(kLayout) {}
 
 void TVUXFxEditorDlg::AfterConstruction() {

@@ -14,8 +14,6 @@ constexpr std::string_view kLayout =
 
 }  // namespace
 
-void TVUXGlyphTextLayoutEditorDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXGlyphTextLayoutEditorDlg::TVUXGlyphTextLayoutEditorDlg() : TVUXPreviewDialog(kLayout) {}
 
 void TVUXGlyphTextLayoutEditorDlg::AfterConstruction() {

@@ -21,8 +21,6 @@ constexpr std::string_view kListControls[] = {"Colors", "Add", "Delete"};
 
 }  // namespace
 
-void TVUXGradientEditorDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXGradientEditorDlg::TVUXGradientEditorDlg() : TVUXPreviewDialog(kLayout) {}
 
 void TVUXGradientEditorDlg::AfterConstruction() {

@@ -20,8 +20,6 @@ enum class TPerspectiveItem { kNone, kBird, kFrog };
 
 }  // namespace
 
-void TVUXFormGraphicLabelEditor::Describe(TClassBuilder<Self>&) {}
-
 TVUXFormGraphicLabelEditor::TVUXFormGraphicLabelEditor() : TVUXPreviewDialog(kLayout) {}
 
 void TVUXFormGraphicLabelEditor::AfterConstruction() {

@@ -16,8 +16,6 @@ constexpr std::string_view kLayout =
 
 }  // namespace
 
-void TVUXLEDEditorDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXLEDEditorDlg::TVUXLEDEditorDlg() : TVUXPreviewDialog(kLayout) {}
 
 void TVUXLEDEditorDlg::AfterConstruction() {

@@ -46,8 +46,6 @@ const TPropInfo* NumberOf(const TCustomEdit& edit) {
 
 }  // namespace
 
-void TVUXPreviewDialog::Describe(TClassBuilder<Self>&) {}
-
 void TVUXPreviewDialog::AfterConstruction() {
   Base::AfterConstruction();
   ShareCustomColors();

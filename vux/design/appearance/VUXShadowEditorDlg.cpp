@@ -14,8 +14,6 @@ constexpr std::string_view kLayout =
 
 }  // namespace
 
-void TVUXShadowEditorDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXShadowEditorDlg::TVUXShadowEditorDlg() : TVUXPreviewDialog(kLayout) {}
 
 void TVUXShadowEditorDlg::AfterConstruction() {

@@ -13,8 +13,6 @@ constexpr std::string_view kLayout =
 
 }  // namespace
 
-void TVUXShapeEditorDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXShapeEditorDlg::TVUXShapeEditorDlg() : TVUXPreviewDialog(kLayout) {}
 
 void TVUXShapeEditorDlg::AfterConstruction() {

@@ -14,8 +14,6 @@ constexpr std::string_view kLayout =
 
 }  // namespace
 
-void TVUXSimpleBevelEditorDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXSimpleBevelEditorDlg::TVUXSimpleBevelEditorDlg() : TVUXPreviewDialog(kLayout) {}
 
 void TVUXSimpleBevelEditorDlg::AfterConstruction() {

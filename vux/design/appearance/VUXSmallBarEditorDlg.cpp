@@ -14,8 +14,6 @@ constexpr std::string_view kLayout =
 
 }  // namespace
 
-void TVUXSmallBarEditorDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXSmallBarEditorDlg::TVUXSmallBarEditorDlg() : TVUXPreviewDialog(kLayout) {}
 
 void TVUXSmallBarEditorDlg::AfterConstruction() {

@@ -14,8 +14,6 @@ constexpr std::string_view kLayout =
 
 }  // namespace
 
-void TVUXTeethEditorDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXTeethEditorDlg::TVUXTeethEditorDlg() : TVUXPreviewDialog(kLayout) {}
 
 void TVUXTeethEditorDlg::AfterConstruction() {

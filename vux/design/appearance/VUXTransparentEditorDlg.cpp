@@ -16,8 +16,6 @@ constexpr std::string_view kLayout =
 
 }  // namespace
 
-void TVUXTransparentEditorDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXTransparentEditorDlg::TVUXTransparentEditorDlg() : TVUXPreviewDialog(kLayout) {}
 
 void TVUXTransparentEditorDlg::AfterConstruction() {

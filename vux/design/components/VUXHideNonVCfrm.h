@@ -15,6 +15,7 @@ class TVUXHideNonVC;
 /// deletes them and runs their verbs, and keeps its selection in step with the designer's. One serves all forms.
 class TVUXHideNonVCfrm : public TDesignWindow {
   VUX_CLASS(TVUXHideNonVCfrm, TDesignWindow);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Lists the components of the form that holds `component`, and works for its designer; null lists nothing.

@@ -9,6 +9,7 @@ class TVUXListBox;
 /// Resizes the header sections of a multi-column list box by dragging, on a copy, with a table of the widths.
 class TVUXSectionEditorDlg : public TVUXEditorDialog {
   VUX_CLASS(TVUXSectionEditorDlg, TVUXEditorDialog);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXSectionEditorDlg();

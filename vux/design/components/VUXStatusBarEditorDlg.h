@@ -13,6 +13,7 @@ class TVUXStatusBar;
 /// Offers six ready-made old-style status bars.
 class TVUXStatusBarEditorDlg : public TVUXEditorDialog {
   VUX_CLASS(TVUXStatusBarEditorDlg, TVUXEditorDialog);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXStatusBarEditorDlg();

@@ -41,8 +41,6 @@ std::function<void(int, int, TColor)> RowPainter(TBitmap& bitmap) {
 
 }  // namespace
 
-void TVUXfrmRegionFromBMPdlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXfrmRegionFromBMPdlg::TVUXfrmRegionFromBMPdlg() : TVUXEditorDialog(kLayout) {}
 
 void TVUXfrmRegionFromBMPdlg::AfterConstruction() {

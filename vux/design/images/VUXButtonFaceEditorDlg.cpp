@@ -33,8 +33,6 @@ constexpr TEnumArray<TVUXButtonState, std::string_view> kFallbackNames = {"",   
 
 }  // namespace
 
-void TVUXButtonFaceDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXButtonFaceDlg::TVUXButtonFaceDlg() : TVUXEditorDialog(kLayout) {}
 
 void TVUXButtonFaceDlg::SetFaceList(TVUXCustomImageList* value) { face_list_ = value; }

@@ -41,8 +41,6 @@ TVUXCustomImageList* ListOf(TItemData data) { return reinterpret_cast<TVUXCustom
 
 }  // namespace
 
-void TVUXCustImgListSelectDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXCustImgListSelectDlg::TVUXCustImgListSelectDlg() : TVUXEditorDialog(kLayout) {}
 
 void TVUXCustImgListSelectDlg::AfterConstruction() {

@@ -17,8 +17,6 @@ constexpr std::string_view kLayout =
 
 }  // namespace
 
-void TVUXFrmcavi::Describe(TClassBuilder<Self>&) {}
-
 TVUXFrmcavi::TVUXFrmcavi() : TVUXEditorDialog(kLayout) {}
 
 void TVUXFrmcavi::AfterConstruction() {

@@ -17,8 +17,6 @@ constexpr std::string_view kLayout =
 
 }  // namespace
 
-void Tvuxfrmbiprop::Describe(TClassBuilder<Self>&) {}
-
 Tvuxfrmbiprop::Tvuxfrmbiprop() : TVUXListEntryDialog(kLayout) {}
 
 void Tvuxfrmbiprop::AfterConstruction() {

@@ -23,8 +23,6 @@ constexpr int kTextColumns = 5;
 
 }  // namespace
 
-void TVUXBitmapListEditorDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXBitmapListEditorDlg::TVUXBitmapListEditorDlg()
     : TVUXBitmapListEditorBase(kLayout, TVUXListItemClassType::icBitmap, "TVUXBitmapList", ".bmp", kBitmapFilter,
                                &VUXEditBitmapItem) {

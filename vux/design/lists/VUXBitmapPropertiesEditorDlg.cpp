@@ -20,8 +20,6 @@ constexpr std::string_view kLayout =
 
 }  // namespace
 
-void TVUXFrmprop::Describe(TClassBuilder<Self>&) {}
-
 TVUXFrmprop::TVUXFrmprop() : TVUXEditorDialog(kLayout) {}
 
 void TVUXFrmprop::AfterConstruction() {

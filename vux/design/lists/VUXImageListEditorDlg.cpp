@@ -36,8 +36,6 @@ constexpr int kTallestLine = kLargestHeight + 2 * kLineMargin;
 
 }  // namespace
 
-void TVUXImageListEditorDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXImageListEditorDlg::TVUXImageListEditorDlg()
     : TVUXListEditorFrame(kLayout, TVUXListItemClassType::icImageList, "TVUXImageList", ".bmp", kBitmapFilter) {}
 

@@ -44,8 +44,6 @@ constexpr std::string_view kRecentSection = "PathList";
 
 }  // namespace
 
-void TVUXListEditorFrame::Describe(TClassBuilder<Self>&) {}
-
 TVUXListEditorFrame::TVUXListEditorFrame(std::string_view layout, TVUXListItemClassType kind, std::string_view kind_key,
                                          std::string_view extension, std::string_view filter)
     : TVUXEditorDialog(layout),

@@ -11,8 +11,6 @@
 
 namespace vux {
 
-void TVUXListEntryDialog::Describe(TClassBuilder<Self>&) {}
-
 void TVUXListEntryDialog::ShowEntryFields(const TVUXListItem& item, int index) {
   Get<TLabel>("Index").SetCaption(std::to_string(index));
   Get<TVUXSpinEdit>("ed").SetValue(item.Ident());

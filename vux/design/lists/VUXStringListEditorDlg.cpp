@@ -15,8 +15,6 @@ constexpr std::string_view kLayout =
 
 }  // namespace
 
-void TVUXStringListEditorDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXStringListEditorDlg::TVUXStringListEditorDlg()
     : TVUXStringListEditorBase(kLayout, TVUXListItemClassType::icStringList, "TVUXStringList", ".txt",
                                "Text files (*.txt)|*.txt", &VUXEditStringListItem) {}

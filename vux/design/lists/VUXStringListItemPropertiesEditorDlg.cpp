@@ -18,8 +18,6 @@ enum TEditCommand { kCut, kCopy, kPaste, kDelete, kSelectAll };
 
 }  // namespace
 
-void TVUXfrmsiprop::Describe(TClassBuilder<Self>&) {}
-
 TVUXfrmsiprop::TVUXfrmsiprop() : TVUXListEntryDialog(kLayout) {}
 
 void TVUXfrmsiprop::AfterConstruction() {

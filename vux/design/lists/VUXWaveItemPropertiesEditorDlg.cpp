@@ -29,8 +29,6 @@ std::string ChannelText(TVUXChannelMode mode) {
 
 }  // namespace
 
-void TVUXFrmwiprop::Describe(TClassBuilder<Self>&) {}
-
 TVUXFrmwiprop::TVUXFrmwiprop() : TVUXListEntryDialog(kLayout) {}
 
 void TVUXFrmwiprop::AfterConstruction() {

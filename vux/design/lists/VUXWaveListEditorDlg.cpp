@@ -16,8 +16,6 @@ constexpr std::string_view kLayout =
 
 }  // namespace
 
-void TVUXWaveListEditorDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXWaveListEditorDlg::TVUXWaveListEditorDlg()
     : TVUXWaveListEditorBase(kLayout, TVUXListItemClassType::icWave, "TVUXWaveList", ".wav", "Wave files (*.wav)|*.wav",
                              &VUXEditWaveItem) {}

@@ -11,8 +11,6 @@
 
 namespace vux {
 
-void TVUXEditorDialog::Describe(TClassBuilder<Self>&) {}
-
 void TVUXEditorDialog::AfterConstruction() {
   Base::AfterConstruction();
   RegisterPlatformClasses();

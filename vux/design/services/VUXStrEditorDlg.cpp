@@ -13,8 +13,6 @@ constexpr std::string_view kLayout =
 
 }  // namespace
 
-void TVUXStrEditorDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXStrEditorDlg::TVUXStrEditorDlg() : TVUXEditorDialog(kLayout) {}
 
 void TVUXStrEditorDlg::AfterConstruction() {

@@ -42,8 +42,6 @@ void StopSound() { sndPlaySoundA(nullptr, 0); }
 
 }  // namespace
 
-void TVUXWaveEditorDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXWaveEditorDlg::TVUXWaveEditorDlg() : TVUXEditorDialog(kLayout) {}
 
 void TVUXWaveEditorDlg::AfterConstruction() {

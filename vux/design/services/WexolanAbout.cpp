@@ -58,8 +58,6 @@ TBitmap DrawHeader() {
 
 }  // namespace
 
-void TWexolanAbout::Describe(TClassBuilder<Self>&) {}
-
 TWexolanAbout::TWexolanAbout() : TVUXEditorDialog(kLayout) {}
 
 void TWexolanAbout::AfterConstruction() {

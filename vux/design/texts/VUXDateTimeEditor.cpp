@@ -13,8 +13,6 @@ constexpr std::string_view kLayout =
 
 }  // namespace
 
-void TVUXFrmDateTimeEditor::Describe(TClassBuilder<Self>&) {}
-
 TVUXFrmDateTimeEditor::TVUXFrmDateTimeEditor() : TVUXEditorDialog(kLayout) {}
 
 void TVUXFrmDateTimeEditor::AfterConstruction() {

@@ -25,8 +25,6 @@ constexpr std::pair<std::string_view, std::string_view> kSamples[] = {
 
 }  // namespace
 
-void TVUXFrmDateTimePropertyEditor::Describe(TClassBuilder<Self>&) {}
-
 TVUXFrmDateTimePropertyEditor::TVUXFrmDateTimePropertyEditor() : TVUXEditorDialog(kLayout) {}
 
 void TVUXFrmDateTimePropertyEditor::AfterConstruction() {

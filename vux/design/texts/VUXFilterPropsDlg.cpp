@@ -39,8 +39,6 @@ std::string VUXJoinFilter(const std::vector<TVUXFilterPair>& pairs) {
   return filter;
 }
 
-void TVUXFilterPropsDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXFilterPropsDlg::TVUXFilterPropsDlg() : TVUXEditorDialog(kLayout) {}
 
 void TVUXFilterPropsDlg::AfterConstruction() {

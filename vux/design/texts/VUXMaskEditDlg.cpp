@@ -14,8 +14,6 @@ constexpr std::string_view kLayout =
 
 std::string_view VUXMaskOfSample(std::string_view sample) { return sample.substr(0, sample.find('|')); }
 
-void TVUXfrmMaskEditDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXfrmMaskEditDlg::TVUXfrmMaskEditDlg() : TVUXEditorDialog(kLayout) {}
 
 void TVUXfrmMaskEditDlg::AfterConstruction() {

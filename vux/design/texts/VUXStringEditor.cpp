@@ -48,8 +48,6 @@ TVUXSearchPattern PatternOf(const TFindDialog& dialog) {
 
 }  // namespace
 
-void TVUXFrmStringEditor::Describe(TClassBuilder<Self>&) {}
-
 TVUXFrmStringEditor::TVUXFrmStringEditor() : TVUXEditorDialog(kLayout) {}
 
 void TVUXFrmStringEditor::AfterConstruction() {

@@ -46,8 +46,6 @@ TVUXDateListRecord ReadLine(std::string_view line) {
 
 }  // namespace
 
-void TVUXDateListEditorDlg::Describe(TClassBuilder<Self>&) {}
-
 TVUXDateListEditorDlg::TVUXDateListEditorDlg() : TVUXEditorDialog(kLayout) {}
 
 void TVUXDateListEditorDlg::AfterConstruction() {

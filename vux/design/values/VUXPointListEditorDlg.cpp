@@ -20,8 +20,6 @@ int IntegerOf(const TVUXCustomExtSpinEdit& edit) { return TryStrToInt(edit.Text(
 
 }  // namespace
 
-void TfrmTVUXPointListEditor::Describe(TClassBuilder<Self>&) {}
-
 TfrmTVUXPointListEditor::TfrmTVUXPointListEditor() : TVUXEditorDialog(kLayout) {}
 
 void TfrmTVUXPointListEditor::AfterConstruction() {

@@ -10,6 +10,7 @@ using TVUXBrowseExecuteEvent = TEvent<void(TObject* sender, TVUXBrowseDlg* dialo
 /// A field for a folder, with a button for the shell's folder browser.
 class TVUXBrowseEdit : public TVUXCustomPathEdit {
   VUX_CLASS(TVUXBrowseEdit, TVUXCustomPathEdit);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// In full, whatever the text shows.

@@ -11,6 +11,7 @@ VUX_ENUM(TVUXColorEditPaint, ceText, ceColoredText, ceTextColor, ceColorText, ce
 /// A field for a colour, with a button for the system's colour dialog. It starts read-only.
 class TVUXColorEdit : public TVUXCustomBrowseEdit {
   VUX_CLASS(TVUXColorEdit, TVUXCustomBrowseEdit);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// The colour that the text names. A text that names none is rewritten as clRed.

@@ -7,6 +7,7 @@ namespace vux {
 /// An edit with a button that opens a dialog, whose result becomes the text.
 class TVUXCustomBrowseEdit : public TVUXCustomEdit {
   VUX_CLASS(TVUXCustomBrowseEdit, TVUXCustomEdit);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   void Loaded() override;

@@ -8,6 +8,7 @@ namespace vux {
 /// A field for a file name, with a button for one of the system's file dialogs.
 class TVUXCustomFileEdit : public TVUXCustomPathEdit {
   VUX_CLASS(TVUXCustomFileEdit, TVUXCustomPathEdit);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// In full, whatever the text shows.

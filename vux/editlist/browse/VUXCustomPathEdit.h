@@ -7,6 +7,7 @@ namespace vux {
 /// What the edits for folders and for files share: a path that is too long for the edit can be shown shortened.
 class TVUXCustomPathEdit : public TVUXCustomBrowseEdit {
   VUX_CLASS(TVUXCustomPathEdit, TVUXCustomBrowseEdit);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// While the focus is elsewhere, folders give way to an ellipsis in Text until it fits.

@@ -7,6 +7,7 @@ namespace vux {
 /// A field for the name of a file to open.
 class TVUXFileOpenEdit : public TVUXCustomFileEdit {
   VUX_CLASS(TVUXFileOpenEdit, TVUXCustomFileEdit);
+  static void Describe(TClassBuilder<Self>& type);
 
  protected:
   void AfterConstruction() override;

@@ -7,6 +7,7 @@ namespace vux {
 /// A field for the name to save a file under.
 class TVUXFileSaveEdit : public TVUXCustomFileEdit {
   VUX_CLASS(TVUXFileSaveEdit, TVUXCustomFileEdit);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Whether SetFile keeps the folder out of the text.

@@ -9,6 +9,7 @@ VUX_ENUM(TVUXAlarmMode, amBefore, amOn, amAfter);
 /// When the dates of a group would ring. The calendar only keeps these settings.
 class TVUXAlarmObject : public TVUXObject {
   VUX_CLASS(TVUXAlarmObject, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   void Assign(const TPersistent& source) override;

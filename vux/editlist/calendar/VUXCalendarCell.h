@@ -13,6 +13,7 @@ using TVUXDrawCellEvent = TEvent<void(TObject* sender, TCanvas& canvas, const TR
 /// The look of one kind of cell of a calendar.
 class TVUXCalendarCell : public TVUXObject {
   VUX_CLASS(TVUXCalendarCell, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCalendarCell() { ForwardChangesOf(font_, font_3d_, bevel_, fill_object_); }

@@ -15,6 +15,7 @@ using TVUXHeaderElements = TSet<TVUXHeaderElement>;
 /// The place of one control in a calendar's header: at which side, and in which order among those of that side.
 class TVUXHeaderObject : public TVUXObject {
   VUX_CLASS(TVUXHeaderObject, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXHeaderObject(TVUXHeaderElementAlignment alignment, int order) : alignment_(alignment), order_(order) {}
@@ -34,6 +35,7 @@ class TVUXHeaderObject : public TVUXObject {
 /// What the strip above a calendar's days shows, and how.
 class TVUXCalendarHeader : public TVUXObject {
   VUX_CLASS(TVUXCalendarHeader, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCalendarHeader();

@@ -26,6 +26,7 @@ using TVUXOnGetCellSettings =
 /// declares its properties, for a descendant to publish.
 class TVUXCustomCalendar : public TVUXCustomPanelFill {
   VUX_CLASS(TVUXCustomCalendar, TVUXCustomPanelFill);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// The indexes of CellStyle.

@@ -94,8 +94,6 @@ void TVUXSpecialDates::WriteDates(TWriter& writer) const {
   writer.WriteListEnd();
 }
 
-void TVUXSpecialDateGroups::Describe(TClassBuilder<Self>&) {}
-
 TVUXSpecialDateGroups::TVUXSpecialDateGroups(TControl& calendar) : TCollectionOf(&calendar), calendar_(calendar) {}
 
 void TVUXSpecialDateGroups::Update(TCollectionItem*) { calendar_.Invalidate(); }

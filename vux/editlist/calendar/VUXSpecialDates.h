@@ -20,6 +20,7 @@ using TVUXVisibleModes = TSet<TVUXVisibleMode>;
 /// A named group of dates that a calendar marks. A form stores them in the property "FDates".
 class TVUXSpecialDates : public TCollectionItem {
   VUX_CLASS(TVUXSpecialDates, TCollectionItem);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXSpecialDates() { style_.OnChange = alarm_.OnChange = {this, &Self::GetChange}; }

@@ -11,6 +11,7 @@ namespace vux {
 /// descendants to publish.
 class TVUXCustomComboBox : public TVUXLibraryControl<TCustomComboBox> {
   VUX_CLASS(TVUXCustomComboBox, TVUXLibraryControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomComboBox();
@@ -100,6 +101,7 @@ class TVUXCustomComboBox : public TVUXLibraryControl<TCustomComboBox> {
 /// The combo box that a form holds.
 class TVUXComboBox : public TVUXCustomComboBox {
   VUX_CLASS(TVUXComboBox, TVUXCustomComboBox);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 // What the combo boxes that make their own items publish, in the order in which they do.

@@ -11,6 +11,7 @@ using TVUXBtnClickEvent = TEvent<void(TObject* sender, TObject* button, int inde
 /// A grid of equal buttons. It has as many columns as its width holds, and then takes the size of the grid.
 class TVUXButtonPanel : public TVUXCustomPanelFill, public TVUXSpecialButtonsHost {
   VUX_CLASS(TVUXButtonPanel, TVUXCustomPanelFill);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXButtonPanel();

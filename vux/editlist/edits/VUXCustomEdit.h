@@ -14,6 +14,7 @@ using TVUXOnBtnClick = TEvent<void(TObject* sender, TObject* button, int index)>
 /// declares kSingleLineEditProperties.
 class TVUXCustomEdit : public TVUXBaseEdit, public TVUXSpecialButtonsHost {
   VUX_CLASS(TVUXCustomEdit, TVUXBaseEdit);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomEdit();

@@ -7,6 +7,7 @@ namespace vux {
 /// A field for one line of text.
 class TVUXEdit : public TVUXCustomEdit {
   VUX_CLASS(TVUXEdit, TVUXCustomEdit);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 }  // namespace vux

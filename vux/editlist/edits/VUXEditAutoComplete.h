@@ -28,6 +28,7 @@ using TVUXAutoCompleteAddEvent = TEvent<void(TObject* sender, TVUXBaseEdit* edit
 /// new entries to that list. Entries are compared with regard to case.
 class TVUXEditAutoComplete : public TVUXComponent {
   VUX_CLASS(TVUXEditAutoComplete, TVUXComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXEditAutoComplete();

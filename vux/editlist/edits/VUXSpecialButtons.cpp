@@ -111,8 +111,6 @@ void TVUXSpecialButton::DoClick() {
   if (TVUXSpecialButtonsHost* host = alive ? Host() : nullptr) host->DoAClick(Button(), Index());
 }
 
-void TVUXSpecialButtons::Describe(TClassBuilder<Self>&) {}
-
 TVUXSpecialButtons::TVUXSpecialButtons(TWinControl& owner, bool update_owner)
     : TCollectionOf(&owner), owner_(owner), update_owner_(update_owner) {}
 

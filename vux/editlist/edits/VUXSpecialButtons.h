@@ -32,6 +32,7 @@ class TVUXSpecialButtonsHost {
 /// The description of a speed button, which it keeps on the control that its collection belongs to.
 class TVUXSpecialButton : public TCollectionItem {
   VUX_CLASS(TVUXSpecialButton, TCollectionItem);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXSpecialButton();

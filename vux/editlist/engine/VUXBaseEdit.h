@@ -28,6 +28,7 @@ using TVUXTextChangeEvent = TEvent<void(TObject* sender, int at)>;
 /// Almost every operation ends in an event, whose handler may free the edit.
 class TVUXBaseEdit : public TVUXCustomBevelPanel {
   VUX_CLASS(TVUXBaseEdit, TVUXCustomBevelPanel);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXBaseEdit();

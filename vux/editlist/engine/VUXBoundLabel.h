@@ -7,6 +7,7 @@ namespace vux {
 /// The label that an edit owns and keeps beside itself; see TVUXBaseEdit::SetHasLabel.
 class TVUXBoundLabel : public TVUXSimpleLabel {
   VUX_CLASS(TVUXBoundLabel, TVUXSimpleLabel);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   void CorrectBounds() override;

@@ -277,8 +277,6 @@ void TVUXCustomListBox::HideItemHint() {
   if (hint_window_) hint_window_->HideHint();
 }
 
-void TVUXCustomDerivedImageListBox::Describe(TClassBuilder<Self>&) {}
-
 void TVUXCustomDerivedImageListBox::DefineProperties(TFiler& filer) {
   Base::DefineProperties(filer);
   for (const std::string_view name : {"DefaultItem", "Delimiter", "Options"}) {

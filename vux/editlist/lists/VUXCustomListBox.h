@@ -34,6 +34,7 @@ class TVUXCustomListBoxEdit : public TMemo {
 /// It declares "EditOptions", "LargeTextOptions", "MultiLine", "VirtualMode" and the editor's four events.
 class TVUXCustomListBox : public TVUXThemed<TVUXLibraryControl<TCustomListBox>> {
   VUX_CLASS(TVUXCustomListBox, TVUXThemed);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   using enum TVUXListBoxEditOption;

@@ -12,8 +12,6 @@ constexpr int kNewItemMark = 255;
 
 }  // namespace
 
-void TVUXCustomListBoxEdit::Describe(TClassBuilder<Self>&) {}
-
 void TVUXCustomListBox::SetEditOptions(TVUXListBoxEditOptions value) {
   if (StoreIfChanged(edit_options_, value) && IsDesigning()) CancelEditMode();
 }

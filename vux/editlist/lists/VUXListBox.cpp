@@ -42,16 +42,12 @@ void RelayDragEvents(TControl& part, const TControl& target) {
 
 // The parts
 
-void TVUXHeaderControl::Describe(TClassBuilder<Self>&) {}
-
 void TVUXHeaderControl::SetSectionWidth(int index, int width) {
   THeaderSection& section = Sections()[index];
   if (section.Width() == width) return;
   section.SetWidth(width);
   OnSectionResize(this, section);
 }
-
-void TVUXMyListBox::Describe(TClassBuilder<Self>&) {}
 
 void TVUXMyListBox::MouseMove(TShiftState shift, int x, int y) {
   const TWeakRef<TVUXListBox> box = dynamic_cast<TVUXListBox*>(Parent());

@@ -44,6 +44,7 @@ class TVUXMyListBox : public TListBox {
 /// list as their sender, or the header when something is dragged there.
 class TVUXListBox : public TVUXCustomScrollBox {
   VUX_CLASS(TVUXListBox, TVUXCustomScrollBox);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   using enum TVUXLBGridLines;

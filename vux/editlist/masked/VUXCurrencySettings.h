@@ -18,6 +18,7 @@ std::string VUXCurrToStr(Currency value, std::string_view symbol, std::string_vi
 /// How a masked edit writes and reads amounts of money. It starts with the settings of the thread's locale.
 class TVUXCurrencySettings : public TVUXObject {
   VUX_CLASS(TVUXCurrencySettings, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCurrencySettings() { LoadDefaults(); }

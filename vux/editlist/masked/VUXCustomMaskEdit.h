@@ -27,6 +27,7 @@ struct EVUXWrongDataType : Exception {
 /// An edit for numbers, amounts, dates, times or texts of a fixed pattern. Input that does not fit is dropped silently.
 class TVUXCustomMaskEdit : public TVUXCustomEdit {
   VUX_CLASS(TVUXCustomMaskEdit, TVUXCustomEdit);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomMaskEdit() : TVUXCustomMaskEdit(TVUXMaskType::meMask) {}

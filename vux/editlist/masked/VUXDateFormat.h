@@ -29,6 +29,7 @@ struct TVUXDateSegment {
 /// Beside the plain text there is the editing text, in which each segment has the same width for every date.
 class TVUXDateFormat : public TVUXObject {
   VUX_CLASS(TVUXDateFormat, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Raises no events.

@@ -23,6 +23,7 @@ using TVUXOnMarginRowPaint =
 /// It declares the properties that TVUXMemo publishes.
 class TVUXCustomMemo : public TVUXBaseEdit {
   VUX_CLASS(TVUXCustomMemo, TVUXBaseEdit);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomMemo();

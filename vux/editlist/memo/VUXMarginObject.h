@@ -9,6 +9,7 @@ VUX_ENUM(TVUXMarginAlignment, maLeft, maRight);
 /// A strip beside a memo's text, for the application's row numbers or marks.
 class TVUXMarginObject : public TVUXObject {
   VUX_CLASS(TVUXMarginObject, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXMarginObject() { ForwardChangesOf(fill_object_); }

@@ -6,8 +6,6 @@
 
 namespace vux {
 
-void TVUXMemoStrings::Describe(TClassBuilder<Self>&) {}
-
 void TVUXMemoStrings::Assign(const TPersistent& source) {
   if (const auto* strings = dynamic_cast<const TStrings*>(&source)) return SetText(strings->Text());
   if (const auto* lines = dynamic_cast<const TVUXMemoStrings*>(&source)) return SetText(lines->Text());

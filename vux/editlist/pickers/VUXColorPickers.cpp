@@ -188,8 +188,6 @@ void TVUXCustomColorComboBox::DrawItem(int index, const TRect& rect, TOwnerDrawS
   }
 }
 
-void TVUXColorComboBox::Describe(TClassBuilder<Self>&) {}
-
 // The list box
 
 void TVUXCustomColorListBox::Describe(TClassBuilder<Self>& type) { PublishColorPicker(type); }
@@ -203,7 +201,5 @@ void TVUXCustomColorListBox::DrawItem(int index, const TRect& rect, TOwnerDrawSt
   VUXDrawTextExt(Canvas(), swatch.name, &Font3D(), {at->x, at->y, content.right, content.bottom},
                  DrawTextBiDiModeFlags(DT_SINGLELINE | DT_NOPREFIX), TextStyle());
 }
-
-void TVUXColorListBox::Describe(TClassBuilder<Self>&) {}
 
 }  // namespace vux

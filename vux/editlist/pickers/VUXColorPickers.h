@@ -107,6 +107,7 @@ extern template class TVUXColorPicker<TVUXCustomDerivedImageListBox>;
 /// A combo box of colours. Outside custom mode, setting another SelectedColor raises OnChange.
 class TVUXCustomColorComboBox : public TVUXColorPicker<TVUXCustomComboBox> {
   VUX_CLASS(TVUXCustomColorComboBox, TVUXColorPicker);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomColorComboBox();
@@ -127,6 +128,7 @@ class TVUXColorComboBox : public TVUXCustomColorComboBox {
 /// of the selection bar.
 class TVUXCustomColorListBox : public TVUXColorPicker<TVUXCustomDerivedImageListBox> {
   VUX_CLASS(TVUXCustomColorListBox, TVUXColorPicker);
+  static void Describe(TClassBuilder<Self>& type);
 
  protected:
   void DrawItem(int index, const TRect& rect, TOwnerDrawState state) override;

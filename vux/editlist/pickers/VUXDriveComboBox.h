@@ -17,6 +17,7 @@ struct TVUXDriveEntry {
 /// a disc.
 class TVUXDriveComboBox : public TVUXCustomComboBox {
   VUX_CLASS(TVUXDriveComboBox, TVUXCustomComboBox);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXDriveComboBox();

@@ -83,6 +83,7 @@ extern template class TVUXFontPicker<TVUXCustomDerivedImageListBox>;
 /// A combo box of the installed fonts. Setting another SelectedFont raises OnChange.
 class TVUXFontComboBox : public TVUXFontPicker<TVUXCustomComboBox> {
   VUX_CLASS(TVUXFontComboBox, TVUXFontPicker);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXFontComboBox();
@@ -112,6 +113,7 @@ class TVUXFontComboBox : public TVUXFontPicker<TVUXCustomComboBox> {
 /// A list box of the installed fonts.
 class TVUXFontListBox : public TVUXFontPicker<TVUXCustomDerivedImageListBox> {
   VUX_CLASS(TVUXFontListBox, TVUXFontPicker);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXFontListBox();

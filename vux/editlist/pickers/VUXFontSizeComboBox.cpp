@@ -22,10 +22,6 @@ void InsertFontSizeSorted(TStrings& items, int size) {
 
 }  // namespace
 
-void TVUXSpecialFontComboBox::Describe(TClassBuilder<Self>&) {}
-
-void TVUXSpecialFontListBox::Describe(TClassBuilder<Self>&) {}
-
 void TVUXFontSizeComboBox::Describe(TClassBuilder<Self>& type) {
   type.Publish(kPickerProperties);
   type.Publish("DefaultSize", &Self::DefaultSize, &Self::SetDefaultSize).Default(10);

@@ -17,6 +17,7 @@ class TVUXSpecialFontListBox : public TVUXFontListBox {
 /// A combo box of the sizes of one font. It can follow a font combo box or a font list box.
 class TVUXFontSizeComboBox : public TVUXCustomComboBox {
   VUX_CLASS(TVUXFontSizeComboBox, TVUXCustomComboBox);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXFontSizeComboBox();

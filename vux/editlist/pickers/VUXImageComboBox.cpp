@@ -78,6 +78,4 @@ void TVUXCustomImageComboBox::MeasureItem(int index, int& height) {
   height = std::max(height, wrapped.Height());
 }
 
-void TVUXImageComboBox::Describe(TClassBuilder<Self>&) {}
-
 }  // namespace vux

@@ -11,6 +11,7 @@ extern template class TVUXImageItems<TVUXCustomComboBox>;
 /// A combo box with a picture beside every item.
 class TVUXCustomImageComboBox : public TVUXImageItems<TVUXCustomComboBox> {
   VUX_CLASS(TVUXCustomImageComboBox, TVUXImageItems);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomImageComboBox();

@@ -10,6 +10,7 @@ extern template class TVUXImageItems<TVUXCustomListBox>;
 /// A list box with a picture beside every item.
 class TVUXCustomImageListBox : public TVUXImageItems<TVUXCustomListBox> {
   VUX_CLASS(TVUXCustomImageListBox, TVUXImageItems);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomImageListBox();
@@ -35,6 +36,7 @@ class TVUXCustomImageListBox : public TVUXImageItems<TVUXCustomListBox> {
 
 class TVUXImageListBox : public TVUXCustomImageListBox {
   VUX_CLASS(TVUXImageListBox, TVUXCustomImageListBox);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 }  // namespace vux

@@ -13,6 +13,7 @@ using TVUXPrinterCBOptions = TSet<TVUXPrinterCBOption>;
 /// A combo box of the installed printers. A change of either property raises OnChange.
 class TVUXPrinterComboBox : public TVUXSelfFilling<TVUXCustomComboBox> {
   VUX_CLASS(TVUXPrinterComboBox, TVUXSelfFilling);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   using enum TVUXPrinterCBOption;

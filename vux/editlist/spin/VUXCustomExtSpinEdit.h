@@ -11,6 +11,7 @@ VUX_ENUM(TVUXNumberType, ntInteger, ntFloat, ntFloatFixed, ntFloatNumber, ntCurr
 /// A masked edit for numbers that arrows and keys step within MinValue and MaxValue.
 class TVUXCustomExtSpinEdit : public TVUXCustomMaskEdit {
   VUX_CLASS(TVUXCustomExtSpinEdit, TVUXCustomMaskEdit);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomExtSpinEdit();

@@ -13,6 +13,7 @@ class TVUXSpinButton;
 /// The system's edit as a field for a whole number, which a button, the keys and the wheel step within a range.
 class TVUXCustomSpinEdit : public TVUXLibraryControl<TCustomEdit> {
   VUX_CLASS(TVUXCustomSpinEdit, TVUXLibraryControl<TCustomEdit>);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCustomSpinEdit();

@@ -17,8 +17,6 @@ void DrawLine(TCanvas& canvas, TColor color, std::initializer_list<TPoint> point
 
 }  // namespace
 
-void TVUXSpinButton::Describe(TClassBuilder<Self>&) {}
-
 TVUXSpinButton::TVUXSpinButton() {
   SetControlStyle({csCaptureMouse, csOpaque});
   SetSize(kDefaultSize, kDefaultSize);

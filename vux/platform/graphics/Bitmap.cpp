@@ -31,8 +31,6 @@ class TBitmap::TBitmapCanvas : public TCanvas {
   TBitmap& bitmap_;
 };
 
-void TBitmap::Describe(TClassBuilder<Self>&) {}
-
 TBitmap::TBitmap() : image_(EmptyImage()) {}
 
 TBitmap::TBitmap(TSize size, TPixelFormat format)

@@ -13,6 +13,7 @@ VUX_ENUM(TBrushStyle, bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, b
 /// How areas and the background of text are filled.
 class TBrush : public TGraphicsObject {
   VUX_CLASS(TBrush, TGraphicsObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   void Assign(const TPersistent& source) override;

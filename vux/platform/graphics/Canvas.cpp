@@ -21,8 +21,6 @@ HDC BareHandle(TCanvas& canvas) {
 
 }  // namespace
 
-void TCanvas::Describe(TClassBuilder<Self>&) {}
-
 TCanvas::~TCanvas() { Refresh(); }
 
 // The DC and what is selected into it

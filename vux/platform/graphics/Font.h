@@ -25,6 +25,7 @@ int ScreenPixelsPerInch();
 /// How text looks. A new font is "MS Sans Serif", 8 points, in the window text colour.
 class TFont : public TGraphicsObject {
   VUX_CLASS(TFont, TGraphicsObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// The copy shares the source's GDI font, so handing a control's font to a canvas on every paint costs nothing.

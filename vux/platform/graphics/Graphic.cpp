@@ -8,8 +8,6 @@
 
 namespace vux {
 
-void TGraphic::Describe(TClassBuilder<Self>&) {}
-
 bool TGraphic::Equals(const TGraphic& other) const {
   if (&ClassType() != &other.ClassType() || Size() != other.Size()) return false;
   TMemoryStream mine;

@@ -2,8 +2,6 @@
 
 namespace vux {
 
-void TGraphicsObject::Describe(TClassBuilder<Self>&) {}
-
 const std::shared_ptr<TGraphicsObject::TSlot>& TGraphicsObject::Slot() const {
   if (!slot_) slot_ = std::make_shared<TSlot>();
   return slot_;

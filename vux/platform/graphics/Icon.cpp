@@ -176,8 +176,6 @@ struct TIcon::TImage {
   TIconHandle small_handle;
 };
 
-void TIcon::Describe(TClassBuilder<Self>&) {}
-
 void TIcon::Assign(const TPersistent& source) {
   if (const auto* icon = dynamic_cast<const TIcon*>(&source)) return SetImage(icon->image_);
   Base::Assign(source);

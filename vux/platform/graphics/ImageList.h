@@ -41,6 +41,7 @@ class TChangeLink : public TObject {
 /// binary property "Bitmap".
 class TCustomImageList : public TComponent {
   VUX_CLASS(TCustomImageList, TComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TNotifyEvent OnChange;
@@ -147,6 +148,7 @@ class TCustomImageList : public TComponent {
 
 class TImageList : public TCustomImageList {
   VUX_CLASS(TImageList, TCustomImageList);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 }  // namespace vux

@@ -13,6 +13,7 @@ VUX_ENUM(TPenMode, pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePen
 /// How lines and outlines are drawn.
 class TPen : public TGraphicsObject {
   VUX_CLASS(TPen, TGraphicsObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   void Assign(const TPersistent& source) override;

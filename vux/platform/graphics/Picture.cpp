@@ -36,8 +36,6 @@ std::unique_ptr<TGraphic> MakeGraphic(std::string_view TGraphicKind::*key, std::
 
 }  // namespace
 
-void TPicture::Describe(TClassBuilder<Self>&) {}
-
 void TPicture::Assign(const TPersistent& source) {
   if (const auto* picture = dynamic_cast<const TPicture*>(&source)) return SetGraphic(picture->Graphic());
   if (const auto* graphic = dynamic_cast<const TGraphic*>(&source)) return SetGraphic(graphic);

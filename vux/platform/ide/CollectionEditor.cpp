@@ -27,8 +27,6 @@ TCollectionEditor* FindEditorOf(const TCollection& collection) {
 
 }  // namespace
 
-void TCollectionEditor::Describe(TClassBuilder<Self>&) {}
-
 TCollectionEditor::TCollectionEditor(TCollection& collection) : collection_(&collection) {}
 
 void TCollectionEditor::AfterConstruction() {

@@ -22,8 +22,6 @@ constexpr TEditKey kEditKeys[] = {{scCtrl | 'X', TEditAction::eaCut},
 
 }  // namespace
 
-void TDesignWindow::Describe(TClassBuilder<Self>&) {}
-
 std::string TDesignWindow::UniqueName(TComponent& component) {
   return designer_ ? designer_->UniqueName(component.ClassName()) : "";
 }

@@ -35,8 +35,6 @@ TStrings* FindStrings(const TComponent& component, std::string_view property_nam
 
 }  // namespace
 
-void TTextModule::Describe(TClassBuilder<Self>&) {}
-
 TTextModule::TTextModule(std::string_view module_name, TComponent& component, TStrings& strings)
     : module_name_(module_name), component_(&component), strings_(&strings) {}
 

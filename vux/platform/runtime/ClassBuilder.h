@@ -6,23 +6,21 @@
 #include <initializer_list>
 #include <span>
 
-/// Opens a class that has class info: names it `Self` and its parent `Base`, and declares `Describe`, which the
-/// class's source file defines to fill the property table.
-#define VUX_CLASS(Class, Parent)                                                                      \
- public:                                                                                              \
-  using Self = Class;                                                                                 \
-  using Base = Parent;                                                                                \
-  static const ::vux::TClassInfo& StaticClass() {                                                     \
-    static const ::vux::TClassInfo info(#Class, &Base::StaticClass(), [](::vux::TClassTable& table) { \
-      ::vux::TClassBuilder<Self> type(table);                                                         \
-      Describe(type);                                                                                 \
-    });                                                                                               \
-    return info;                                                                                      \
-  }                                                                                                   \
-  const ::vux::TClassInfo& ClassType() const override { return StaticClass(); }                       \
-                                                                                                      \
- private:                                                                                             \
-  static void Describe(::vux::TClassBuilder<Self>& type)
+/// Opens a class that has class info: names it `Self` and its parent `Base`. A class that publishes properties or
+/// handlers of its own declares `static void Describe(TClassBuilder<Self>& type);` and defines it in its source file
+/// to fill the property table; a class that adds nothing to its parent's table declares nothing.
+#define VUX_CLASS(Class, Parent)                                                                                 \
+ public:                                                                                                         \
+  using Self = Class;                                                                                            \
+  using Base = Parent;                                                                                           \
+  static const ::vux::TClassInfo& StaticClass() {                                                                \
+    static const ::vux::TClassInfo info(#Class, &Base::StaticClass(), &::vux::detail::TDescription::Fill<Self>); \
+    return info;                                                                                                 \
+  }                                                                                                              \
+  const ::vux::TClassInfo& ClassType() const override { return StaticClass(); }                                  \
+                                                                                                                 \
+ private:                                                                                                        \
+  friend struct ::vux::detail::TDescription
 
 namespace vux {
 
@@ -148,5 +146,22 @@ class TClassBuilder {
 
   TClassTable& table_;
 };
+
+namespace detail {
+
+/// Fills the property table of a class from its own `Describe`, which may be private. A class that declares none
+/// adds nothing to its parent's table: the `Describe` that lookup finds then belongs to an ancestor and takes the
+/// ancestor's builder.
+struct TDescription {
+  template <class Class>
+  static void Fill(TClassTable& table) {
+    if constexpr (requires { static_cast<void (*)(TClassBuilder<Class>&)>(&Class::Describe); }) {
+      TClassBuilder<Class> type(table);
+      Class::Describe(type);
+    }
+  }
+};
+
+}  // namespace detail
 
 }  // namespace vux

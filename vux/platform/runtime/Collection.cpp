@@ -53,8 +53,6 @@ void TCollectionItem::Changed(bool all_items) {
   if (collection_ != nullptr && !is_being_freed_) collection_->Changed(all_items ? nullptr : this);
 }
 
-void TCollection::Describe(TClassBuilder<Self>&) {}
-
 TCollection::~TCollection() {
   BeginUpdate();
   DestroyItems();

@@ -17,6 +17,7 @@ class TCollection;
 /// `AfterConstruction` and `BeforeDestruction`.
 class TCollectionItem : public TPersistent {
   VUX_CLASS(TCollectionItem, TPersistent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Removes the item from its collection and deletes it.

@@ -61,6 +61,7 @@ class TOwned {
 /// other components belongs in `AfterConstruction` and `BeforeDestruction`.
 class TComponent : public TPersistent {
   VUX_CLASS(TComponent, TPersistent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TComponent();

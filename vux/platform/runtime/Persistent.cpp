@@ -3,8 +3,6 @@
 
 namespace vux {
 
-void TPersistent::Describe(TClassBuilder<Self>&) {}
-
 void TPersistent::Assign(const TPersistent& source) { source.AssignTo(*this); }
 
 void TPersistent::DefineProperties(TFiler&) {}

@@ -11,8 +11,6 @@ bool ComesBefore(std::string_view a, std::string_view b) { return AnsiCompareTex
 
 }  // namespace
 
-void TStringList::Describe(TClassBuilder<Self>&) {}
-
 TStringList::TStringList(std::initializer_list<std::string_view> strings) {
   for (const std::string_view text : strings) items_.push_back({std::string(text)});
 }

@@ -48,8 +48,6 @@ std::string TakeField(std::string_view& text) {
 
 }  // namespace
 
-void TStrings::Describe(TClassBuilder<Self>&) {}
-
 void TStrings::Put(int index, std::string_view text) {
   const TItemData data = Objects(index);
   const TUpdateScope update(*this);

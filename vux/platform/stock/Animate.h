@@ -20,6 +20,7 @@ TAviClipInfo ReadAviClipInfo(std::string_view file_name);
 /// the clip's last.
 class TAnimate : public TWinControl {
   VUX_CLASS(TAnimate, TWinControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TAnimate();

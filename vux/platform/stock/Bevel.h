@@ -11,6 +11,7 @@ VUX_ENUM(TBevelStyle, bsLowered, bsRaised);
 /// A line or a frame that divides a form.
 class TBevel : public TGraphicControl {
   VUX_CLASS(TBevel, TGraphicControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TBevel() { SetSize(50, 50); }

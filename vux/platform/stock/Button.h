@@ -8,6 +8,7 @@ namespace vux {
 /// The system's push button.
 class TButton : public TButtonControl {
   VUX_CLASS(TButton, TButtonControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TButton();

@@ -7,6 +7,7 @@ namespace vux {
 /// The base of the controls on the system's button class. Windows decides what counts as a click.
 class TButtonControl : public TWinControl {
   VUX_CLASS(TButtonControl, TWinControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TButtonControl();

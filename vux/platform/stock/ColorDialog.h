@@ -19,6 +19,7 @@ inline std::string CustomColorKey(int index) { return std::string("Color") + sta
 /// The system's dialog for choosing a colour.
 class TColorDialog : public TCommonDialog {
   VUX_CLASS(TColorDialog, TCommonDialog);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   bool Execute() override;

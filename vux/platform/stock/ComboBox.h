@@ -16,6 +16,7 @@ VUX_ENUM(TComboBoxStyle, csDropDown, csSimple, csDropDownList, csOwnerDrawFixed,
 /// The user's choice raises OnClick and then OnChange; typing raises OnChange.
 class TCustomComboBox : public TCustomListControl {
   VUX_CLASS(TCustomComboBox, TCustomListControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   using enum TComboBoxStyle;
@@ -105,6 +106,7 @@ class TCustomComboBox : public TCustomListControl {
 /// The combo box that a form holds.
 class TComboBox : public TCustomComboBox {
   VUX_CLASS(TComboBox, TCustomComboBox);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 }  // namespace vux

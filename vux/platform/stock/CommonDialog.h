@@ -9,6 +9,7 @@ namespace vux {
 /// A component that shows one of the system's dialogs.
 class TCommonDialog : public TComponent {
   VUX_CLASS(TCommonDialog, TComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// True when the user has confirmed; only then do the properties change.

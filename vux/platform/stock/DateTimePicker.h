@@ -14,6 +14,7 @@ VUX_ENUM(TDTDateMode, dmComboBox, dmUpDown);
 /// (in the locale's short or long format, with a drop-down calendar or arrows) or the time of day.
 class TDateTimePicker : public TWinControl {
   VUX_CLASS(TDateTimePicker, TWinControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TDateTimePicker();

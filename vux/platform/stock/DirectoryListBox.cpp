@@ -46,8 +46,6 @@ std::vector<std::string> SubdirectoriesOf(std::string_view path) {
 
 }  // namespace
 
-void TDirectoryListBox::Describe(TClassBuilder<Self>&) {}
-
 TDirectoryListBox::TDirectoryListBox() : directory_(GetCurrentDir()) { SetStyle(lbOwnerDrawFixed); }
 
 void TDirectoryListBox::SetDirectory(std::string_view value) {

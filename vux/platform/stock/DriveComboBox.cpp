@@ -21,8 +21,6 @@ std::string CaptionOf(char drive) {
 
 }  // namespace
 
-void TDriveComboBox::Describe(TClassBuilder<Self>&) {}
-
 TDriveComboBox::TDriveComboBox() {
   SetStyle(csOwnerDrawFixed);
   const DWORD present = GetLogicalDrives();

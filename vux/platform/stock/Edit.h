@@ -7,6 +7,7 @@ namespace vux {
 /// The system's single-line edit. Text positions count from 0. With AutoSize its height follows the font.
 class TCustomEdit : public TWinControl {
   VUX_CLASS(TCustomEdit, TWinControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TCustomEdit();
@@ -57,6 +58,7 @@ class TCustomEdit : public TWinControl {
 /// The edit that a form holds.
 class TEdit : public TCustomEdit {
   VUX_CLASS(TEdit, TCustomEdit);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 }  // namespace vux

@@ -107,8 +107,6 @@ void TOpenDialog::TakeFiles(const char* answer) {
   file_name_ = files_[0];
 }
 
-void TSaveDialog::Describe(TClassBuilder<Self>&) {}
-
 void TOpenPictureDialog::Describe(TClassBuilder<Self>& type) { type.Publish("Filter").Default(kPictureFilter); }
 
 }  // namespace vux

@@ -20,6 +20,7 @@ inline constexpr std::string_view kPictureFilter =
 /// The system's dialog for choosing a file to open.
 class TOpenDialog : public TCommonDialog {
   VUX_CLASS(TOpenDialog, TCommonDialog);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Also sets or clears ofReadOnly and ofExtensionDifferent in Options, as the user's choice turns out.
@@ -76,6 +77,7 @@ class TSaveDialog : public TOpenDialog {
 /// An open dialog that starts with the filter for pictures.
 class TOpenPictureDialog : public TOpenDialog {
   VUX_CLASS(TOpenPictureDialog, TOpenDialog);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TOpenPictureDialog() { SetFilter(kPictureFilter); }

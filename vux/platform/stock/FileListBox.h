@@ -8,6 +8,7 @@ namespace vux {
 /// process's current directory is where it starts, and is never changed.
 class TFileListBox : public TCustomListBox {
   VUX_CLASS(TFileListBox, TCustomListBox);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TFileListBox();

@@ -16,6 +16,7 @@ using TFindOptions = TSet<TFindOption>;
 /// Next" raises OnFind, with FindText and Options as the user has left them, and closing it raises OnClose.
 class TFindDialog : public TCommonDialog {
   VUX_CLASS(TFindDialog, TCommonDialog);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TFindDialog();
@@ -70,6 +71,7 @@ class TFindDialog : public TCommonDialog {
 /// frReplaceAll in Options.
 class TReplaceDialog : public TFindDialog {
   VUX_CLASS(TReplaceDialog, TFindDialog);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   const std::string& ReplaceText() const { return replace_text_; }

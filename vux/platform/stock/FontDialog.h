@@ -11,6 +11,7 @@ using TFontDialogOptions = TSet<TFontDialogOption>;
 /// The system's dialog for choosing a screen font.
 class TFontDialog : public TCommonDialog {
   VUX_CLASS(TFontDialog, TCommonDialog);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   bool Execute() override;

@@ -37,8 +37,6 @@ void THeaderSection::SetMaxWidth(int value) {
   SetWidth(Width());
 }
 
-void THeaderSections::Describe(TClassBuilder<Self>&) {}
-
 THeaderSections::THeaderSections(THeaderControl& header) : TCollectionOf(&header), header_(header) {}
 
 void THeaderSections::Update(TCollectionItem* item) {

@@ -15,6 +15,7 @@ VUX_ENUM(TSectionTrackState, tsTrackBegin, tsTrackMove, tsTrackEnd);
 /// The title of one column.
 class THeaderSection : public TCollectionItem {
   VUX_CLASS(THeaderSection, TCollectionItem);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   static constexpr int kWidthLimit = 10000;
@@ -80,6 +81,7 @@ using TDrawSectionEvent =
 /// The system's row of column titles, which the user can click and resize.
 class THeaderControl : public TWinControl {
   VUX_CLASS(THeaderControl, TWinControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   THeaderControl();

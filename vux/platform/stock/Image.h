@@ -8,6 +8,7 @@ namespace vux {
 /// Shows a picture.
 class TImage : public TGraphicControl {
   VUX_CLASS(TImage, TGraphicControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TImage();

@@ -9,6 +9,7 @@ VUX_ENUM(TTextLayout, tlTop, tlCenter, tlBottom);
 /// A text on a form, whose accelerator can focus another control.
 class TCustomLabel : public TGraphicControl {
   VUX_CLASS(TCustomLabel, TGraphicControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TCustomLabel();
@@ -56,6 +57,7 @@ class TCustomLabel : public TGraphicControl {
 /// The label that a form holds.
 class TLabel : public TCustomLabel {
   VUX_CLASS(TLabel, TCustomLabel);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 }  // namespace vux

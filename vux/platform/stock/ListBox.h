@@ -16,6 +16,7 @@ using TLBFindDataEvent = TEvent<int(TWinControl* control, std::string_view text)
 /// the item that has the focus frame.
 class TCustomListBox : public TCustomListControl {
   VUX_CLASS(TCustomListBox, TCustomListControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   using enum TListBoxStyle;
@@ -106,6 +107,7 @@ class TCustomListBox : public TCustomListControl {
 /// The list box that a form holds.
 class TListBox : public TCustomListBox {
   VUX_CLASS(TListBox, TCustomListBox);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 }  // namespace vux

@@ -18,6 +18,7 @@ constexpr bool IsItemHeight(LPARAM height) { return height >= 0 && height <= MAX
 /// data and the selection outlive the window.
 class TCustomListControl : public TWinControl {
   VUX_CLASS(TCustomListControl, TWinControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   using enum TOwnerDrawFlag;

@@ -10,6 +10,7 @@ VUX_ENUM(TScrollStyle, ssNone, ssHorizontal, ssVertical, ssBoth);
 /// The system's edit for several lines.
 class TMemo : public TEdit {
   VUX_CLASS(TMemo, TEdit);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TMemo();

@@ -11,6 +11,7 @@ class TPageControl;
 /// One page of a page control: a surface for controls, with its caption on the page's tab.
 class TTabSheet : public TWinControl {
   VUX_CLASS(TTabSheet, TWinControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TTabSheet();
@@ -28,6 +29,7 @@ class TTabSheet : public TWinControl {
 /// control's children, in the order in which they came.
 class TPageControl : public TCustomTabControl {
   VUX_CLASS(TPageControl, TCustomTabControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   int PageCount() const { return static_cast<int>(pages_.size()); }

@@ -8,6 +8,7 @@ namespace vux {
 /// them, lie inside the client area.
 class TCustomPanel : public TCustomControl {
   VUX_CLASS(TCustomPanel, TCustomControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TCustomPanel();
@@ -37,6 +38,7 @@ class TCustomPanel : public TCustomControl {
 /// The panel that a form holds.
 class TPanel : public TCustomPanel {
   VUX_CLASS(TPanel, TCustomPanel);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 }  // namespace vux

@@ -12,6 +12,7 @@ VUX_ENUM(TPrintRange, prAllPages, prSelection, prPageNums);
 /// printer and, on OK, makes the chosen one the application's printer.
 class TPrintDialog : public TCommonDialog {
   VUX_CLASS(TPrintDialog, TCommonDialog);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Raises EPrinter when there is no printer to choose.

@@ -7,6 +7,7 @@ namespace vux {
 /// A framed area that scrolls the controls in it.
 class TScrollBox : public TScrollingWinControl {
   VUX_CLASS(TScrollBox, TScrollingWinControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TScrollBox();

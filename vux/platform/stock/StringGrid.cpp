@@ -52,8 +52,6 @@ class TStringGrid::TInplaceEdit : public TEdit {
   TWeakRef<TStringGrid> grid_;
 };
 
-void TStringGrid::TInplaceEdit::Describe(TClassBuilder<Self>&) {}
-
 void TStringGrid::Describe(TClassBuilder<Self>& type) {
   type.Declare("Color").Default(clWindow);
   type.Declare("ParentColor").Default(false);

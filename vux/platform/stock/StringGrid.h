@@ -26,6 +26,7 @@ struct TGridCoord {
 /// from cell to cell.
 class TStringGrid : public TCustomControl {
   VUX_CLASS(TStringGrid, TCustomControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TStringGrid();

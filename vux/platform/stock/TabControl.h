@@ -19,6 +19,7 @@ using TTabGetImageEvent = TEvent<void(TObject* sender, int tab_index, int& image
 /// The system's row of tabs, round an area in which its children are aligned.
 class TCustomTabControl : public TWinControl {
   VUX_CLASS(TCustomTabControl, TWinControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TCustomTabControl();

@@ -14,6 +14,7 @@ class TCustomActionList;
 /// A command that several buttons and menu items can share. Each of these clients holds a TActionLink to it.
 class TBasicAction : public TComponent {
   VUX_CLASS(TBasicAction, TComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Carries the command out. False when nobody did.
@@ -45,6 +46,7 @@ class TBasicAction : public TComponent {
 /// An action with a caption, a state and a short cut, which its clients take over.
 class TCustomAction : public TBasicAction {
   VUX_CLASS(TCustomAction, TBasicAction);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Updates the action and, if it is enabled, offers it to its list, the application and OnExecute, in this order.
@@ -113,6 +115,7 @@ class TCustomAction : public TBasicAction {
 /// The action that a form holds.
 class TAction : public TCustomAction {
   VUX_CLASS(TAction, TCustomAction);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 }  // namespace vux

@@ -12,6 +12,7 @@ using TActionEvent = TEvent<void(TBasicAction* action, bool& handled)>;
 /// Holds the actions of a form and their pictures, and frees the actions with itself.
 class TCustomActionList : public TComponent {
   VUX_CLASS(TCustomActionList, TComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TCustomAction* Actions(int index) const { return actions_[CheckedIndex(index, actions_.size())]; }
@@ -47,6 +48,7 @@ class TCustomActionList : public TComponent {
 /// The action list that a form holds.
 class TActionList : public TCustomActionList {
   VUX_CLASS(TActionList, TCustomActionList);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 }  // namespace vux

@@ -97,8 +97,6 @@ void FreeApplication() {
 
 // Life cycle
 
-void TApplication::Describe(TClassBuilder<Self>&) {}
-
 TApplication::TApplication()
     : hints_(std::make_unique<THintTracker>(*this)), title_(ChangeFileExt(ExtractFileName(ExeName()), "")) {
   if (the_application != nullptr) throw EInvalidOperation("There can be only one application object");

@@ -21,6 +21,7 @@ class TPopupMenu;
 /// handles it, and at last `DefaultHandler`. Any of these may end in an event handler that frees the control.
 class TControl : public TComponent {
   VUX_CLASS(TControl, TComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   // Every control speaks of these, so descendants need not qualify them.

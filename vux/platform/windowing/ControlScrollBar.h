@@ -14,6 +14,7 @@ VUX_ENUM(TScrollBarStyle, ssRegular, ssFlat, ssHotTrack);
 /// One of the two scroll bars in the border of a form or a scroll box. All measures are pixels.
 class TControlScrollBar : public TPersistent {
   VUX_CLASS(TControlScrollBar, TPersistent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TControlScrollBar(TScrollingWinControl& control, TScrollBarKind kind) : control_(control), kind_(kind) {}

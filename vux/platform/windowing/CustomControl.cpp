@@ -2,8 +2,6 @@
 
 namespace vux {
 
-void TCustomControl::Describe(TClassBuilder<Self>&) {}
-
 void TCustomControl::Dispatch(TMessage& message) {
   if (message.Msg != WM_PAINT) return Base::Dispatch(message);
   const TControlStateScope painting(*this, csCustomPaint);

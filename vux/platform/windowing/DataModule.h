@@ -8,6 +8,7 @@ namespace vux {
 /// A form without a window, for non-visual components. It is read from its resource as a form is.
 class TDataModule : public TComponent {
   VUX_CLASS(TDataModule, TComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Where the designer shows the module.

@@ -21,6 +21,7 @@ class TWindowSubclass;
 /// `AfterConstruction`. A new form is hidden.
 class TCustomForm : public TScrollingWinControl {
   VUX_CLASS(TCustomForm, TScrollingWinControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TCustomForm();
@@ -332,6 +333,7 @@ class TCustomForm : public TScrollingWinControl {
 /// The form with all its properties published: the base of a program's forms.
 class TForm : public TCustomForm {
   VUX_CLASS(TForm, TCustomForm);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 /// The outermost parent of a control if that is a form, or else null. A form without a parent is its own.

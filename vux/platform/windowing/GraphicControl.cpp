@@ -2,8 +2,6 @@
 
 namespace vux {
 
-void TGraphicControl::Describe(TClassBuilder<Self>&) {}
-
 void TGraphicControl::Dispatch(TMessage& message) {
   if (message.Msg != WM_PAINT || message.WParam == 0) return Base::Dispatch(message);
   const TCanvasLoan loan(canvas_, message.WParamAs<HDC>());

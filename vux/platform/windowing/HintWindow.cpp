@@ -24,8 +24,6 @@ void SetHintWindowClass(TClass type) {
   hint_window_class = type;
 }
 
-void THintWindow::Describe(TClassBuilder<Self>&) {}
-
 THintWindow::THintWindow() {
   SetVisible(false);
   SetColor(clInfoBk);

@@ -26,8 +26,6 @@ void Open(TMenuItem& item) {
 
 }  // namespace
 
-void TMenu::Describe(TClassBuilder<Self>&) {}
-
 TMenu::TMenu() : root_(CreateOwned<TMenuItem>()) { root_->menu_ = this; }
 
 void TMenu::BeforeDestruction() {
@@ -103,8 +101,6 @@ void TMenu::ShowHintOfSelection(const TMessage& message) const {
   }
   Application().SetHint(item != nullptr ? GetLongHint(item->Hint()) : std::string());
 }
-
-void TMainMenu::Describe(TClassBuilder<Self>&) {}
 
 void TMainMenu::BeforeDestruction() {
   SetWindowHandle(nullptr);

@@ -20,6 +20,7 @@ inline constexpr std::string_view cLineCaption = "-";
 /// A command, a separator or a submenu. An item frees its sub-items with itself, whoever owns them.
 class TMenuItem : public TComponent {
   VUX_CLASS(TMenuItem, TComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TMenuItem();

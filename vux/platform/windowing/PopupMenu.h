@@ -14,6 +14,7 @@ VUX_ENUM(TTrackButton, tbRightButton, tbLeftButton);
 /// A menu that opens at a point of the screen: a context menu, or a button's drop-down menu.
 class TPopupMenu : public TMenu {
   VUX_CLASS(TPopupMenu, TMenu);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TPopupMenu();

@@ -38,8 +38,6 @@ void FreeScreen() {
   the_screen = nullptr;
 }
 
-void TScreen::Describe(TClassBuilder<Self>&) {}
-
 // Areas
 
 TRect TScreen::WorkAreaRect() const {

@@ -8,6 +8,7 @@ namespace vux {
 /// A control whose children lie on an area that may be larger than it is. Scrolling changes their Left and Top.
 class TScrollingWinControl : public TWinControl {
   VUX_CLASS(TScrollingWinControl, TWinControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TControlScrollBar& HorzScrollBar() { return horz_scroll_bar_; }

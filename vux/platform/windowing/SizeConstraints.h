@@ -8,6 +8,7 @@ namespace vux {
 /// The limits of a control's size; 0 sets none. Setting one past its opposite takes that along.
 class TSizeConstraints : public TPersistent {
   VUX_CLASS(TSizeConstraints, TPersistent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   explicit TSizeConstraints(TControl& control) : control_(control) {}

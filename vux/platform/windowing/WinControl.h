@@ -29,6 +29,7 @@ struct TCreateParams {
 /// The window is made when it is first needed and may be made again at any time, so all state lives in the object.
 class TWinControl : public TControl {
   VUX_CLASS(TWinControl, TControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TWinControl();

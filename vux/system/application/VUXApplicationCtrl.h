@@ -17,6 +17,7 @@ using TVUXSystemOptions = TSet<TVUXSystemOption>;
 /// to VUXApplication, the platform's application and the screen; later changes are not. A form can have one.
 class TVUXApplicationCtrl : public TVUXCustomComponent {
   VUX_CLASS(TVUXApplicationCtrl, TVUXCustomComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   using TActionEvent = decltype(TApplication::OnActionExecute);

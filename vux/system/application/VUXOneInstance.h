@@ -11,6 +11,7 @@ VUX_ENUM(TVUXOneInstanceMode, oiActivateOnly, oiDefaultMessage, oiCustom);
 /// component: making a second raises VUXEOneInstError.
 class TVUXOneInstance : public TVUXCustomComponent {
   VUX_CLASS(TVUXOneInstance, TVUXCustomComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXOneInstance();

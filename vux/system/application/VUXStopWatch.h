@@ -11,6 +11,7 @@ class TControl;
 /// Measures time with the performance counter, and can show the result as the text of a control.
 class TVUXStopWatch : public TVUXCustomComponent {
   VUX_CLASS(TVUXStopWatch, TVUXCustomComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Begins a new measurement. The control shows the bare caption and is disabled until Stop.

@@ -22,6 +22,7 @@ using TVUXAssistPageChangeEvent = TEvent<void(TObject* sender, TVUXAssistPage* n
 /// A wizard: it shows one of its pages at a time, above a row of buttons that step through the included ones.
 class TVUXAssist : public TVUXLibraryControl<TCustomControl> {
   VUX_CLASS(TVUXAssist, TVUXLibraryControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXAssist();

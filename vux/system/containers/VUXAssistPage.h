@@ -10,6 +10,7 @@ class TVUXAssist;
 /// One page of a wizard.
 class TVUXAssistPage : public TVUXCustomControl {
   VUX_CLASS(TVUXAssistPage, TVUXCustomControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXAssistPage();

@@ -18,6 +18,7 @@ using TVUXSplitChangeEvent = TEvent<void(TObject* sender, TVUXCustomSplitter* sp
 /// panes; see VUXSplitControls.h for more. It declares "Pane3", "Pane4", "Splitter2", "Splitter3" and "SplitterPlace".
 class TVUXCustomSplitControl : public TVUXCustomControl {
   VUX_CLASS(TVUXCustomSplitControl, TVUXCustomControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   // What MouseOverSlider answers besides a splitter's index.

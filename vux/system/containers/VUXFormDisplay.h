@@ -12,6 +12,7 @@ VUX_ENUM(TVUXFormDisplayPosition, fdpTopLeft, fdpTopCenter, fdpTopRight, fdpCent
 /// A panel that shows a form inside itself: either a single one, or one out of a list.
 class TVUXFormDisplay : public TVUXFormHost<TVUXCustomBevelPanel> {
   VUX_CLASS(TVUXFormDisplay, TVUXFormHost);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXFormDisplay();

@@ -13,6 +13,7 @@ namespace vux {
 /// a form that keeps no Parent (UseResForms). Removing a form activates the one that takes its place.
 class TVUXFormTabControl : public TVUXFormHost<TVUXLibraryControl<TCustomTabControl>> {
   VUX_CLASS(TVUXFormTabControl, TVUXFormHost);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXFormTabControl();

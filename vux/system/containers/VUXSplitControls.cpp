@@ -4,8 +4,6 @@ namespace vux {
 
 using enum TVUXSplitterPlace;
 
-void TVUX2PaneSplitCtrl::Describe(TClassBuilder<Self>&) {}
-
 void TVUX3PaneSplitCtrl::Describe(TClassBuilder<Self>& type) { type.Publish({"Pane3", "Splitter2", "SplitterPlace"}); }
 
 void TVUX3PaneSplitCtrl::AdjustSplitters() {

@@ -14,6 +14,7 @@ class TVUX2PaneSplitCtrl : public TVUXCustomSplitControl {
 /// A second bar divides the side of the main one that SplitterPlace names.
 class TVUX3PaneSplitCtrl : public TVUXCustomSplitControl {
   VUX_CLASS(TVUX3PaneSplitCtrl, TVUXCustomSplitControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUX3PaneSplitCtrl() : TVUXCustomSplitControl(3, 2) {}
@@ -26,6 +27,7 @@ class TVUX3PaneSplitCtrl : public TVUXCustomSplitControl {
 /// Two bars that cross, and can be dragged together there.
 class TVUX4PaneSplitCtrl : public TVUXCustomSplitControl {
   VUX_CLASS(TVUX4PaneSplitCtrl, TVUXCustomSplitControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUX4PaneSplitCtrl() : TVUXCustomSplitControl(4, 2) {}
@@ -38,6 +40,7 @@ class TVUX4PaneSplitCtrl : public TVUXCustomSplitControl {
 /// Each side of the main bar has a bar of its own.
 class TVUX4Pane3SplitCtrl : public TVUXCustomSplitControl {
   VUX_CLASS(TVUX4Pane3SplitCtrl, TVUXCustomSplitControl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUX4Pane3SplitCtrl() : TVUXCustomSplitControl(4, 3) {}

@@ -8,6 +8,7 @@ namespace vux {
 /// One pane of a split control, which owns and places it.
 class TVUXSplitPane : public TScrollBox {
   VUX_CLASS(TVUXSplitPane, TScrollBox);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXSplitPane();
@@ -18,6 +19,7 @@ class TVUXSplitPane : public TScrollBox {
 /// The settings of a pane, as its split control publishes them.
 class TVUXPaneInfo : public TVUXObject {
   VUX_CLASS(TVUXPaneInfo, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   void Assign(const TPersistent& source) override;

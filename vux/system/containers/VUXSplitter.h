@@ -16,6 +16,7 @@ inline constexpr TTypeInfo kSplitWidthType = IntegerRangeType("TVUXSplitWidth", 
 /// A bar between the panes of a split control.
 class TVUXCustomSplitter : public TVUXObject {
   VUX_CLASS(TVUXCustomSplitter, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Leaves Width as it is.
@@ -65,6 +66,7 @@ class TVUXCustomSplitter : public TVUXObject {
 /// The bar whose direction the others follow.
 class TVUXMainSplitter : public TVUXCustomSplitter {
   VUX_CLASS(TVUXMainSplitter, TVUXCustomSplitter);
+  static void Describe(TClassBuilder<Self>& type);
 };
 
 }  // namespace vux

@@ -11,6 +11,7 @@ using TVUXAutoDockSides = TSet<TVUXAutoDockSide>;
 /// How a form snaps to the edges of the screen.
 class TVUXAutoDockObject : public TVUXObject {
   VUX_CLASS(TVUXAutoDockObject, TVUXObject);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   void Assign(const TPersistent& source) override;

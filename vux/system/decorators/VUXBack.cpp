@@ -4,8 +4,6 @@
 
 namespace vux {
 
-void TVUXBack::Describe(TClassBuilder<Self>&) {}
-
 bool TVUXBack::PaintClientArea(HDC dc) {
   if (PaintMode() != TVUXPaintMode::pcControl || IMLEmpty()) return Base::PaintClientArea(dc);
   using enum TVUXDrawFlag;

@@ -9,6 +9,7 @@ namespace vux {
 /// The base of the components that paint the background of their owner form. One made in code starts with `Init`.
 class TVUXCustomFormFill : public TVUXImageSource<TVUXWndProcComponent> {
   VUX_CLASS(TVUXCustomFormFill, TVUXImageSource<TVUXWndProcComponent>);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Whether the form's colour is laid under what OnPaint draws.

@@ -36,6 +36,7 @@ using TVUXTrackInfoEvent =
 /// raises VUXEOneInstError.
 class TVUXForm : public TVUXWndProcComponent {
   VUX_CLASS(TVUXForm, TVUXWndProcComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXForm() {

@@ -9,6 +9,7 @@ namespace vux {
 /// design time, raises VUXEOneInstError.
 class TVUXFormFill : public TVUXCustomFormFill {
   VUX_CLASS(TVUXFormFill, TVUXCustomFormFill);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXFormFill() { ForwardChangesOf(fill_object_); }

@@ -14,6 +14,7 @@ namespace vux {
 /// making one raises VUXEOneInstError.
 class TVUXFormShadow : public TVUXWndProcComponent {
   VUX_CLASS(TVUXFormShadow, TVUXWndProcComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXFormShadow();

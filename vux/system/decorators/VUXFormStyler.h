@@ -22,6 +22,7 @@ using TVUXFormStyleOptions = TSet<TVUXFormStyleOption>;
 /// One made in code starts with `Init`. A form can have one: a second, at design time, raises VUXEOneInstError.
 class TVUXFormStyler : public TVUXWndProcComponent {
   VUX_CLASS(TVUXFormStyler, TVUXWndProcComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXFormStyler();

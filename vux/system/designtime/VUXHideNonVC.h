@@ -30,6 +30,7 @@ void VUXRemoveContainer(const TScrollingWinControl& form, const TComponent& comp
 /// one: a second, at design time, raises VUXEOneInstError.
 class TVUXHideNonVC : public TVUXCustomComponent {
   VUX_CLASS(TVUXHideNonVC, TVUXCustomComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Hears of every component added beside it, to hide the icons that join the form.

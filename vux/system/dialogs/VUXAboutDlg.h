@@ -15,6 +15,7 @@ VUX_ENUM(TVUXAboutVersionStyle, vsProg, vsFileShort, vsFileFull, vsFileBuild);
 /// The application's about box. Its hints go to the OK button, the custom button and the icon.
 class TVUXAboutDlg : public TVUXBaseDialog {
   VUX_CLASS(TVUXAboutDlg, TVUXBaseDialog);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   bool Execute() override { return ExecuteEnh(nullptr); }

@@ -17,6 +17,7 @@ class TVUXFormStyler;
 /// background. It declares kDialogProperties.
 class TVUXBaseDialog : public TVUXContainerComponent {
   VUX_CLASS(TVUXBaseDialog, TVUXContainerComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   virtual bool Execute() { return false; }

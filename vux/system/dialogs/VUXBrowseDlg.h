@@ -36,6 +36,7 @@ using TVUXBrowseDlgEditValidateEvent = TEvent<void(TObject* sender, std::string_
 /// The shell's folder browser.
 class TVUXBrowseDlg : public TVUXCustomComponent {
   VUX_CLASS(TVUXBrowseDlg, TVUXCustomComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   static constexpr TVUXBrowseDlgOptions kDefaultOptions = {TVUXBrowseDlgOption::doReturnFileSysDirs,

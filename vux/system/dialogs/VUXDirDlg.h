@@ -8,6 +8,7 @@ namespace vux {
 /// the drive list and the button for a new folder.
 class TVUXDirDlg : public TVUXBaseDialog {
   VUX_CLASS(TVUXDirDlg, TVUXBaseDialog);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   bool Execute() override { return ExecuteEnh(nullptr); }

@@ -20,6 +20,7 @@ class TVUXWaveList;
 /// serves the routines of VUXMessages.h, until any instance is freed.
 class TVUXMessageBoxDlg : public TVUXContainerComponent {
   VUX_CLASS(TVUXMessageBoxDlg, TVUXContainerComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXMessageBoxDlg();

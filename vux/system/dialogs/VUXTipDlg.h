@@ -11,6 +11,7 @@ VUX_ENUM(TVUXTipsDialogMode, moNormal, moStart);
 /// tip, the help button and the check box.
 class TVUXTipDlg : public TVUXBaseDialog {
   VUX_CLASS(TVUXTipDlg, TVUXBaseDialog);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXTipDlg();

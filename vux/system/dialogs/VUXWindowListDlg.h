@@ -16,6 +16,7 @@ using TVUXWLFormEvent = TEvent<void(TObject* sender, TCustomForm* form, bool& ac
 /// Cancel.
 class TVUXWindowListDlg : public TVUXBaseDialog {
   VUX_CLASS(TVUXWindowListDlg, TVUXBaseDialog);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   bool Execute() override { return ExecuteEnh(nullptr); }

@@ -13,6 +13,7 @@ VUX_ENUM(TVUXHintPosition, hpAboveLeft, hpAboveRight, hpBelowLeft, hpBelowRight)
 /// or when Enabled is set. Declares "Color", "Enabled", "Font", "Font3D" and "MaxWidth".
 class TVUXCustomHint : public TVUXCustomComponent {
   VUX_CLASS(TVUXCustomHint, TVUXCustomComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TColor Color() const { return color_; }

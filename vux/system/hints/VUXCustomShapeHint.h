@@ -15,6 +15,7 @@ VUX_ENUM(TVUXHintStyle, hsRect, hsRoundRect, hsEllipse, hsNoseRect, hsNoseRoundR
 /// The settings of a balloon hint.
 class TVUXCustomShapeHint : public TVUXCustomHint {
   VUX_CLASS(TVUXCustomShapeHint, TVUXCustomHint);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TColor BorderColor() const { return border_color_; }

@@ -9,6 +9,7 @@ namespace vux {
 /// second, at design time, raises VUXEOneInstError.
 class TVUXHint : public TVUXCustomHint {
   VUX_CLASS(TVUXHint, TVUXCustomHint);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXHint();

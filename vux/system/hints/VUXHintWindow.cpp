@@ -13,8 +13,6 @@ constexpr int kTextInset = 2;
 
 }  // namespace
 
-void TVUXHintWindow::Describe(TClassBuilder<Self>&) {}
-
 void TVUXHintWindow::CreateParams(TCreateParams& params) {
   Base::CreateParams(params);
   params.Style = WS_POPUP | WS_DISABLED;

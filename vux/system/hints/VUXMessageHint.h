@@ -9,6 +9,7 @@ class TVUXShapeHintWindow;
 /// Shows a message in a balloon until it is hidden. The application's own hints stay as they are.
 class TVUXMessageHint : public TVUXCustomShapeHint {
   VUX_CLASS(TVUXMessageHint, TVUXCustomShapeHint);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Whether the first click or key closes the balloon.

@@ -8,6 +8,7 @@ namespace vux {
 /// VUXEOneInstError.
 class TVUXShapeHint : public TVUXCustomShapeHint {
   VUX_CLASS(TVUXShapeHint, TVUXCustomShapeHint);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   ~TVUXShapeHint() override;

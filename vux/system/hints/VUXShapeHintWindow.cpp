@@ -21,8 +21,6 @@ bool ClosesMessage(UINT msg) {
 
 }  // namespace
 
-void TVUXShapeHintWindow::Describe(TClassBuilder<Self>&) {}
-
 TVUXCustomShapeHint* TVUXShapeHintWindow::GetShapeHintControl() const { return ShapeHintControl; }
 
 void TVUXShapeHintWindow::CreateParams(TCreateParams& params) {

@@ -10,6 +10,7 @@ namespace vux {
 /// A key combination that raises OnKeyDown in whichever application it is pressed.
 class TVUXGlobalHotKey : public TVUXCustomComponent {
   VUX_CLASS(TVUXGlobalHotKey, TVUXCustomComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXGlobalHotKey();

@@ -12,6 +12,7 @@ VUX_ENUM(TVUXMousePosStyle, mpDefaultButton, mpControl, mpClientArea);
 /// The base of the components that move the mouse cursor to a target on their owner form.
 class TVUXMouseBaseCtrl : public TVUXWndProcComponent {
   VUX_CLASS(TVUXMouseBaseCtrl, TVUXWndProcComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Whether `Execute` runs when the form is first activated. For that, one made in code needs `Init`.

@@ -4,8 +4,6 @@
 
 namespace vux {
 
-void TVUXMouseFencer::Describe(TClassBuilder<Self>&) {}
-
 bool TVUXMouseFencer::ExecuteEnh(const TRect& rect) {
   const std::optional<TRect> fence = rect.left == -1 || rect.IsEmpty() ? GetTargetRect() : rect;
   if (!fence) return false;

@@ -8,6 +8,7 @@ namespace vux {
 /// Moves the mouse cursor onto its target.
 class TVUXMousePositioner : public TVUXMouseBaseCtrl {
   VUX_CLASS(TVUXMousePositioner, TVUXMouseBaseCtrl);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXAlignment Position() const { return position_; }

@@ -8,6 +8,7 @@ namespace vux {
 /// Types into whichever window has the keyboard focus, in this program or another. VUXKeyScript.h has the notation.
 class TVUXSendKeys : public TVUXCustomComponent {
   VUX_CLASS(TVUXSendKeys, TVUXCustomComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// With `wait`, the keys that reach this thread's own windows are handled one by one as they are sent.

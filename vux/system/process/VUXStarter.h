@@ -17,6 +17,7 @@ VUX_ENUM(TVUXStarterOptions, soSW_HIDE, soSW_MAXIMIZE, soSW_MINIMIZE, soSW_RESTO
 /// process, the latest: starting another ends the watch on the one before.
 class TVUXStarter : public TVUXCustomComponent {
   VUX_CLASS(TVUXStarter, TVUXCustomComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// What the shell refuses is not raised, but kept for GetLastError and reported through OnError.

@@ -56,8 +56,6 @@ bool IsCommandAt(const TMenuItem& parent, int index) {
 
 }  // namespace
 
-void TVUXMRUItem::Describe(TClassBuilder<Self>&) {}
-
 void TVUXMRUList::Describe(TClassBuilder<Self>& type) {
   type.Publish("About");
   type.Publish("Button", &Self::Button, &Self::SetButton);

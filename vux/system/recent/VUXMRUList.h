@@ -33,6 +33,7 @@ class TVUXMRUItem : public TMenuItem {
 /// when those have been rebuilt.
 class TVUXMRUList : public TVUXCustomIniComponent {
   VUX_CLASS(TVUXMRUList, TVUXCustomIniComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   static constexpr std::uint8_t kUnlimitedLength = 255;

@@ -9,6 +9,7 @@ namespace vux {
 /// Lets a control accept files that are dragged from the shell.
 class TVUXFMDrop : public TVUXHookComponent {
   VUX_CLASS(TVUXFMDrop, TVUXHookComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// Of the reported names.

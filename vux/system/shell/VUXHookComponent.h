@@ -9,6 +9,7 @@ namespace vux {
 /// order, the newest being asked first. Declares "Control" and "Enabled".
 class TVUXHookComponent : public TVUXCustomComponent {
   VUX_CLASS(TVUXHookComponent, TVUXCustomComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// A control that has no window yet is hooked only by `Loaded`, `Init` or enabling. It is forgotten when the hooked

@@ -14,6 +14,7 @@ class TPopupMenu;
 /// its form has been loaded; one made in code appears when Active is switched off and on again.
 class TVUXTrayIcon : public TVUXWndProcComponent {
   VUX_CLASS(TVUXTrayIcon, TVUXWndProcComponent);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   /// What the shell sends to CallbackWindow, with a mouse message in LParam.

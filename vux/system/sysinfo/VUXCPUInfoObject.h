@@ -44,6 +44,7 @@ bool VUXExist3DNow();
 /// A TVUXCPUInfo as properties.
 class TVUXCPUInfoObject : public TVUXFacts<TVUXObject> {
   VUX_CLASS(TVUXCPUInfoObject, TVUXFacts<TVUXObject>);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   TVUXCPUInfoObject() { GetInfo(); }

@@ -15,6 +15,7 @@ namespace vux {
 /// user's settings for good, and so does nothing while the component is loaded.
 class TVUXSysInfo : public TVUXFacts<TVUXCustomComponent> {
   VUX_CLASS(TVUXSysInfo, TVUXFacts<TVUXCustomComponent>);
+  static void Describe(TClassBuilder<Self>& type);
 
  public:
   // Facts. Memory is in kilobytes; the delay and the time zone's difference are in minutes.
