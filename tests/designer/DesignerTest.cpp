@@ -222,6 +222,7 @@ TEST_F(DesignerTest, AProgramLoadsWhatItSavesInEitherFormat) {
   Form().SetName("Login");
   const std::string designed = ComponentToText(Form());
   for (const TFormFormat format : {TFormFormat::kText, TFormFormat::kBinary}) {
+    SCOPED_TRACE(format == TFormFormat::kText ? "text" : "binary");
     const std::string file_name = folder.Path("Login.form");
     Designer().Save(file_name, format);
     window->OpenForm(file_name);

@@ -131,6 +131,7 @@ TEST_F(EditorsTest, DialogsChangeTheirPropertyOnOkAlone) {
   auto& gadget = Place<TGadget>();
   gadget.Glyph().SetSize(4, 4);
   for (const TModalResult result : {mrCancel, mrOk}) {
+    SCOPED_TRACE(result == mrOk ? "OK" : "Cancel");
     const auto answer = [result](HWND window) {
       auto& form = dynamic_cast<TForm&>(*FindControl(window));
       if (auto* memo = dynamic_cast<TMemo*>(form.FindComponent("Lines"))) memo->SetText("one\r\ntwo");

@@ -122,6 +122,7 @@ TEST_F(GalleryUse, TheBrowseEditsTellAChoiceFromACancel) {
 
   // The file dialogs start in the folder of the edit's file, and the open dialog shows every file.
   for (const char* name : {"OpenFile", "SaveFile"}) {
+    SCOPED_TRACE(name);
     auto& file = page.Get<TVUXCustomFileEdit>(name);
     std::string dialog_folder(MAX_PATH, '\0');
     {

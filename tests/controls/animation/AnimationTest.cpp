@@ -35,6 +35,7 @@ TEST_F(AnimationTest, ShowsTheFramesInTheOrderOfItsStyle) {
                 {asRepeat, false, "01230123."}, {asRepeatFirst, false, "01230."}, {asRepeatHide, false, "0123."}};
   test::TManualTimers timers;
   for (const auto& [style, reverse, expected] : kCases) {
+    SCOPED_TRACE(expected);
     auto& animation = AddAnimation();
     animation.SetAnimationStyle(style);
     animation.SetReverse(reverse);
@@ -52,6 +53,7 @@ TEST_F(AnimationTest, ShowsTheFramesInTheOrderOfItsStyle) {
 
 TEST_F(AnimationTest, RunsInEveryTimerModeAndMayBeFreedByATick) {
   for (const TVUXTimerMode mode : TSet<TVUXTimerMode>::All()) {
+    SCOPED_TRACE(EnumName(mode));
     const TWeakRef<TVUXAniCtrl> animation(&AddAnimation());
     animation->SetTimerMode(mode);
     animation->SetInterval(20);
@@ -166,6 +168,7 @@ TEST_F(AnimationTest, TextMeasuresItselfAnewForAnotherMode) {
 
 TEST_F(AnimationTest, TextKeepsItsSavedInterval) {
   for (const TVUXTimerMode mode : {TVUXTimerMode::tmGlobalTimer, TVUXTimerMode::tmHiTimer}) {
+    SCOPED_TRACE(EnumName(mode));
     auto& text = Add<TVUXScrollText>();
     text.SetTimerMode(mode);
     text.SetInterval(120);

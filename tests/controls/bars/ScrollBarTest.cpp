@@ -28,6 +28,8 @@ TEST_F(ScrollBarTest, PlacesTheThumb) {
   } const rows[] = {
       {0, 100, 50, 16, 42}, {5, 5, 5, 16, 17}, {INT_MIN, INT_MAX, INT_MAX, 16, 67}, {0, 100, 100, 90, 17}};
   for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.min << ".." << row.max << " at " << row.position << ", " << row.length
+                                    << " long");
     bar.SetMin(INT_MIN);
     bar.SetMax(row.max);
     bar.SetMin(row.min);

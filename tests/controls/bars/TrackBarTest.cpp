@@ -39,6 +39,7 @@ TEST_F(TrackBarTest, KeysAndTheWheelReportTheirCodes) {
                                                {VK_NEXT, "scPageDown 0, scTop 0, scEndScroll 0"},
                                                {VK_END, "scBottom 10"}};
   for (const auto& [key, events] : rows) {
+    SCOPED_TRACE(events);
     test::PressKey(key);
     EXPECT_EQ(log.Take(), events);
   }

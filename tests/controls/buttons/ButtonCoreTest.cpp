@@ -40,6 +40,7 @@ TYPED_TEST(ButtonCoreTest, ClicksByMouseAndAcceleratorButNotByAReleaseOutside) {
 TYPED_TEST(ButtonCoreTest, AHandlerMayFreeTheButton) {
   TManualTimers timers;
   for (const bool repeats : {false, true}) {
+    SCOPED_TRACE(repeats ? "repeated click" : "single click");
     const TWeakRef<TypeParam> doomed = &this->template Add<TypeParam>(Bounds(20, 80, 80, 30));
     doomed->SetRepeatedClick(repeats);
     doomed->OnClick = [&](TObject*) { doomed->Free(); };
@@ -71,16 +72,20 @@ TYPED_TEST(ButtonCoreTest, RepeatsOnlyWhileHeldOverTheButton) {
 
 TYPED_TEST(ButtonCoreTest, AHandlerCanEndTheRepeats) {
   TManualTimers timers;
-  const std::function<void()> kEndings[] = {[&] { this->button.SetRepeatedClick(false); },
-                                            [&] { this->button.SetEnabled(false); },
-                                            [&] { this->form->SetMouseCapture(true); }};
+  const struct {
+    const char* name;
+    std::function<void()> end;
+  } kEndings[] = {{"no repeats", [&] { this->button.SetRepeatedClick(false); }},
+                  {"disabled", [&] { this->button.SetEnabled(false); }},
+                  {"capture taken", [&] { this->form->SetMouseCapture(true); }}};
   for (const auto& ending : kEndings) {
+    SCOPED_TRACE(ending.name);
     this->clicks = 0;
     this->button.SetEnabled(true);
     this->button.SetRepeatedClick(true);
     this->button.OnClick = [&](TObject*) {
       ++this->clicks;
-      ending();
+      ending.end();
     };
     MoveMouseAway();
     MoveMouse(this->button);

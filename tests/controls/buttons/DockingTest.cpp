@@ -31,6 +31,7 @@ TYPED_TEST(DockingTest, EachFollowsTheOtherOnEverySide) {
                                                        {dpBottom, Bounds(50, 72, 100, 21)},
                                                        {dpTop, Bounds(50, 28, 100, 21)}};
   for (const auto& [side, bounds] : kCases) {
+    SCOPED_TRACE(EnumName(side));
     this->button.SetPosition(side);
     EXPECT_EQ(this->button.BoundsRect(), bounds);
     this->edit.SetLeft(60);

@@ -47,6 +47,7 @@ TEST_F(MMButtonTest, AStateWithoutAFaceBorrowsOne) {
   button.SetButtonFaceStyle(sbAutosize);
   Pump();
   for (const int x : {15, 16}) {
+    SCOPED_TRACE(testing::Message() << "x " << x);
     MoveMouse(button, TPoint(x, 10));
     EXPECT_EQ(button.State(), bsMouseOver);
   }
@@ -96,10 +97,11 @@ TEST(MMButtonStreaming, ReadsBothOlderLayouts) {
   using namespace std::string_literals;
   std::string numbers;
   for (char number = 1; number <= 16; ++number) numbers += number + "\0\0\0"s;
-  const std::pair<std::string, TVUXButtonFaceIndex> kCases[] = {
-      {"\021ButtonFaceIndices" + numbers + "\022ButtonFaceTransCol\377\0\0\0"s, {3, 4}},
-      {"\024ButtonFaceIndicesNew\012\100\0\0\0"s + numbers, {2, 10}}};
-  for (const auto& [properties, disabled_up] : kCases) {
+  const std::tuple<const char*, std::string, TVUXButtonFaceIndex> kCases[] = {
+      {"oldest", "\021ButtonFaceIndices" + numbers + "\022ButtonFaceTransCol\377\0\0\0"s, {3, 4}},
+      {"older", "\024ButtonFaceIndicesNew\012\100\0\0\0"s + numbers, {2, 10}}};
+  for (const auto& [layout, properties, disabled_up] : kCases) {
+    SCOPED_TRACE(layout);
     TStringStream stream(std::string(kFormSignature) + "\014TVUXMMButton\001B" + properties + "\0\0"s);
     auto button = CreateOwned<TVUXMMButton>();
     ReadComponent(stream, *button);
@@ -145,6 +147,7 @@ TEST_F(Button3DTest, OnlyTheUpMaskTakesAClick) {
 
 TEST_F(Button3DTest, TheCellsAreStored) {
   for (const bool compressed : {false, true}) {
+    SCOPED_TRACE(compressed ? "compressed" : "plain");
     button.SetCompressed(compressed);
     auto loaded = CreateOwned<TVUX3DEffectButton>();
     ReadComponentText(ComponentToText(button), *loaded);

@@ -17,6 +17,7 @@ class PushButtonTest : public TFormTest {
 
 TEST_F(PushButtonTest, TheFaceFollowsTheMouseInBothLooks) {
   for (const TLook look : {TLook::kClassic, TLook::kThemed}) {
+    SCOPED_TRACE(EnumName(look));
     SetLook(look);
     const TBitmap resting = CaptureScreen(button);
     MoveMouse(button);

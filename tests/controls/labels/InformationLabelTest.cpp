@@ -25,6 +25,7 @@ TEST_F(InformationLabelTest, JoinsCaptionAndValue) {
     std::string before_value;
   } const rows[] = {{"Me", 1, 0, "Me:\t"}, {"Me", 3, 2, "Me\t\t:\t"}, {"Me", 0, 0, "Me: "}, {"", 0, -1, ""}};
   for (const auto& row : rows) {
+    SCOPED_TRACE(row.before_value);
     label.SetCaption(row.caption);
     label.SetTabs(row.tabs);
     label.SetDB(row.colon);

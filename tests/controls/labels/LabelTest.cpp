@@ -129,6 +129,7 @@ TEST_F(LabelTest, ALinkOpensItsTarget) {
                     {jmApplication, "", "me@example.org"},
                     {jmCustom, "a@b", "OnClick"}};
   for (const auto& row : rows) {
+    SCOPED_TRACE(row.opened);
     label.SetJumpMode(row.mode);
     label.SetJump(row.jump);
     test::Click(label);

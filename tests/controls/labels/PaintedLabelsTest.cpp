@@ -14,6 +14,7 @@ TEST_F(PaintedLabelsTest, LEDDigitsArePaddedBehindTheSign) {
   label.SetDigits(3);
   label.SetDigits(0);
   for (const auto& [value, text] : {std::pair(7, "007"), {-5, "-05"}, {999, "999"}, {-100, "---"}}) {
+    SCOPED_TRACE(value);
     EXPECT_EQ(label.ValueString(value), text);
   }
 }
@@ -24,6 +25,7 @@ TEST_F(PaintedLabelsTest, ANewValueReplacesTheOldDigits) {
   label.SetAutoSize(true);
   EXPECT_GE(label.Width(), 2 * label.LED().GetWidth());
   for (const bool transparent : {false, true}) {
+    SCOPED_TRACE(transparent ? "transparent" : "opaque");
     label.SetTransparent(transparent);
     label.SetValue(88);
     const int all_lit = test::CountPixels(test::CaptureScreen(label), clLime);

@@ -76,8 +76,12 @@ TEST_F(BackBitmap, ShowsThroughNestedBordersAndFollowsAMove) {
   auto& glass = AddTransparent<TGlass>(Bounds(15, 15, 20, 20), inner);
 
   for (const int left : {20, 45}) {
+    SCOPED_TRACE(testing::Message() << "left " << left);
     outer.SetLeft(left);
-    for (TControl* control : std::initializer_list<TControl*>{&outer, &box, &inner, &glass}) ExpectSeeThrough(*control);
+    for (TControl* control : std::initializer_list<TControl*>{&outer, &box, &inner, &glass}) {
+      SCOPED_TRACE(control->ClassName());
+      ExpectSeeThrough(*control);
+    }
   }
   box.Perform(WM_VSCROLL, SB_LINEDOWN);
   ExpectSeeThrough(box);
@@ -114,11 +118,14 @@ TEST_F(BackBitmap, EffectsApplyOnceWhetherPassedOrNot) {
   panel.BackFX().SetInvert(true);
   for (const bool buffered : {false, true}) {
     for (const bool pass : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "buffered " << buffered << ", passed " << pass);
       panel.BackFX().SetBuffered(buffered);
       panel.SetPassBackFX(pass);
       panel.SetLeft(panel.Left() + 5);
       const TBitmap seen = CaptureScreen(panel);
-      for (const int at : {2, 15}) EXPECT_EQ(PixelAt(seen, at, at), Place(panel.Left() + at, 30 + at) ^ 0xFFFFFF);
+      for (const int at : {2, 15}) {
+        EXPECT_EQ(PixelAt(seen, at, at), Place(panel.Left() + at, 30 + at) ^ 0xFFFFFF) << "at " << at;
+      }
     }
   }
 }

@@ -19,6 +19,7 @@ TEST_F(ShapeTest, PaintsBackgroundAndFillOnTheGivenCanvas) {
   shape.SetColor(clYellow);
   shape.Brush().SetColor(clRed);
   for (const auto mode : {TVUXShapeControlMode::scmShapeFast, TVUXShapeControlMode::scmShapeFill}) {
+    SCOPED_TRACE(EnumName(mode));
     shape.SetMode(mode);
     TBitmap picture(60, 60);
     shape.PaintToCanvas(picture.Canvas());

@@ -125,6 +125,7 @@ TEST_F(LIFOBuffer, AForeignStreamChangesNothing) {
 
 TEST_F(LIFOBuffer, DamageRaisesAndKeepsTheItemsBeforeIt) {
   for (const std::string& damage : {"\xFF\xFF\xFF\xFF"s, "\xFF\xFF\xFF\x7F"s, "\2\0\0\0x"s, "\1\0"s}) {
+    SCOPED_TRACE(testing::PrintToString(damage));
     EXPECT_THROW(Load(damage), EReadError);
     EXPECT_THROW(Load(Stored("ab") + damage), EReadError);
     EXPECT_EQ(TakeAll(), "ba");

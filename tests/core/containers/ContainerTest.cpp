@@ -93,6 +93,7 @@ TEST(ListFile, EveryTruncationAndImpossibleCountIsAReadError) {
   const auto container = CreateOwned<TVUXContainer>();
   Fill(*container, false);
   for (TVUXCustomContainer* list : container->Lists()) {
+    SCOPED_TRACE(list->ClassName());
     const std::string whole = Saved(*list);
     for (std::size_t size = 0; size < whole.size(); ++size) {
       EXPECT_THROW(Load(*list, whole.substr(0, size)), EReadError) << list->ClassName() << " cut to " << size;

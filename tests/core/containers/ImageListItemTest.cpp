@@ -121,6 +121,7 @@ TEST(ImageStrip, RefusesARecordThatClaimsMoreThanItHolds) {
       {kCount, 5, "its bitmap of 4 x 1 holds fewer than 5 images of 2 x 1"},
   };
   for (const auto& row : rows) {
+    SCOPED_TRACE(row.reason);
     const auto strip = Strip(".rg.", true);
     TMemoryStream record;
     strip->SaveToStream(record);

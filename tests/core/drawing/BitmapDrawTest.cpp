@@ -46,6 +46,7 @@ TEST(BitmapDraw, PlacesAndCombines) {
       {{dsfMask}, "BFRBBBBB"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "flags " << c.flags.Bits());
     TBitmap target = Sketch("BBBBBBBB");
     VUXBmpClipDraw(target.Canvas(), {1, 0, 5, 1}, Sketch("FR"), c.flags, {}, clRed);
     EXPECT_EQ(SketchOf(target), c.picture) << c.flags.Bits();

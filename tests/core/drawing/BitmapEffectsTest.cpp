@@ -22,17 +22,19 @@ TEffect Brightness(int value) {
 
 TEST(BitmapEffects, ComputeEachChannel) {
   const struct {
+    const char* name;
     TEffect effect;
     TColor result;
   } cases[] = {
-      {VUXBMPGrayScale, RgbColor(91, 91, 91)},  // 4.5 goes to 4, and 27.5 to 28
-      {VUXBMPInvert, RgbColor(240, 155, 5)},
-      {Brightness(10), RgbColor(25, 110, 255)},
-      {Brightness(-20), RgbColor(0, 80, 230)},
-      {Brightness(-300), clBlack},
-      {Brightness(300), clWhite},
+      {"grey", VUXBMPGrayScale, RgbColor(91, 91, 91)},  // 4.5 goes to 4, and 27.5 to 28
+      {"inverted", VUXBMPInvert, RgbColor(240, 155, 5)},
+      {"brighter by 10", Brightness(10), RgbColor(25, 110, 255)},
+      {"darker by 20", Brightness(-20), RgbColor(0, 80, 230)},
+      {"darker by 300", Brightness(-300), clBlack},
+      {"brighter by 300", Brightness(300), clWhite},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     TBitmap bitmap = Plain(RgbColor(15, 100, 250), TPixelFormat::pfDevice);
     c.effect(bitmap, bitmap.Rect(), bitmap, {});
     EXPECT_EQ(bitmap.Canvas().Pixel(0, 0), c.result);
@@ -42,20 +44,22 @@ TEST(BitmapEffects, ComputeEachChannel) {
 
 TEST(BitmapEffects, SkipWhatLiesOutsideAndMayOverlap) {
   const struct {
+    const char* name;
     TEffect effect;
     TRect rect;
     TPoint at;
     const char* picture;
   } cases[] = {
-      {VUXBMPFlipVertical, {0, 0, 3, 3}, {}, "BGR/F.#/s##"},
-      {VUXBMPFlipHorizonzal, {0, 0, 3, 3}, {}, "##s/#.F/RGB"},
-      {VUXBMPFlipVertical, {1, 0, 4, 1}, {}, "RBG/#.F/##s"},
-      {VUXBMPFlipVertical, {0, 0, 3, 1}, {1, 0}, "RBG/#.F/##s"},
-      {VUXBMPFlipHorizonzal, {0, -1, 1, 2}, {2, 1}, "RGB/#.#/##R"},
-      {Brightness(0), {-5, -5, 50, 50}, {-4, -4}, "RGB/#RG/##."},
-      {VUXBMPInvert, {3, 0, 9, 9}, {}, "RGB/#.F/##s"},
+      {"mirrored left to right", VUXBMPFlipVertical, {0, 0, 3, 3}, {}, "BGR/F.#/s##"},
+      {"upside down", VUXBMPFlipHorizonzal, {0, 0, 3, 3}, {}, "##s/#.F/RGB"},
+      {"mirrored past the right", VUXBMPFlipVertical, {1, 0, 4, 1}, {}, "RBG/#.F/##s"},
+      {"mirrored to the right", VUXBMPFlipVertical, {0, 0, 3, 1}, {1, 0}, "RBG/#.F/##s"},
+      {"upside down from above", VUXBMPFlipHorizonzal, {0, -1, 1, 2}, {2, 1}, "RGB/#.#/##R"},
+      {"moved up and left", Brightness(0), {-5, -5, 50, 50}, {-4, -4}, "RGB/#RG/##."},
+      {"inverted outside", VUXBMPInvert, {3, 0, 9, 9}, {}, "RGB/#.F/##s"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     const TBitmap source = Sketch("RGB/#.F/##s");
     TBitmap apart(source);
     TBitmap in_place(source);

@@ -101,6 +101,8 @@ TEST(ButtonFace, AsksTheThemeForTheRightPartAndState) {
   };
   // Every themed face is drawn in the rectangle itself, and leaves three pixels round its content.
   for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << EnumName(row.style) << " " << EnumName(row.state) << " flags "
+                                    << row.flags.Bits());
     asked = {};
     EXPECT_EQ(DrawFace(row.style, row.state, row.flags).content, kAll.Inflated(-3, -3));
     EXPECT_EQ(asked, row.part_and_state);

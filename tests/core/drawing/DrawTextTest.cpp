@@ -179,6 +179,7 @@ TEST_F(DrawTextTest, ATurnedTextLiesInTheBoxThatWasMeasured) {
   ASSERT_TRUE(VUXIsTrueTypeFont(font));
   caption.SetStyle(tdShadow);
   for (const std::uint16_t angle : {30, 90, 135, 180, 270, 359}) {
+    SCOPED_TRACE(testing::Message() << "angle " << angle);
     caption.SetAngle(angle);
     const TRect box = Measure("Hello").Moved(20, 20);
     const TRect ink = InkBounds(Drawn({dtEnabled}, 0, box));

@@ -41,6 +41,7 @@ TEST(Frame3D, AWideBevelSurroundsTheInside) {
 
 TEST(FrameShadow, PaintsTheCornersUnlessTransparent) {
   for (const bool transparent : {false, true}) {
+    SCOPED_TRACE(transparent ? "transparent" : "opaque");
     TBitmap bitmap(5, 5);
     TRect rect(0, 0, 5, 5);
     VUXDrawFrameShadow(bitmap.Canvas(), rect, clBlack, clBlue, clRed, 2, 1, transparent);

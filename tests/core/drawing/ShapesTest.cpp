@@ -83,6 +83,7 @@ TEST(Shapes, ABitmapShowsOnlyInside) {
   TBitmap fill(50, 30);
   fill.Canvas().FillRect(fill.Rect(), clRed);
   for (const TColor transparent : {clFuchsia, clWhite}) {
+    SCOPED_TRACE(transparent == clFuchsia ? "fuchsia" : "white");
     const TBitmap drawn = Drawn(shape, &fill, transparent);
     EXPECT_EQ(test::PixelAt(drawn, 22, 12), clRed);
     EXPECT_EQ(test::PixelAt(drawn, 1, 1), clWhite);

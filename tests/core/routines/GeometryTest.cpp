@@ -81,6 +81,7 @@ TEST(Numbers, DivisorsAscendWithoutRepeats) {
   TStringList list;
   list.SetSorted(true);
   for (const auto& [number, divisors] : cases) {
+    SCOPED_TRACE(number);
     VUXGetDivider(list, number);
     EXPECT_EQ(list.CommaText(), divisors);
   }

@@ -20,7 +20,10 @@ TEST(Paths, ShrinkingDropsOuterFoldersAndThenTheDrive) {
       {R"(C:\file.txt)", 10, "C:file.txt"},
       {R"(\\server\share\file.txt)", 20, R"(\...\share\file.txt)"},
   };
-  for (const auto& [path, max_length, shrunk] : cases) EXPECT_EQ(VUXShrunkFileName(path, max_length), shrunk);
+  for (const auto& [path, max_length, shrunk] : cases) {
+    SCOPED_TRACE(testing::Message() << path << " in " << max_length);
+    EXPECT_EQ(VUXShrunkFileName(path, max_length), shrunk);
+  }
 }
 
 TEST(Paths, PrefixesNameRealFolders) {
@@ -50,6 +53,7 @@ TEST_F(Links, OnlyTheStartOfAnAddressDecidesItsPrefix) {
       {"calc.exe http://", "http://calc.exe http://"},
   };
   for (const auto& [url, link] : cases) {
+    SCOPED_TRACE(url);
     VUXJumpTo(url, false);
     EXPECT_EQ(opened, link);
   }

@@ -54,6 +54,7 @@ TEST(IniComponent, LinksTheOnlyStorageOrOneThatArrives) {
 TEST(IniComponent, NeedsAForm) {
   const auto module = CreateOwned<TDataModule>();
   for (TComponent* owner : std::initializer_list<TComponent*>{nullptr, module.Get()}) {
+    SCOPED_TRACE(owner != nullptr ? "owned by a data module" : "without an owner");
     try {
       Create<TKeeper>(owner);
       ADD_FAILURE();

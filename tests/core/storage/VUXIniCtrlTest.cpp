@@ -83,6 +83,7 @@ TEST_P(EitherStorage, TypedValuesComeBack) {
   TFont font;
   font.SetName("Courier New");
   for (const bool encoded : {false, true}) {
+    SCOPED_TRACE(encoded ? "encoded" : "plain");
     ini_.SetEncoded(encoded);
     ini_.EraseSection("S");
     TFont read_font;

@@ -61,6 +61,7 @@ TEST(BitmapStreams, TheColourCountChoosesTheLayout) {
     DWORD row_bytes;
   } cases[] = {{2, 1, 62, 4}, {16, 4, 118, 4}, {256, 8, 1078, 8}, {0, 24, 54, 16}};
   for (const auto& [colors, bits, pixel_offset, row_bytes] : cases) {
+    SCOPED_TRACE(testing::Message() << colors << " colours");
     const auto [file, info] = StoredHeaders(Sample(kBlack), false, colors);
     EXPECT_EQ(info.biBitCount, bits);
     EXPECT_EQ(DWORD{file.bfOffBits}, pixel_offset);

@@ -29,6 +29,7 @@ TEST(StreamFields, AreLittleEndian) {
   EXPECT_EQ(stReadWord(stream), 0x1234);
   EXPECT_EQ(stReadString(stream), "ab");
   for (const bool compressed : {false, true}) {
+    SCOPED_TRACE(compressed ? "compressed" : "plain");
     list.SetText("other");
     stReadStringList(stream, list, compressed);
     EXPECT_EQ(list.CommaText(), "x");

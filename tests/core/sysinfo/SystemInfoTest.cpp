@@ -39,6 +39,7 @@ TEST(SystemInfo, FlagsFollowTheVersion) {
       {{10, 0, kNT}, "NT "},
   };
   for (const auto& [version, flags] : cases) {
+    SCOPED_TRACE(flags);
     InitializeSystemVersion(version);
     EXPECT_EQ(SetFlags(), flags);
   }
@@ -85,6 +86,7 @@ TEST(SystemInfo, ALockKeyThatIsHeldDownKeepsItsState) {
   BYTE saved[256];
   GetKeyboardState(saved);
   for (const auto& [state, text] : {std::pair{0x81, "On"}, {0x80, "Off"}}) {
+    SCOPED_TRACE(text);
     BYTE keys[256] = {};
     keys[VK_CAPITAL] = static_cast<BYTE>(state);
     SetKeyboardState(keys);

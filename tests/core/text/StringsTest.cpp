@@ -72,6 +72,7 @@ TEST(CodedStrings, SettingAFieldAddsTheMissingOnes) {
     std::string after;
   } cases[] = {{"a,b,c", 1, "a,X,c"}, {"a,b", 5, "a,b,,,,X"}, {"a,long", 1, "a,X"}, {"", 0, "X"}, {"a", -1, "a"}};
   for (auto [text, index, after] : cases) {
+    SCOPED_TRACE(testing::Message() << "\"" << text << "\" at " << index);
     VUXSetCodedString(text, "X", ',', index);
     EXPECT_EQ(text, after);
   }
@@ -92,6 +93,7 @@ TEST(Scrambler, RestoresEveryByteWithTheRightKeyOnly) {
   std::string text(256, '\0');
   std::iota(text.begin(), text.end(), '\0');
   for (const std::uint16_t key : {0, 27068, 65535}) {
+    SCOPED_TRACE(testing::Message() << "key " << key);
     EXPECT_EQ(VUXDecode(VUXEncode(text, key), key), text);
     EXPECT_NE(VUXDecode(VUXEncode(text, key), key ^ 1), text);
   }

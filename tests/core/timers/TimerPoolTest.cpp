@@ -54,7 +54,10 @@ TEST_F(TimerPool, ItemsShareOneTickCounterThatEachAdditionRestarts) {
 
 TEST_F(TimerPool, RefusesUnfitIntervalsAndIdentsInUse) {
   pool->AddTimer(1, 100, nullptr);
-  for (const std::uint16_t interval : {0, 25, 75}) EXPECT_THROW(pool->AddTimer(2, interval, nullptr), Exception);
+  for (const std::uint16_t interval : {0, 25, 75}) {
+    SCOPED_TRACE(testing::Message() << "interval " << interval);
+    EXPECT_THROW(pool->AddTimer(2, interval, nullptr), Exception);
+  }
   EXPECT_THROW(pool->AddTimer(1, 100, nullptr), Exception);
   EXPECT_EQ(pool->Count(), 1);
 

@@ -97,6 +97,7 @@ TEST_F(WindowRoutines, TrimsASystemMenuWithItsIdleSeparator) {
       {"RN-C", {smRestore}, "R"},
   };
   for (const auto& [before, entries, after] : cases) {
+    SCOPED_TRACE(testing::Message() << before << " to " << after);
     const THandle<HMENU, DestroyMenu> menu(CreatePopupMenu());
     for (const char id : before) AppendMenuA(menu.Get(), MF_STRING, id, "item");
     VUXCheckSystemMenu(entries, menu.Get(), /*app_menu=*/before.size() == 4);

@@ -157,6 +157,7 @@ TEST_P(AppearanceEditorsTest, OKStoresWhatTheUserChangedAndCancelNothing) {
   const auto original = row.make();
   const std::set<std::string> before = Lines(Values(*original));
   for (const bool confirm : {false, true}) {
+    SCOPED_TRACE(confirm ? "OK" : "Cancel");
     const auto object = row.make();
     const auto answer = test::AnswerDialog<TForm>(row.act, confirm ? "OK" : "Cancel");
     EXPECT_EQ(row.edit(*object), confirm);
@@ -234,6 +235,7 @@ TEST_F(AppearanceEditorTest, TheBevelsBorderShowsOnEveryPageAndTheModeOpensItsPa
     dialog.Get<TVUXColorComboBox>("BorderColorEdge").SetSelectedColor(clTeal);
     TypeNumber(dialog, "BorderInnerWidthEdge", "3");
     for (const char* page : {"Standard", "Custom"}) {
+      SCOPED_TRACE(page);
       EXPECT_EQ(dialog.Get<TVUXColorComboBox>(std::string("BorderColor") + page).SelectedColor(), clTeal);
       EXPECT_EQ(dialog.Get<TControl>(std::string("BorderInnerWidth") + page).Text(), "3");
     }

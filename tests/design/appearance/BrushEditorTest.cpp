@@ -15,6 +15,7 @@ TEST_F(BrushEditorTest, OKTakesWhatTheControlsShowAndCancelNothing) {
   brush.SetStyle(TBrushStyle::bsCross);
   std::string shown;
   for (const char* button : {"Cancel", "OK"}) {
+    SCOPED_TRACE(button);
     const auto answer = test::AnswerDialog<TVUXBrushEditorDlg>(
         [&](TVUXBrushEditorDlg& dialog) {
           auto& colors = dialog.Get<TVUXColorComboBox>("Color");

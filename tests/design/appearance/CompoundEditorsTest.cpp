@@ -26,6 +26,7 @@ void ShowPage(TForm& dialog, std::string_view page) {
 
 TEST_F(CompoundEditorTest, TheCaptionEditorOffersMultiLineOnlyWhenAskedAndCancelsItsFontDialog) {
   for (const bool offer : {false, true}) {
+    SCOPED_TRACE(offer ? "offering several lines" : "one line only");
     TVUXCaption caption;
     const auto answer = test::AnswerDialog<TForm>([offer](TForm& dialog) {
       EXPECT_EQ(dialog.Get<TControl>("MultiLine").Visible(), offer);

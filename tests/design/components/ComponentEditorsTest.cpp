@@ -161,11 +161,12 @@ TEST_F(FormEditorTest, TakesTheLimitsFromTheFormUnlessItIsMinimized) {
   form.SetWindowState(TWindowState::wsNormal);
 
   Run(enhancer, "Reset");
-  for (int limit :
-       {enhancer.MaximizedPosX(), enhancer.MaximizedPosY(), enhancer.MaximizedWidth(), enhancer.MaximizedHeight(),
-        enhancer.TrackMaxWidth(), enhancer.TrackMaxHeight(), enhancer.TrackMinWidth(), enhancer.TrackMinHeight()}) {
-    EXPECT_EQ(limit, 0);
-  }
+  const std::pair<const char*, int> limits[] = {
+      {"MaximizedPosX", enhancer.MaximizedPosX()},   {"MaximizedPosY", enhancer.MaximizedPosY()},
+      {"MaximizedWidth", enhancer.MaximizedWidth()}, {"MaximizedHeight", enhancer.MaximizedHeight()},
+      {"TrackMaxWidth", enhancer.TrackMaxWidth()},   {"TrackMaxHeight", enhancer.TrackMaxHeight()},
+      {"TrackMinWidth", enhancer.TrackMinWidth()},   {"TrackMinHeight", enhancer.TrackMinHeight()}};
+  for (const auto& [name, limit] : limits) EXPECT_EQ(limit, 0) << name;
   EXPECT_EQ(Verbs(enhancer)[0], "AcceptFiles [False]");
   Run(enhancer, "AcceptFiles [False]");
   EXPECT_TRUE(enhancer.AcceptFiles());
@@ -263,6 +264,7 @@ TEST_F(SectionEditorTest, ShowsTheWidthsOfACopyAndGivesThemBackOnOK) {
     section.SetWidth(width);
   }
   for (const bool is_ok : {false, true}) {
+    SCOPED_TRACE(is_ok ? "OK" : "Cancel");
     const auto answer = Answer<TVUXSectionEditorDlg>([is_ok](auto& dialog) {
       dialog.SetModalResult(is_ok ? mrOk : mrCancel);
       TVUXListBox& table = dialog.WidthTable();

@@ -33,6 +33,7 @@ TEST_F(WaveItemDialog, DescribesTheSoundAndItsChannels) {
   for (const TCase& row :
        {TCase{"", "No Wave-File selected", "---", "---"}, TCase{SilentWave(), "PCM-Wave", "Stereo", "44100 Hz"},
         TCase{three, "PCM-Wave", "Unknown", "44100 Hz"}}) {
+    SCOPED_TRACE(row.channels);
     if (row.image.empty()) {
       dialog->Sound().Wave().FreeWave();
     } else {

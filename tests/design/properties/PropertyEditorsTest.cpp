@@ -176,6 +176,8 @@ TEST_F(PropertyEditorsTest, EditsTheShortAndTheLongHintApart) {
       {"Short", "Later", "Short|Later"},
   };
   for (const TRow& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.hint << " and "
+                                    << (row.long_hint_typed != nullptr ? row.long_hint_typed : "nothing typed"));
     label.SetHint(row.hint);
     const test::TModalAnswer answer([&row](HWND window) {
       auto* dialog = dynamic_cast<TVUXStrEditorDlg*>(FindControl(window));
@@ -205,6 +207,7 @@ TEST(GlobalEditorsTest, SwitchesTheGlobalEditorsByTheStoredWord) {
     bool has_strings_editor;
   };
   for (const TRow& row : {TRow{0, false, false, false}, TRow{8, false, false, true}, TRow{95, true, true, true}}) {
+    SCOPED_TRACE(testing::Message() << "switches " << row.switches);
     VUXWriteEditorSwitches(row.switches);
     const TStartup startup{IdeInitializations(), PackageInitializations()};
     designer::TFormDesigner designer;

@@ -59,6 +59,7 @@ TEST_F(RegistrationTest, GivesEveryComponentAnIconOfItsOwn) {
   for (const TPalettePage& page : PalettePages()) {
     if (!page.name.starts_with("VUX ")) continue;
     for (const TPaletteEntry& entry : page.entries) {
+      SCOPED_TRACE(entry.type.Name());
       ++count;
       ASSERT_FALSE(entry.icon.empty()) << entry.type.Name();
       const TBitmap icon = LoadArtwork(entry.icon);

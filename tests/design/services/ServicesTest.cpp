@@ -41,6 +41,7 @@ TEST_F(ServicesTest, AboutBoxShowsTheCallersTextAndStoresTheSwitchesOnEveryClose
       {"higher bits kept", 95, 95, nullptr, 95},
   };
   for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
     Erase();
     if (row.stored) VUXWriteEditorSwitches(*row.stored);
     const test::TModalAnswer answer([&](HWND window) {
@@ -83,6 +84,7 @@ TEST_F(ServicesTest, CaptionPickerLimitsTheTextOnlyWhenAskedTo) {
     std::string result;
   } rows[] = {{-1, std::string(300, 'x'), std::string(300, 'x')}, {10, "0123456789ab", "0123456789"}};
   for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "at most " << row.max_length);
     const auto answer = test::AnswerDialog<TVUXStrEditorDlg>([&](TVUXStrEditorDlg& dialog) {
       EXPECT_EQ(dialog.Caption(), "String-Editor");
       EXPECT_EQ(dialog.Memo().SelLength(), 3);  // all of the text, selected

@@ -41,7 +41,10 @@ TEST_F(WaveEditorTest, LoadsTheChosenFileAndCopiesItBackOnOKOnly) {
   const auto load = [&](TVUXWaveEditorDlg& dialog) {
     EXPECT_EQ(Label(dialog, "FormatLabel"), "No Wave-File selected");
     EXPECT_EQ(Label(dialog, "SizeLabel"), "---");
-    for (const char* button : {"Save", "Clear", "Play", "Load"}) EXPECT_FALSE(dialog.Get<TControl>(button).Enabled());
+    for (const char* button : {"Save", "Clear", "Play", "Load"}) {
+      SCOPED_TRACE(button);
+      EXPECT_FALSE(dialog.Get<TControl>(button).Enabled());
+    }
     dialog.Folders().SetDirectory(folder.Path());
     dialog.FileList().SetFileName(folder.Path("broken.wav"));
     {

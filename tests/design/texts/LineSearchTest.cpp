@@ -84,7 +84,10 @@ TEST(LineSearch, ReplacesEachHitOnceAndLeavesWhatItPutInAlone) {
       {"cat catalog", {"cat", false, true}, "x", "x catalog"},
       {"nothing", {""}, "x", "nothing"},
   };
-  for (const auto& row : rows) EXPECT_EQ(VUXReplaceInLine(row.line, row.pattern, row.replacement), row.result);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.result);
+    EXPECT_EQ(VUXReplaceInLine(row.line, row.pattern, row.replacement), row.result);
+  }
 }
 
 }  // namespace

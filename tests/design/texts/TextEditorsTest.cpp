@@ -92,6 +92,7 @@ TEST_F(TextEditorsTest, DateTimeEditorTakesTodayAndTheTimeOnRequest) {
 TEST_F(TextEditorsTest, DateTimeFormatEditorFillsInTheChosenSample) {
   std::string format = "yyyy";
   for (const char* button : {"Cancel", "Ok"}) {
+    SCOPED_TRACE(button);
     const auto answer = test::AnswerDialog<TVUXFrmDateTimePropertyEditor>(
         [](TVUXFrmDateTimePropertyEditor& editor) {
           EXPECT_EQ(editor.Edit1().Text(), "yyyy");

@@ -46,6 +46,7 @@ TEST_F(DateListEditorTest, OKReadsEveryLineBackAndCancelChangesNothing) {
   const std::string long_text(45, 'x');
   std::string shown;
   for (const char* button : {"Cancel", "Ok"}) {
+    SCOPED_TRACE(button);
     const auto answer = test::AnswerDialog<TVUXDateListEditorDlg>(
         [&](TVUXDateListEditorDlg& dialog) {
           shown = Lines(dialog.Lines());
@@ -135,6 +136,7 @@ TEST_F(PointListEditorTest, UpSwapsAndOKStoresTheOrder) {
   TVUXPointList list;
   SetPoints(list, {{1, 2}, {3, 4}, {5, 6}});
   for (const char* button : {"Cancel", "Ok"}) {
+    SCOPED_TRACE(button);
     const auto answer = test::AnswerDialog<TfrmTVUXPointListEditor>(
         [&](TfrmTVUXPointListEditor& dialog) {
           auto& lines = dialog.Get<TVUXListBox>("plb");

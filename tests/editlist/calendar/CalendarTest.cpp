@@ -50,6 +50,7 @@ TEST(CalendarGrid, PlacesEveryDayWhereItIsFoundAgain) {
       {2015, 2, {dpBoth, ddTopBottom, 1, true}, {8, 7}, {1, 0}},
   };
   for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.year << "-" << row.month << " " << EnumName(row.options.captions));
     const TVUXCalendarGrid grid({5, 5, 300, 200}, row.year, row.month, row.options, 1);
     EXPECT_EQ(TSize(grid.Columns(), grid.Rows()), row.lines);
     EXPECT_EQ(grid.DayRect(1).TopLeft(), grid.Corner(row.first.x, row.first.y) + TPoint(1, 1));
@@ -62,6 +63,7 @@ TEST(CalendarGrid, PlacesEveryDayWhereItIsFoundAgain) {
 TEST(CalendarCell, PutsItsTextIntoTheMask) {
   TVUXCalendarCell cell;
   for (const auto& [mask, expected] : {std::pair{"", "5"}, {"[d]", "[5]"}, {"/d d.", "/d 5."}, {"no.", "no5"}}) {
+    SCOPED_TRACE(mask);
     cell.SetMask(mask);
     EXPECT_EQ(cell.MakeOutStr("5"), expected);
   }
@@ -150,6 +152,7 @@ TEST_F(CalendarTest, TheYearMenuListsTheYearsAroundTheCurrentOne) {
   };
   for (const auto& [date, years] :
        {std::pair{"1902-6-1", "1899..1909"}, {"2003-6-1", "1998..2008"}, {"9997-6-1", "9992..9999"}}) {
+    SCOPED_TRACE(date);
     calendar.SetDate(At(date));
     test::Click(Button(std::to_string(calendar.Year())));
     EXPECT_EQ(listed, years);

@@ -89,6 +89,7 @@ TEST_F(ComboBoxTest, CompletesTheTypedTextAfterTheInterval) {
   EXPECT_EQ(box.Text(), "abacus");
 
   for (const int interval : {0, -5, 70000}) {
+    SCOPED_TRACE(testing::Message() << "interval " << interval);
     box.SetInterval(interval);
     EXPECT_NO_THROW(test::PressKey('x'));
   }

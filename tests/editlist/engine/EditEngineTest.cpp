@@ -339,6 +339,7 @@ TEST_F(EditTest, LimitTextKeepsTheLargestLimitOfAnEdit) {
   } rows[] = {
       {0, 0}, {5, 5}, {0x7FFFFFFE, 0x7FFFFFFE}, {0x80000000, 0x7FFFFFFE}, {static_cast<WPARAM>(-1), 0x7FFFFFFE}};
   for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "limit " << row.limit);
     edit.Perform(EM_LIMITTEXT, row.limit, 0);
     EXPECT_EQ(edit.Perform(EM_GETLIMITTEXT, 0, 0), row.kept) << row.limit;
     EXPECT_EQ(edit.MaxLength(), row.kept);

@@ -48,7 +48,10 @@ TEST(ListBoxBorder, TakesOneThemeStateInTheOrderOfPrecedence) {
       {true, false, true, 5},
       {true, false, false, 1},
   };
-  for (const auto& row : rows) EXPECT_EQ(VUXListBoxBorderState(row.enabled, row.hot, row.focused), row.state);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "enabled " << row.enabled << ", hot " << row.hot << ", focused " << row.focused);
+    EXPECT_EQ(VUXListBoxBorderState(row.enabled, row.hot, row.focused), row.state);
+  }
 }
 
 TEST_F(ListBoxTest, PaintsTheSelectionOnlyWhereItShows) {

@@ -175,6 +175,8 @@ TEST_F(MaskEditTest, PastedTextMustKeepTheNumberWhole) {
       {meFloatNumber, "1.0", 1, "-", "-1.0"}, {meWord, "12", 1, "-3", "12"},      {meFloatFixed, "1.0", 1, "2", "21.0"},
   };
   for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << EnumName(row.type) << ": " << row.pasted << " pasted at " << row.at << " into "
+                                    << row.before);
     edit->SetMaskType(row.type);
     edit->SetText(row.before);
     edit->SetCursorPos(row.at);
@@ -428,6 +430,7 @@ TEST_F(MaskEditTest, ValuesSurviveSaving) {
 
   // The suffix comes back once.
   for (const TVUXMaskType type : {meInteger, meFloatFixed}) {
+    SCOPED_TRACE(EnumName(type));
     edit->SetMaskType(type);
     edit->SetSuffix(" kg");
     edit->SetValue(5);
@@ -439,6 +442,7 @@ TEST_F(MaskEditTest, ValuesSurviveSaving) {
   edit->SetMaskType(meFloat);
   edit->SetNumberBase(16);
   for (const std::string_view text : {"-A.8", "12.5"}) {
+    SCOPED_TRACE(text);
     edit->SetText(text);
     EXPECT_EQ(Reloaded()->Text(), text);
   }
@@ -579,6 +583,7 @@ TEST_F(MaskDateTest, MouseAndWheelWorkOnSegments) {
 TEST_F(MaskEditTest, TimeIsWrittenInFullWhenTheFocusLeaves) {
   edit->SetMaskType(meTime);
   for (const auto& [typed, left] : {std::pair{"1:2", "1:02:00 AM"}, {"", ""}}) {
+    SCOPED_TRACE(testing::Message() << "typed \"" << typed << "\"");
     edit->SetText(typed);
     edit->SetFocus();
     Leave();

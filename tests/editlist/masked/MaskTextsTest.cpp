@@ -94,6 +94,7 @@ TEST_F(TAmericanSettings, NumbersReadInEveryBase) {
   for (const auto& row : rows) EXPECT_EQ(VUXGetDecimalValue(row.base, row.text), row.value) << row.text;
   EXPECT_THROW(VUXGetDecimalValue(10, "12a"), EConvertError);
   for (const int base : {0, 1, 37}) {
+    SCOPED_TRACE(testing::Message() << "base " << base);
     EXPECT_THROW(VUXGetDecimalValue(base, "1"), EConvertError);
     EXPECT_THROW(VUXGetBaseString(base, 1), EConvertError);
   }
@@ -226,6 +227,7 @@ TEST_F(TAmericanSettings, DateFormatsReadTexts) {
   EXPECT_EQ(Custom("MMMM d yyyy")->StrToYMD("Mar 3 2024"), (TDateParts{2024, 1, 3}));
 
   for (const std::string_view bad : {"31.4.2024", "1.13.2024", "0.1.2024"}) {
+    SCOPED_TRACE(bad);
     EXPECT_FALSE(Custom("d.M.yyyy")->TryStrToDate(bad)) << bad;
     try {
       Custom("d.M.yyyy")->StrToDate(bad);

@@ -207,6 +207,7 @@ TEST_F(MemoLinesTest, RuledLinesAsWideAsTheRangeAllowsMakeOneRowFit) {
 // The system measures each character of such a font as wide as the range allows, and a row of several ends there.
 TEST_F(MemoLinesTest, LaysOutCharactersSpacedToTheEndOfTheRange) {
   for (const bool wraps : {false, true}) {
+    SCOPED_TRACE(wraps ? "wrapping" : "not wrapping");
     auto& memo = Add<TVUXMemo>(Bounds(8, 8, 160, 80));
     memo.SetWordWrap(wraps);
     memo.Font().SetName("No such font");

@@ -167,6 +167,7 @@ TEST_F(MemoTest, RandomEditingKeepsTextUndoAndRowsRight) {
   test::Pump();  // measures the font
 
   for (const unsigned seed : {11u, 12u, 13u, 14u}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::mt19937 random(seed);
     memo.SetText("");
     TReferenceText expected;

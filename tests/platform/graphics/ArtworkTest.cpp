@@ -15,13 +15,13 @@ TEST(Artwork, BecomesABitmapTopRowFirst) {
 }
 
 TEST(Artwork, RefusesSlipsOfThePen) {
-  const std::vector<const char*> kPictures[] = {
-      {"2 1 1 1", ". c #000000", "."},
-      {"2 2 1 1", ". c #000000", ".."},
-      {"2 1 1 1", ". c #000000", ".x"},
-      {"2 1 1 1", ". c None", ".."},
+  const std::pair<const char*, std::vector<const char*>> kPictures[] = {
+      {"a short row", {"2 1 1 1", ". c #000000", "."}},
+      {"a missing row", {"2 2 1 1", ". c #000000", ".."}},
+      {"an unknown colour", {"2 1 1 1", ". c #000000", ".x"}},
+      {"the colour None", {"2 1 1 1", ". c None", ".."}},
   };
-  for (const auto& picture : kPictures) EXPECT_THROW(LoadArtwork(picture), EInvalidGraphic);
+  for (const auto& [name, picture] : kPictures) EXPECT_THROW(LoadArtwork(picture), EInvalidGraphic) << name;
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ TEST(Bitmap, EveryFormatKeepsItsPixelsThroughResizingAndSaving) {
 
 TEST(Bitmap, FewColorsSurviveAColorTableExactly) {
   for (const TPixelFormat format : {pf1bit, pf4bit, pf8bit}) {
+    SCOPED_TRACE(EnumName(format));
     TBitmap bitmap(2, 1);
     bitmap.Canvas().SetPixel(0, 0, RgbColor(1, 2, 3));
     bitmap.Canvas().SetPixel(1, 0, RgbColor(1, 2, 4));
@@ -86,16 +87,18 @@ TEST(Bitmap, APaletteReplacesTheColorTable) {
 }
 
 TEST(Bitmap, NoWayOfWritingReachesACopy) {
-  const std::function<void(TBitmap&)> writers[] = {
-      [](TBitmap& bitmap) { bitmap.Canvas().SetPixel(0, 0, clBlack); },
-      [](TBitmap& bitmap) { PatBlt(bitmap.Canvas().Handle(), 0, 0, 1, 1, BLACKNESS); },
-      [](TBitmap& bitmap) { bitmap.Rows<TPixel24>()[0][0] = {}; }, [](TBitmap& bitmap) { bitmap.ScanLine(0)[2] = {}; },
-      [](TBitmap& bitmap) {
-        const TMemoryDC dc;
-        const TSelection selection(dc.Get(), bitmap.Handle());
-        PatBlt(dc.Get(), 0, 0, 1, 1, BLACKNESS);
-      }};
-  for (const auto& write : writers) {
+  const std::pair<const char*, std::function<void(TBitmap&)>> writers[] = {
+      {"a pixel of the canvas", [](TBitmap& bitmap) { bitmap.Canvas().SetPixel(0, 0, clBlack); }},
+      {"GDI on the canvas", [](TBitmap& bitmap) { PatBlt(bitmap.Canvas().Handle(), 0, 0, 1, 1, BLACKNESS); }},
+      {"a row span", [](TBitmap& bitmap) { bitmap.Rows<TPixel24>()[0][0] = {}; }},
+      {"a scan line", [](TBitmap& bitmap) { bitmap.ScanLine(0)[2] = {}; }},
+      {"GDI on the handle", [](TBitmap& bitmap) {
+         const TMemoryDC dc;
+         const TSelection selection(dc.Get(), bitmap.Handle());
+         PatBlt(dc.Get(), 0, 0, 1, 1, BLACKNESS);
+       }}};
+  for (const auto& [name, write] : writers) {
+    SCOPED_TRACE(name);
     TBitmap original = Sketch("RG");
     original.Canvas().Handle();
     const TBitmap copy(original);
@@ -232,6 +235,7 @@ TEST(BitmapFile, SaysWhatIsWrong) {
       {File({2, -1}, 8, BI_RLE8, kWhiteRedBlue, {2, 1, 0, 1}), "run-length codes in a top-down image"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
     try {
       Loaded(c.file);
       ADD_FAILURE() << c.reason;

@@ -107,6 +107,7 @@ TEST(ImageList, LinksAndListMayGoInEitherOrder) {
 
 TEST(ImageList, IsStoredInAForm) {
   for (const bool masked : {true, false}) {
+    SCOPED_TRACE(masked ? "masked" : "unmasked");
     const auto list = ListOf("RR");
     list->SetMasked(masked);
     list->AddMasked(Sketch("RFFG##..GRF#"), clFuchsia);
@@ -169,6 +170,7 @@ TEST(Icon, SaysWhatIsWrong) {
       {TBytes(file.begin(), file.end() - 1), "image 1 beyond the end of the file"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
     EXPECT_EQ(Refusal([&] {
                 TSpanStream stream(c.file);
                 TIcon().LoadFromStream(stream);

@@ -208,6 +208,7 @@ TEST(Component, OnlyWatchersAndThoseWhoAskHearOfTheOwnersComponents) {
   EXPECT_EQ(deep->inserts, 3);      // the watcher and the twin passed on by its owner, and the one beside it
   EXPECT_EQ(listener->removals, 1);
   for (TCake* cake : {watcher, deep_watcher}) {
+    SCOPED_TRACE(cake == watcher ? "watcher" : "deep watcher");
     EXPECT_EQ(cake->calls, 1);
     EXPECT_EQ(cake->inserts, 0);
   }

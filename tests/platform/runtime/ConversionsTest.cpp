@@ -48,6 +48,7 @@ TEST_F(Conversions, RefusalsSpellOutControlBytes) {
       {[] { StrToDateTime("\t1/2/3/4"sv); }, "'#91/2/3/4' is not a valid date and time"},
   };
   for (const auto& [refuse, message] : refusals) {
+    SCOPED_TRACE(message);
     try {
       refuse();
       ADD_FAILURE() << message;
@@ -82,7 +83,10 @@ TEST_F(Conversions, WritesFloats) {
       {12.5, ffExponent, 4, 2, "1.250E+01"},
       {-HUGE_VAL, ffFixed, 15, 2, "-INF"},
   };
-  for (const auto& row : rows) EXPECT_EQ(FloatToStrF(row.value, row.format, row.precision, row.digits), row.text);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(FloatToStrF(row.value, row.format, row.precision, row.digits), row.text);
+  }
 }
 
 TEST_F(Conversions, ReadsFloats) {
@@ -133,7 +137,10 @@ TEST_F(Conversions, EncodesAndDecodesMoments) {
       // 3/2048 of a day is 126562.5 ms exactly: the half goes to the even millisecond.
       {1 + 3.0 / 2048, "Sun 1899-12-31 00:02:06.562"},
   };
-  for (const auto& [value, text] : rows) EXPECT_EQ(FormatDateTime("ddd yyyy-mm-dd hh:nn:ss.zzz", value), text);
+  for (const auto& [value, text] : rows) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(FormatDateTime("ddd yyyy-mm-dd hh:nn:ss.zzz", value), text);
+  }
 }
 
 TEST_F(Conversions, FormatsMoments) {
@@ -155,7 +162,10 @@ TEST_F(Conversions, ReadsMoments) {
       {"1/2/1850 6:00", "1850-01-02 06:00:00"},
       {"12:30 AM", "1899-12-30 00:30:00"},
   };
-  for (const auto& [text, shown] : good) EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn:ss", StrToDateTime(text)), shown);
+  for (const auto& [text, shown] : good) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn:ss", StrToDateTime(text)), shown);
+  }
   for (const char* text : {"", "2/30/2021", "1/2/", "1/2/3/4", "1/2/99999999999", "24:00", "13:00 PM", "1:", "1:2 x"}) {
     EXPECT_THROW(StrToDateTime(text), EConvertError) << text;
   }

@@ -238,7 +238,10 @@ TEST_F(FormStreams, ReadsWhatOtherToolsWrite) {
 TEST_F(FormStreams, LoadTellsTheFormsApartAndStopsBehindABinaryOne) {
   const std::string binary = BinaryOf(kForm);
   const std::string header = "\xFF\x0A\x00TNODE\x00\x30\x10\x01\x02\x00\x00"s;
-  for (const std::string& content : {std::string(kForm), binary + "more", header + binary + "more"}) {
+  const std::pair<const char*, std::string> contents[] = {
+      {"text", std::string(kForm)}, {"binary", binary + "more"}, {"binary behind a header", header + binary + "more"}};
+  for (const auto& [name, content] : contents) {
+    SCOPED_TRACE(name);
     TStringStream stream(content);
     EXPECT_EQ(TextOf(*LoadComponent(stream)), kForm);
     EXPECT_EQ(stream.Remaining(), content.ends_with("more") ? 4 : 0);
@@ -324,6 +327,7 @@ TEST_F(FormStreams, ErrorsNameThePlaceAndLeaveNothingBehind) {
       {"inherited A: TNode end", "A on line 3: A component cannot be stored inside itself"},
   };
   for (const auto& [line, message] : kErrors) {
+    SCOPED_TRACE(line);
     try {
       ReadComponentText("object Main: TNode\nobject A: TNode\n" + line + "\nend end", *root_);
       ADD_FAILURE() << line;
@@ -363,6 +367,7 @@ TEST_F(FormStreams, ControlBytesOfADamagedFormAreSpelledOutInTheMessage) {
        "TNode.Sides: Invalid property value 'a#127'"},
   };
   for (const auto& [form, message] : kErrors) {
+    SCOPED_TRACE(message);
     TStringStream stream("TPF0" + form);
     try {
       ReadComponent(stream);

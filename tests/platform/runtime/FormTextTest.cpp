@@ -64,6 +64,7 @@ TEST(FormText, EveryValueHasItsBytesAndComesBack) {
       {"<\r\n    item [3]\r\n      Q = 1\r\n    end>", "\x0E\x02\x03\x01\x01Q\x02\x01\0\0"s},
   };
   for (const auto& [text, bytes] : kValues) {
+    SCOPED_TRACE(text);
     EXPECT_EQ(BinaryOf(FormWith(text)), BinaryFormWith(bytes)) << text;
     EXPECT_EQ(TextOf(BinaryFormWith(bytes)), FormWith(text));
 
@@ -95,6 +96,7 @@ TEST(FormText, HeadersKeepTheirFlagsAndLongValuesAreWrapped) {
   EXPECT_EQ(TextOf(binary), text);
 
   for (const std::string& value : {"'" + std::string(300, 'x') + "'", "{" + std::string(300, 'A') + "}"}) {
+    SCOPED_TRACE(value.front() == '\'' ? "a long string" : "a long binary value");
     const std::string wrapped = TextOf(BinaryOf(FormWith(value)));
     EXPECT_GT(std::ranges::count(wrapped, '\n'), 6);
     EXPECT_EQ(BinaryOf(wrapped), BinaryOf(FormWith(value)));
@@ -120,8 +122,10 @@ TEST(FormText, SyntaxErrorsNameThePlace) {
       {"object A: TA\n P = 'x' +\n 'y' +\n\n 1\nend", "A.P on line 3: String expected"},
       {"\xEF\xBB\xBFobject A: TA\n P = '\xC3\xA4'\n Q = '\xC3'\nend", "the form on line 3: Invalid UTF-8 character"},
   };
-  for (const auto& [text, message] : kErrors)
+  for (const auto& [text, message] : kErrors) {
+    SCOPED_TRACE(message);
     EXPECT_EQ(ReadErrorOf([&] { BinaryOf(text); }), "Error reading " + message);
+  }
 
   std::string deep;
   for (int depth = 0; depth <= kMaxFormNesting + 1; ++depth) deep += "object C" + std::to_string(depth) + ": TC\n";
@@ -138,6 +142,7 @@ TEST(FormText, DamagedBinaryValuesAreRefused) {
       {std::string(100'000, '\x01'), "The form is nested too deeply"},
   };
   for (const auto& [bytes, message] : kErrors) {
+    SCOPED_TRACE(message);
     EXPECT_EQ(ReadErrorOf([&] { TextOf(BinaryFormWith(bytes)); }), "Error reading T.P: " + message);
     TStringStream stream(bytes);
     EXPECT_EQ(ReadErrorOf([&] { TValueReader(stream).SkipValue(); }), message);

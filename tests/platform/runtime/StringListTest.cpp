@@ -35,6 +35,7 @@ TEST(Strings, SplitsTextAndCommaText) {
   const std::pair<const char*, TLines> rows[] = {
       {"", {}}, {R"("")", {""}}, {"a,,", {"a", "", ""}}, {R"("a, b","""c""",d)", {"a, b", "\"c\"", "d"}}};
   for (const auto& [text, lines] : rows) {
+    SCOPED_TRACE(testing::Message() << "\"" << text << "\"");
     strings.SetCommaText(text);
     EXPECT_EQ(strings.ToVector(), lines);
     EXPECT_EQ(strings.CommaText(), text);

@@ -24,6 +24,7 @@ TEST(MessageDlg, EnterAndEscapeChooseTheirButtons) {
               {{mbOK}, VK_ESCAPE, mrOk},
               {{mbAbort, mbRetry, mbIgnore}, VK_RETURN, mrRetry}};
   for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "result " << row.result);
     const test::TModalAnswer answer([&](HWND) { test::PressKey(row.key); });
     EXPECT_EQ(MessageDlg("Text", TMsgDlgType::mtWarning, row.buttons), row.result);
   }
@@ -31,6 +32,7 @@ TEST(MessageDlg, EnterAndEscapeChooseTheirButtons) {
 
 TEST(InputQuery, TakesTheTypedTextOnlyOnOK) {
   for (const WORD key : {VK_RETURN, VK_ESCAPE}) {
+    SCOPED_TRACE(key == VK_RETURN ? "Enter" : "Escape");
     const test::TModalAnswer answer([key](HWND) {
       test::TypeText("new");
       test::PressKey(key);

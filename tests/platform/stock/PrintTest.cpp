@@ -39,6 +39,7 @@ TEST(PrintLines, StartsANewPageWhenTheNextLineWouldNotFit) {
     int pages;
   } rows[] = {{0, 1}, {1, 1}, {per_page, 1}, {per_page + 1, 2}, {2 * per_page + 1, 3}};
   for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.lines << " lines");
     const std::vector<std::string> lines(row.lines, "line\twith a tab");
     int pages = 0;
     EXPECT_EQ(PrintLinesOn(dc.Get(), lines, font, [&] { ++pages; }), row.pages) << row.lines;

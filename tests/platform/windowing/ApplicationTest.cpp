@@ -275,9 +275,13 @@ TEST_F(HintTest, AHintComesAfterThePauseAndStaysAwayOnceItHasHadItsTime) {
 }
 
 TEST_F(HintTest, AKeyAClickOrLeavingEndsAHint) {
-  const std::function<void()> enders[] = {[] { test::PressKey(VK_SHIFT); }, [this] { test::Click(button); },
-                                          test::MoveMouseAway, [this] { button.Free(), test::MoveMouse(*form); }};
-  for (const auto& end : enders) {
+  const std::pair<const char*, std::function<void()>> enders[] = {
+      {"a key", [] { test::PressKey(VK_SHIFT); }},
+      {"a click", [this] { test::Click(button); }},
+      {"the mouse leaving", test::MoveMouseAway},
+      {"the control freed", [this] { button.Free(), test::MoveMouse(*form); }}};
+  for (const auto& [name, end] : enders) {
+    SCOPED_TRACE(name);
     test::MoveMouse(button, TPoint(3, 3));
     timers.Advance(500);
     EXPECT_EQ(ShownHint(), "Short");

@@ -58,6 +58,7 @@ TYPED_TEST(ControlMouse, IsEnteredAndLeftEvenWhenDisabled) {
   });
   hook.Attach(control);
   for (const bool enabled : {true, false}) {
+    SCOPED_TRACE(enabled ? "enabled" : "disabled");
     control.SetEnabled(enabled);
     MoveMouse(control);
     MoveMouse(*this->form);
@@ -70,18 +71,20 @@ TYPED_TEST(ControlMouse, IsEnteredAndLeftEvenWhenDisabled) {
 
 TYPED_TEST(ControlMouse, AnyHandlerMayFreeItsSender) {
   const auto free_sender = [](TObject* sender, auto&&...) { static_cast<TControl*>(sender)->Free(); };
-  const std::function<void(TControl&)> arrangements[] = {
-      [&](TControl& control) { control.OnMouseMove = free_sender; },
-      [&](TControl& control) { control.OnMouseDown = free_sender; },
-      [&](TControl& control) { control.OnClick = free_sender; },
-      [&](TControl& control) { control.OnDblClick = free_sender; },
-      [&](TControl& control) { control.OnMouseUp = free_sender; },
-      [&](TControl& control) { control.OnContextPopup = free_sender; },
-      [&](TControl& control) { control.OnCanResize = free_sender; },
-      [&](TControl& control) { control.OnResize = free_sender; },
-      [&](TControl& control) { control.OnClick = [&](TObject*) { control.Parent()->Free(); }; },
+  const std::pair<const char*, std::function<void(TControl&)>> arrangements[] = {
+      {"OnMouseMove", [&](TControl& control) { control.OnMouseMove = free_sender; }},
+      {"OnMouseDown", [&](TControl& control) { control.OnMouseDown = free_sender; }},
+      {"OnClick", [&](TControl& control) { control.OnClick = free_sender; }},
+      {"OnDblClick", [&](TControl& control) { control.OnDblClick = free_sender; }},
+      {"OnMouseUp", [&](TControl& control) { control.OnMouseUp = free_sender; }},
+      {"OnContextPopup", [&](TControl& control) { control.OnContextPopup = free_sender; }},
+      {"OnCanResize", [&](TControl& control) { control.OnCanResize = free_sender; }},
+      {"OnResize", [&](TControl& control) { control.OnResize = free_sender; }},
+      {"OnClick freeing the parent",
+       [&](TControl& control) { control.OnClick = [&](TObject*) { control.Parent()->Free(); }; }},
   };
-  for (const auto& arrange : arrangements) {
+  for (const auto& [name, arrange] : arrangements) {
+    SCOPED_TRACE(name);
     TForm& form = *this->form;
     const TWeakRef<TPane> parent = &this->template Add<TPane>(Bounds(0, 0, 100, 100));
     const TWeakRef<TControl> control = &this->template Add<TypeParam>(Bounds(20, 20, 60, 40), parent);
@@ -89,7 +92,7 @@ TYPED_TEST(ControlMouse, AnyHandlerMayFreeItsSender) {
     DoubleClick(form, TPoint(30, 30));
     if (control) Click(form, TPoint(30, 30), TMouseButton::mbRight);
     if (control) control->SetAlign(TAlign::alClient);
-    EXPECT_FALSE(control) << &arrange - arrangements;
+    EXPECT_FALSE(control);
     EXPECT_EQ(GetCapture(), nullptr);
     if (parent) parent->Free();
   }

@@ -45,6 +45,7 @@ TEST_F(ControlLayout, AnchorsSurviveShrinkingToNothing) {
       {{}, "60,30 40x20"},
   };
   for (const auto& [anchors, grown] : cases) {
+    SCOPED_TRACE(grown);
     auto& parent = Add<TPane>(Bounds(0, 0, 100, 100));
     auto& child = Add<TPane>(Bounds(20, 10, 40, 20), &parent);
     child.SetAnchors(anchors);

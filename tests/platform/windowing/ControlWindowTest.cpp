@@ -218,6 +218,7 @@ TEST_F(ControlWindow, TheDesignerGetsTheMouseEvenOfHiddenAndDisabledControls) {
   TTrace trace;
   for (TControl* control :
        std::initializer_list<TControl*>{&Add<TPatch>(Bounds(0, 0, 50, 50)), &Add<TPane>(Bounds(60, 0, 50, 50))}) {
+    SCOPED_TRACE(control->ClassName());
     control->OnClick = trace.Handler("click");
     control->SetEnabled(false);
     control->Hide();

@@ -55,6 +55,7 @@ TEST_F(FormStreamingTest, AFormIsReadFromTheResourceOfItsClass) {
 TEST_F(FormStreamingTest, WhatIsWrittenReadsBackTheSame) {
   for (const auto border : TSet<TFormBorderStyle>::All()) {
     for (const bool auto_scroll : {false, true}) {
+      SCOPED_TRACE(testing::Message() << EnumName(border) << (auto_scroll ? ", scrolling" : ""));
       const auto form = CreateOwned<TForm>();
       form->SetBorderStyle(border);
       form->SetAutoScroll(auto_scroll);

@@ -24,6 +24,7 @@ TEST_F(SplitControl, ClampsNeverGoBelowZero) {
     int min, max, position, expected;
   };
   for (const Case& c : {Case{0, 0, 500, 197}, Case{0, 30, 500, 167}, Case{120, 0, 50, 120}, Case{0, 0, 60, 60}}) {
+    SCOPED_TRACE(testing::Message() << c.min << " " << c.max << " " << c.position);
     bar.SetMin(c.min);
     bar.SetMax(c.max);
     bar.SetPosition(c.position);
@@ -65,6 +66,7 @@ TEST_F(SplitControl, ADragAtTheCrossingLaysThePanesOut) {
   };
   // The second drag is blocked across and moves the main bar alone.
   for (const Case& c : {Case{{150, 120}, 150, 120}, Case{{180, 500}, 180, 197}}) {
+    SCOPED_TRACE(testing::Message() << "to " << c.to.x << "," << c.to.y);
     const TPoint crossing(split.SplitterMain().Bar().left, split.Splitter2().Bar().top);
     test::Drag(split, crossing, c.to);
     EXPECT_EQ(split.SplitterMain().Position(), c.main);

@@ -108,6 +108,7 @@ TEST_F(FormEnhancer, EveryDroppedNameIsListedAtFullLengthInItsCase) {
   for (const Case& c : {Case{TVUXCharCase::ccNormal, {"C:\\Mixed.Txt", long_name}},
                         Case{TVUXCharCase::ccLowerCase, {"c:\\mixed.txt", AnsiLowerCase(long_name)}},
                         Case{TVUXCharCase::ccUpperCase, {"C:\\MIXED.TXT", AnsiUpperCase(long_name)}}}) {
+    SCOPED_TRACE(EnumName(c.char_case));
     enhancer.SetCharCase(c.char_case);
     int count = -1;
     TPoint at;

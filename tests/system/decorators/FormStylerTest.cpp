@@ -51,6 +51,7 @@ TEST_F(FormStyler, DisablingBeforeInitLeavesTheTitle) {
 TEST_F(FormStyler, ColorsOutsideTheirRangeAreIgnored) {
   auto& styler = Add<TVUXFormStyler>();
   for (const int colors : {1, 237, -5}) {
+    SCOPED_TRACE(testing::Message() << colors << " colours");
     styler.SetColors(colors);
     EXPECT_EQ(styler.Colors(), 32);
   }

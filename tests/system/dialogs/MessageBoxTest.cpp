@@ -41,6 +41,7 @@ TEST_F(MessageBoxTest, TranslatesTheFlagsOfTheSystemsBox) {
       {MB_RETRYCANCEL, "*Cancel &Retry", false, nullptr, IDCANCEL},
   };
   for (const auto& test_case : kCases) {
+    SCOPED_TRACE(test_case.row);
     const auto answer = WithForm([&](TForm& dialog) {
       EXPECT_EQ(RowOf(dialog), test_case.row);
       EXPECT_EQ(!All<TVUXGlyphLabel>(dialog)[0]->IMLEmpty(), test_case.has_icon);
@@ -53,17 +54,18 @@ TEST_F(MessageBoxTest, TranslatesTheFlagsOfTheSystemsBox) {
 
 TEST_F(MessageBoxTest, FormatsOnlyWhereAsked) {
   constexpr std::string_view kText = "100% of C:\\%d\\%s";
-  const std::function<void()> kShowsAsItIs[] = {
-      [&] { EXPECT_EQ(box.ShowMessage(kText), mrOk); },
-      [&] { box.MessageDlg(kText, mtWarning, {mbOK}); },
-      [&] { box.MessageDlgPos(kText, mtWarning, {mbOK}, 0, 10, 10); },
-      [&] { box.MessageBox(kText, "Title", MB_OK); },
-      [&] { VUXShowMessage(kText); },
-      [&] { VUXMessageDlg(kText, mtError, {mbOK}); },
-      [&] { VUXMessageDlgPos(kText, mtError, {mbOK}, 0, 10, 10); },
-      [&] { VUXMessageBox(kText, "Title", MB_OK); },
+  const std::pair<const char*, std::function<void()>> kShowsAsItIs[] = {
+      {"ShowMessage", [&] { EXPECT_EQ(box.ShowMessage(kText), mrOk); }},
+      {"MessageDlg", [&] { box.MessageDlg(kText, mtWarning, {mbOK}); }},
+      {"MessageDlgPos", [&] { box.MessageDlgPos(kText, mtWarning, {mbOK}, 0, 10, 10); }},
+      {"MessageBox", [&] { box.MessageBox(kText, "Title", MB_OK); }},
+      {"VUXShowMessage", [&] { VUXShowMessage(kText); }},
+      {"VUXMessageDlg", [&] { VUXMessageDlg(kText, mtError, {mbOK}); }},
+      {"VUXMessageDlgPos", [&] { VUXMessageDlgPos(kText, mtError, {mbOK}, 0, 10, 10); }},
+      {"VUXMessageBox", [&] { VUXMessageBox(kText, "Title", MB_OK); }},
   };
-  for (const auto& show : kShowsAsItIs) {
+  for (const auto& [name, show] : kShowsAsItIs) {
+    SCOPED_TRACE(name);
     std::string shown;
     const auto answer = WithForm([&](TForm& dialog) { shown = All<TVUXGlyphLabel>(dialog)[0]->Caption(); });
     show();

@@ -112,6 +112,7 @@ TEST_F(ShapeHintTest, AClickClosesTheMessageAndTheStateStaysUntilHidden) {
 TEST_F(ShapeHintTest, TheCloseEventMayHideOrShowAMessage) {
   auto& hint = Add<TVUXMessageHint>();
   for (const bool show_again : {false, true}) {
+    SCOPED_TRACE(show_again ? "shown again" : "hidden");
     int closed = 0;
     hint.OnCloseHintWindow = [&](TObject*) {
       if (++closed > 1) return;

@@ -28,6 +28,7 @@ TEST_F(MouseTargetTest, PutsTheCursorOnThePointOfItsPosition) {
       {agBottomLeft, {0, 20}}, {agBottomCenter, {40, 20}}, {agBottomRight, {80, 20}},
   };
   for (const auto& [position, expected] : rows) {
+    SCOPED_TRACE(EnumName(position));
     positioner.SetPosition(position);
     EXPECT_TRUE(positioner.Execute());
     EXPECT_EQ(CursorPos(), origin + expected) << Ord(position);
@@ -43,6 +44,7 @@ TEST_F(MouseTargetTest, WithoutATargetLeavesTheCursorAlone) {
   auto& fencer = Add<TVUXMouseFencer>();
   SetCursorPos(3, 4);
   for (TVUXMousePosStyle style : {mpDefaultButton, mpControl}) {
+    SCOPED_TRACE(EnumName(style));
     positioner.SetStyle(style);
     fencer.SetStyle(style);
     EXPECT_FALSE(positioner.Execute());

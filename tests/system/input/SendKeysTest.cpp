@@ -40,6 +40,7 @@ TEST(KeyScript, PlaysTheNotation) {
 
 TEST(KeyScript, AnErrorLeavesNoModifierDown) {
   for (const char* keys : {"^{TAB x}", "^{TAB 1001}", "^\xF7"}) {
+    SCOPED_TRACE(keys);
     TKeyLog log;
     EXPECT_THROW(PlayKeyScript(keys, true, log), Exception) << keys;
     EXPECT_EQ(log.text, "<C C> ");

@@ -55,6 +55,7 @@ TEST_F(MRUListTest, SetsTheEntriesOffByLines) {
       {&line, msBeforeItem, "Open|-|a|-|Exit"}, {&Add<TMenuItem>(), msBeforeItem, "Open|-|Exit"},
   };
   for (const auto& [anchor, style, captions] : kCases) {
+    SCOPED_TRACE(testing::Message() << EnumName(style) << " \"" << anchor->Caption() << "\"");
     list.SetMenuItem(anchor);
     list.SetStyle(style);
     EXPECT_EQ(CaptionsOf(menu), captions);
@@ -88,6 +89,7 @@ TEST_F(MRUListTest, ShortensCaptions) {
       {12, mdDefault, "R&&D.txt"},
   };
   for (const auto& [length, display, caption] : kCases) {
+    SCOPED_TRACE(testing::Message() << length << " " << EnumName(display));
     list.SetMaxLength(static_cast<std::uint8_t>(length));
     list.SetDisplay(display);
     EXPECT_EQ(CaptionsOf(open), caption);
