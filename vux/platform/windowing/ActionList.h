@@ -23,12 +23,15 @@ class TCustomActionList : public TComponent {
   TCustomImageList* Images() const { return images_; }
   void SetImages(TCustomImageList* images);
 
+  // The actions and forms reach these three through the list's virtual table, so that a program without an action
+  // list does not carry the code of one.
+
   /// Raise OnExecute and OnUpdate, and tell whether the handler dealt with the action.
-  bool ExecuteAction(TBasicAction& action);
-  bool UpdateAction(TBasicAction& action);
+  virtual bool ExecuteAction(TBasicAction& action);
+  virtual bool UpdateAction(TBasicAction& action);
 
   /// Executes the action that has the key combination of a key-down message. False when none was carried out.
-  bool IsShortCut(const TMessage& message);
+  virtual bool IsShortCut(const TMessage& message);
 
   void GetChildren(const TGetChildProc& proc, TComponent* root) override;
 

@@ -210,8 +210,8 @@ bool TCustomForm::IsShortCut(TMessage& message) {
   if (handled || !alive) return true;
   if ((menu_ && menu_->IsShortCut(message)) || !alive) return true;
   for (TComponent* component : Components()) {
-    if (component == nullptr || !component->InheritsFrom(TCustomActionList::StaticClass())) continue;
-    if (static_cast<TCustomActionList*>(component)->IsShortCut(message)) return true;
+    auto* list = dynamic_cast<TCustomActionList*>(component);
+    if (list != nullptr && list->IsShortCut(message)) return true;
   }
   return false;
 }
