@@ -3,6 +3,7 @@
 #include <vux/platform/runtime/Exception.h>
 #include <vux/platform/runtime/Stream.h>
 
+#include <algorithm>
 #include <random>
 
 namespace vux {
@@ -60,6 +61,24 @@ TEST(LZRW, EveryInputComesBackAndGrowsByOneByteAtMost) {
     const TBytes block = Compress(input);
     ASSERT_LE(block.size(), size + 1);
     ASSERT_EQ(Decompress(block, size), input);
+  }
+}
+
+/// Matches near and far, the last item of their block, restored into a target with room to spare: the bytes beyond
+/// what is restored stay as they were.
+TEST(LZRW, WritesNothingBeyondWhatItRestores) {
+  constexpr std::uint8_t kUntouched = 0xEE;
+  std::mt19937 random(2);
+  std::vector<TBytes> inputs = {BytesOf("abcabcabcabc"), BytesOf("abcdefghijabcdefghij"),
+                                BytesOf("xyzxyzxyzxyzxyzxyzxyzxyzxyz"), BytesOf("abababababababababab")};
+  for (int round = 0; round < 300; ++round) inputs.push_back(RandomBytes(random, 20 + random() % 300, 3, 6));
+  for (const TBytes& input : inputs) {
+    TBytes target(input.size() + 40, kUntouched);
+    const std::size_t size = VUXLZRWDecompress(Compress(input), target);
+    ASSERT_EQ(TBytes(target.begin(), target.begin() + size), input);
+    ASSERT_EQ(static_cast<std::size_t>(std::count(target.begin() + size, target.end(), kUntouched)),
+              target.size() - size)
+        << input.size();
   }
 }
 

@@ -126,8 +126,9 @@ std::size_t RunLength(TBytesIn bytes) {
 
 /// Restores the items of a coded block, checking every access against both buffers.
 ///
-/// A group whose largest possible input is there, and whose matches have room for whole words of output, is decoded
-/// without checking the input item by item; a match copies words where it lies a word or more back.
+/// A group whose largest possible input is there is decoded without checking the input item by item, and a match
+/// copies whole words; past its end only where later items write over them, so that the target beyond what is
+/// restored stays as it was.
 class TDecoder {
  public:
   TDecoder(TBytesIn items, TBytesOut dest)
@@ -156,7 +157,11 @@ class TDecoder {
   static constexpr std::ptrdiff_t kLargestGroup = kItemsPerGroup * 4;
   static constexpr std::size_t kWordSize = sizeof(TWord);
   /// What a match of the longest length may write in whole words.
-  static constexpr std::size_t kMatchSlack = kMaxMatch + kWordSize;
+  static constexpr std::ptrdiff_t kMatchSlack = kMaxMatch + kWordSize;
+  /// Input enough for items that restore at least a word's worth of output, or else for an error: a word that runs
+  /// past a match is written over before the decoding ends. Each byte of an item restores one or more, and these
+  /// bytes hold one control word at most.
+  static constexpr std::ptrdiff_t kInputThatWritesOverAWord = kWordSize + 2;
   /// For each distance below a word, the bytes of whole patterns in a word.
   static constexpr auto kPatternsInWord = [] {
     std::array<std::uint8_t, kWordSize> steps{};
@@ -198,24 +203,28 @@ class TDecoder {
     }
     if (distance > static_cast<std::size_t>(out_ - start_)) RaiseReadError();
     const std::size_t length = (word & kLengthMask) + kMinMatch;
-    if (static_cast<std::size_t>(out_end_ - out_) >= kMatchSlack) return CopyInWords(Claim(length), length, distance);
-    // Byte by byte: a match may overlap its own output, and then repeats a pattern.
-    for (std::uint8_t* to = Claim(length); to != out_; ++to) *to = *(to - distance);
+    std::uint8_t* const to = Claim(length);
+    const bool may_overrun = out_end_ - to >= kMatchSlack && in_end_ - in_ >= kInputThatWritesOverAWord;
+    CopyMatch(to, length, distance, may_overrun ? length : WholeWordsIn(length));
   }
 
-  /// Each word is read before it is written, from output that is already final; what lies beyond the match is
-  /// written again by the next items. A match that lies less than a word back repeats a pattern, which is built once
-  /// and written a whole number of patterns apart.
-  static void CopyInWords(std::uint8_t* to, std::size_t length, std::size_t distance) {
+  static std::size_t WholeWordsIn(std::size_t length) { return length >= kWordSize ? length - kWordSize + 1 : 0; }
+
+  /// Writes words that begin before `words_until`, then the rest byte by byte. Each word is read before it is
+  /// written, from output that is already final. A match that lies less than a word back overlaps its own output and
+  /// repeats a pattern, which is built once and written a whole number of patterns apart.
+  static void CopyMatch(std::uint8_t* to, std::size_t length, std::size_t distance, std::size_t words_until) {
     const std::uint8_t* from = to - distance;
+    std::size_t done = 0;
     if (distance >= kWordSize) {
-      for (std::size_t done = 0; done < length; done += kWordSize) std::memcpy(to + done, from + done, kWordSize);
-      return;
+      for (; done < words_until; done += kWordSize) std::memcpy(to + done, from + done, kWordSize);
+    } else {
+      std::array<std::uint8_t, kWordSize> pattern;
+      for (std::size_t i = 0; i < kWordSize; ++i) pattern[i] = i < distance ? from[i] : pattern[i - distance];
+      const std::size_t step = kPatternsInWord[distance];
+      for (; done < words_until; done += step) std::memcpy(to + done, pattern.data(), kWordSize);
     }
-    std::array<std::uint8_t, kWordSize> pattern;
-    for (std::size_t i = 0; i < kWordSize; ++i) pattern[i] = i < distance ? from[i] : pattern[i - distance];
-    const std::size_t step = kPatternsInWord[distance];
-    for (std::size_t done = 0; done < length; done += step) std::memcpy(to + done, pattern.data(), kWordSize);
+    for (; done < length; ++done) to[done] = from[done];
   }
 
   std::uint8_t TakeByte() {
