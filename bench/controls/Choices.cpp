@@ -107,14 +107,14 @@ std::size_t PrivateBytes() {
 /// most of what a window costs in its server, so the system's share here is small; the row guards against growth.
 double CheckMemory() {
   constexpr int kCount = 5'000;
+  // The first set fills the caches that any number of check boxes share, and takes up the memory that earlier work
+  // has freed; it stays while the second is measured, which must then grow the heap, whatever ran before.
   const auto grows_by = [](auto make) {
+    const auto first = make(kCount);
     const std::size_t before = PrivateBytes();
-    const auto made = make(kCount);
+    const auto second = make(kCount);
     return static_cast<double>(PrivateBytes() - before);
   };
-  // The first of each fills the caches that any number of check boxes share.
-  grows_by(OurBoxes);
-  grows_by(SystemBoxes);
   return grows_by(OurBoxes) / grows_by(SystemBoxes);
 }
 
