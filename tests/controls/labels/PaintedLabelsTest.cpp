@@ -42,6 +42,7 @@ TEST_F(PaintedLabelsTest, ALEDLabelLargerThanAnyBitmapPaintsWhatShows) {
   label.SetValue(88);
   const TRect corner(form->ClientOrigin(), TSize(200, 100));
   for (const bool transparent : {false, true}) {
+    SCOPED_TRACE(transparent ? "transparent" : "opaque");
     label.SetTransparent(transparent);
     label.SetSize(200, 100);
     const TBitmap small = test::CaptureScreen(corner);

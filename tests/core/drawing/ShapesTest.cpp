@@ -53,6 +53,7 @@ TEST(Shapes, ToothDepthsFromADamagedFormGiveAnOutline) {
   TVUXTeeth teeth;
   teeth.SetCount(1);
   for (const int depth : {INT_MIN, INT_MAX}) {
+    SCOPED_TRACE(testing::Message() << "depth " << depth);
     teeth.SetWidth(depth);
     EXPECT_EQ(Outline({60, 30}, stRectangle, false, &teeth).size(), 8U);
   }

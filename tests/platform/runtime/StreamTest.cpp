@@ -68,6 +68,7 @@ TEST(OSError, NamesTheCallTheCodeAndTheSystemsTextOrSaysThatNoneWasGiven) {
             "System Error.  Code: 5.\r\n" + SysErrorMessage(ERROR_ACCESS_DENIED));
   EXPECT_EQ(EOSError(0).Message(), "A call to an OS function failed");
   for (const DWORD code : {DWORD{ERROR_ACCESS_DENIED}, DWORD{0}}) {
+    SCOPED_TRACE(testing::Message() << "code " << code);
     SetLastError(code);
     try {
       RaiseLastOSError("CreateWindowExA");
