@@ -64,6 +64,19 @@ TEST(LED, IsDarkWhenDisabledAndOnEverySecondFlash) {
   EXPECT_GT(LitPixels(led, "8"), 0);
 }
 
+TEST(LED, WithoutDrawOnlyLaysOutAndTakesTheStepOfTheFlash) {
+  TVUXLED led;
+  TBitmap bitmap(60, 40);
+  bitmap.Canvas().FillRect(bitmap.Rect(), clBlack);
+  led.BeginFlash();
+  led.PaintLED(bitmap.Canvas(), bitmap.Rect(), "12\r3", true, false);
+  EXPECT_EQ(test::CountPixels(bitmap, clBlack), 60 * 40);
+  EXPECT_EQ(led.Rows(), 2);
+  EXPECT_EQ(led.Columns(), 2);
+  // The first paint of a flash is dark; this one comes second.
+  EXPECT_GT(LitPixels(led, "8"), 0);
+}
+
 TEST(LED, SmallDigitsHaveSevenSegmentsAndStillShowAOne) {
   TVUXLED led;
   led.SetHorzsize(3);

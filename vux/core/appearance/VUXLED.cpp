@@ -216,6 +216,14 @@ void TVUXLED::PaintLED(TCanvas& canvas, const TRect& rect, std::string_view text
   AdvanceFlash();
 }
 
+void TVUXLED::PaintLED(TCanvas& canvas, const TRect& rect, std::string_view text, bool enabled, bool draw) {
+  if (draw) {
+    PaintLED(canvas, rect, text, enabled);
+  } else {
+    CalcBoundsRect(text, 0);
+  }
+}
+
 TRect TVUXLED::CalcBoundsRect(std::string_view text, int margin) {
   LayOut(text, [](TPoint, char) {});
   AdvanceFlash();

@@ -49,6 +49,9 @@ class TVUXLED : public TVUXObject {
   /// Paints `text` from the top left corner of `rect`. A carriage return begins a new row; other control characters
   /// take no cell. Takes a step of the flash.
   void PaintLED(TCanvas& canvas, const TRect& rect, std::string_view text, bool enabled);
+  /// The same in the form that callers of the system's own routine know: without `draw` it only lays the text out,
+  /// as measuring does, and still takes the step of the flash.
+  void PaintLED(TCanvas& canvas, const TRect& rect, std::string_view text, bool enabled, bool draw);
 
   /// The rectangle, at (0, 0), that `text` needs with `margin` on every side. Takes a step of the flash, as a paint
   /// does, since the owners measure before each paint.
