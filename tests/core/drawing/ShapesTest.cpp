@@ -78,6 +78,19 @@ TEST(Shapes, TheShapeLiesAboveAndLeftOfItsShadow) {
   EXPECT_EQ(test::PixelAt(Drawn(shape), 20, 23), clBlue);
 }
 
+TEST(Shapes, WithoutABevelTheEdgeIsOnePixel) {
+  TBrush brush;
+  brush.SetColor(clRed);
+  TVUXSimpleBevel thin;
+  thin.SetWidth(1);
+  const auto drawn = [&brush](const TVUXSimpleBevel* bevel) {
+    TBitmap bitmap(50, 30);
+    VUXShapeDraw(bitmap.Canvas(), {.rect = bitmap.Rect(), .bevel = bevel}, {.brush = brush});
+    return bitmap;
+  };
+  EXPECT_TRUE(test::SamePixels(drawn(nullptr), drawn(&thin)));
+}
+
 TEST(Shapes, ABitmapShowsOnlyInside) {
   TVUXShape shape;
   shape.SetShape(stDiamond);

@@ -201,7 +201,7 @@ void VUXShapeDraw(TCanvas& canvas, const TVUXShapeGeometry& shape, const TVUXSha
   const TVUXSimpleBevel plain_bevel;
   const TVUXSimpleBevel& bevel = shape.bevel != nullptr ? *shape.bevel : plain_bevel;
   const int depth = VUXShadowDepth(shape.shadow);
-  const int line_width = LineWidth(shape.teeth, &bevel);
+  const int line_width = LineWidth(shape.teeth, shape.bevel);  // also what the outline was measured with
   TFigure figure(
       shape.teeth == nullptr ? std::optional(shape.type) : std::nullopt,
       point_list != nullptr ? std::vector(point_list->Points().begin(), point_list->Points().end()) : Outline(shape));
