@@ -158,7 +158,6 @@ const struct TEscape {
     {"AnErrorInMain", [] { throw EConvertError("Not a number"); }, "Not a number"},
 };
 
-// Not caught, so only in a program of its own: the test below starts it.
 TEST(ApplicationLifeTest, WindowsAndControlsThatOutliveTheApplicationMakeNoNewOne) {
   THelperWindow helper({[](TMessage&) { return false; }});
   auto* control = Create<TWinControl>(nullptr);
@@ -169,6 +168,7 @@ TEST(ApplicationLifeTest, WindowsAndControlsThatOutliveTheApplicationMakeNoNewOn
   EXPECT_NO_THROW(Create<TApplication>(nullptr));
 }
 
+// Not caught, so only in a program of its own: the test below starts it.
 TEST(EscapedException, DISABLED_EndsTheProgram) {
   const char* wanted = std::getenv("VUX_ESCAPE");
   for (const TEscape& escape : kEscapes) {
