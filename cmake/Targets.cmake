@@ -43,6 +43,24 @@ function(vux_add_form_text target form)
   target_include_directories(${target} PRIVATE ${PROJECT_BINARY_DIR}/generated)
 endfunction()
 
+# vux_add_palette_icons(TARGET FOLDER): FOLDER/NAME.xpm, whose array is kNAMEIcon, is the palette's picture of the
+# class TVUXNAME. PaletteIcons.inc, to include, holds them all and kPaletteIcons, which names the class of each; it is
+# written when the build is configured, and again when a picture comes or goes.
+function(vux_add_palette_icons target folder)
+  file(GLOB icons CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/${folder} ${PROJECT_SOURCE_DIR}/${folder}/*.xpm)
+  list(SORT icons)
+  set(pictures "")
+  set(entries "")
+  foreach(icon IN LISTS icons)
+    get_filename_component(name ${icon} NAME_WE)
+    string(APPEND pictures "#include <${folder}/${icon}>\n")
+    string(APPEND entries "    {\"TVUX${name}\", k${name}Icon},\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/PaletteIcons.inc
+       CONTENT "${pictures}\nconstexpr TPaletteIcon kPaletteIcons[] = {\n${entries}};\n" @ONLY)
+  target_include_directories(${target} PRIVATE ${PROJECT_BINARY_DIR}/generated)
+endfunction()
+
 # The resources that a program of the library needs, compiled once: the manifest, without which the common controls
 # have no visual style. The library's artwork is in its code.
 add_library(vux-resources OBJECT cmake/Program.rc)

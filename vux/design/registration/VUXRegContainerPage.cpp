@@ -14,30 +14,13 @@
 #include <vux/platform/runtime/ClassRegistry.h>
 
 namespace vux::registration {
-namespace {
-
-#include <vux/design/registration/icons/BitmapList.xpm>
-#include <vux/design/registration/icons/ContainerCtrl.xpm>
-#include <vux/design/registration/icons/ImageList.xpm>
-#include <vux/design/registration/icons/ImageListConnector.xpm>
-#include <vux/design/registration/icons/StringList.xpm>
-#include <vux/design/registration/icons/WaveList.xpm>
-
-}  // namespace
-
 void RegisterContainerPage() {
-  RegisterComponents(CTRL_CONTAINER, {{TClass::Of<TVUXContainerCtrl>(), kContainerCtrlIcon},
-                                      {TClass::Of<TVUXBitmapList>(), kBitmapListIcon},
-                                      {TClass::Of<TVUXImageList>(), kImageListIcon},
-                                      {TClass::Of<TVUXImageListConnector>(), kImageListConnectorIcon},
-                                      {TClass::Of<TVUXStringList>(), kStringListIcon},
-                                      {TClass::Of<TVUXWaveList>(), kWaveListIcon}});
-  RegisterComponentEditor<TVUXContainerCtrl, TVUXContainerComponentEditor>();
-  RegisterComponentEditor<TVUXImageList, TVUXImageListEditor>();
-  RegisterComponentEditor<TVUXBitmapList, TVUXBitmapListEditor>();
-  RegisterComponentEditor<TVUXGraphicList, TVUXGraphicListEditor>();
-  RegisterComponentEditor<TVUXStringList, TVUXStringListEditor>();
-  RegisterComponentEditor<TVUXWaveList, TVUXWaveListEditor>();
+  RegisterPage<TVUXContainerCtrl, TVUXBitmapList, TVUXImageList, TVUXImageListConnector, TVUXStringList, TVUXWaveList>(
+      CTRL_CONTAINER);
+  RegisterComponentEditors<
+      TEditorOf<TVUXContainerCtrl, TVUXContainerComponentEditor>, TEditorOf<TVUXImageList, TVUXImageListEditor>,
+      TEditorOf<TVUXBitmapList, TVUXBitmapListEditor>, TEditorOf<TVUXGraphicList, TVUXGraphicListEditor>,
+      TEditorOf<TVUXStringList, TVUXStringListEditor>, TEditorOf<TVUXWaveList, TVUXWaveListEditor>>();
 }
 
 }  // namespace vux::registration

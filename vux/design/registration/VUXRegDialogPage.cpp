@@ -14,27 +14,10 @@
 #include <vux/system/dialogs/VUXWindowListDlg.h>
 
 namespace vux::registration {
-namespace {
-
-#include <vux/design/registration/icons/AboutDlg.xpm>
-#include <vux/design/registration/icons/BrowseDlg.xpm>
-#include <vux/design/registration/icons/DirDlg.xpm>
-#include <vux/design/registration/icons/MessageBoxDlg.xpm>
-#include <vux/design/registration/icons/TipDlg.xpm>
-#include <vux/design/registration/icons/WindowListDlg.xpm>
-
-}  // namespace
-
 void RegisterDialogPage() {
-  RegisterComponents(CTRL_DIALOG, {{TClass::Of<TVUXAboutDlg>(), kAboutDlgIcon},
-                                   {TClass::Of<TVUXBrowseDlg>(), kBrowseDlgIcon},
-                                   {TClass::Of<TVUXDirDlg>(), kDirDlgIcon},
-                                   {TClass::Of<TVUXTipDlg>(), kTipDlgIcon},
-                                   {TClass::Of<TVUXWindowListDlg>(), kWindowListDlgIcon},
-                                   {TClass::Of<TVUXMessageBoxDlg>(), kMessageBoxDlgIcon}});
-  RegisterComponentEditor<TVUXMessageBoxDlg, TVUXMessageBoxComponentEditor>();
-  RegisterComponentEditor<TVUXBaseDialog, TVUXDlgEditor>();
-  RegisterComponentEditor<TVUXBrowseDlg, TVUXBrowseDlgEditor>();
+  RegisterPage<TVUXAboutDlg, TVUXBrowseDlg, TVUXDirDlg, TVUXTipDlg, TVUXWindowListDlg, TVUXMessageBoxDlg>(CTRL_DIALOG);
+  RegisterComponentEditors<TEditorOf<TVUXMessageBoxDlg, TVUXMessageBoxComponentEditor>,
+                           TEditorOf<TVUXBaseDialog, TVUXDlgEditor>, TEditorOf<TVUXBrowseDlg, TVUXBrowseDlgEditor>>();
 }
 
 }  // namespace vux::registration

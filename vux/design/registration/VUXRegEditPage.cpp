@@ -17,30 +17,11 @@
 #include <vux/platform/runtime/ClassRegistry.h>
 
 namespace vux::registration {
-namespace {
-
-#include <vux/design/registration/icons/BrowseEdit.xpm>
-#include <vux/design/registration/icons/ColorEdit.xpm>
-#include <vux/design/registration/icons/Edit.xpm>
-#include <vux/design/registration/icons/FileOpenEdit.xpm>
-#include <vux/design/registration/icons/FileSaveEdit.xpm>
-#include <vux/design/registration/icons/MaskEdit.xpm>
-#include <vux/design/registration/icons/Memo.xpm>
-#include <vux/design/registration/icons/SpinEdit.xpm>
-
-}  // namespace
-
 void RegisterEditPage() {
-  RegisterComponents(CTRL_EDIT, {{TClass::Of<TVUXEdit>(), kEditIcon},
-                                 {TClass::Of<TVUXMemo>(), kMemoIcon},
-                                 {TClass::Of<TVUXMaskEdit>(), kMaskEditIcon},
-                                 {TClass::Of<TVUXSpinEdit>(), kSpinEditIcon},
-                                 {TClass::Of<TVUXBrowseEdit>(), kBrowseEditIcon},
-                                 {TClass::Of<TVUXColorEdit>(), kColorEditIcon},
-                                 {TClass::Of<TVUXFileOpenEdit>(), kFileOpenEditIcon},
-                                 {TClass::Of<TVUXFileSaveEdit>(), kFileSaveEditIcon}});
-  RegisterComponentEditor<TVUXBaseEdit, TVUXEditComponentEditor>();
-  RegisterComponentEditor<TVUXCustomMemo, TVUXMemoComponentEditor>();
+  RegisterPage<TVUXEdit, TVUXMemo, TVUXMaskEdit, TVUXSpinEdit, TVUXBrowseEdit, TVUXColorEdit, TVUXFileOpenEdit,
+               TVUXFileSaveEdit>(CTRL_EDIT);
+  RegisterComponentEditors<TEditorOf<TVUXBaseEdit, TVUXEditComponentEditor>,
+                           TEditorOf<TVUXCustomMemo, TVUXMemoComponentEditor>>();
 }
 
 }  // namespace vux::registration

@@ -31,59 +31,23 @@
 #include <vux/system/containers/VUXFormTabControl.h>
 
 namespace vux::registration {
-namespace {
-
-#include <vux/design/registration/icons/Assist.xpm>
-#include <vux/design/registration/icons/ButtonPanel.xpm>
-#include <vux/design/registration/icons/Clock.xpm>
-#include <vux/design/registration/icons/Fill.xpm>
-#include <vux/design/registration/icons/FormDisplay.xpm>
-#include <vux/design/registration/icons/FormTabControl.xpm>
-#include <vux/design/registration/icons/LEDLabel.xpm>
-#include <vux/design/registration/icons/LImage.xpm>
-#include <vux/design/registration/icons/NImage.xpm>
-#include <vux/design/registration/icons/PanelFill.xpm>
-#include <vux/design/registration/icons/ProgressFill.xpm>
-#include <vux/design/registration/icons/ScrollBox.xpm>
-#include <vux/design/registration/icons/ShadowFill.xpm>
-#include <vux/design/registration/icons/StatusBar.xpm>
-#include <vux/design/registration/icons/TechnicalLine.xpm>
-#include <vux/design/registration/icons/TrackBar.xpm>
-
-}  // namespace
-
 void RegisterExtendedPage() {
-  RegisterComponents(CTRL_EXTENDED, {{TClass::Of<TVUXAssist>(), kAssistIcon},
-                                     {TClass::Of<TVUXTrackBar>(), kTrackBarIcon},
-                                     {TClass::Of<TVUXStatusBar>(), kStatusBarIcon},
-                                     {TClass::Of<TVUXButtonPanel>(), kButtonPanelIcon},
-                                     {TClass::Of<TVUXScrollBox>(), kScrollBoxIcon},
-                                     {TClass::Of<TVUXFormDisplay>(), kFormDisplayIcon},
-                                     {TClass::Of<TVUXFormTabControl>(), kFormTabControlIcon},
-                                     {TClass::Of<TVUXLImage>(), kLImageIcon},
-                                     {TClass::Of<TVUXNImage>(), kNImageIcon},
-                                     {TClass::Of<TVUXFill>(), kFillIcon},
-                                     {TClass::Of<TVUXPanelFill>(), kPanelFillIcon},
-                                     {TClass::Of<TVUXShadowFill>(), kShadowFillIcon},
-                                     {TClass::Of<TVUXProgressFill>(), kProgressFillIcon},
-                                     {TClass::Of<TVUXTechnicalLine>(), kTechnicalLineIcon},
-                                     {TClass::Of<TVUXClock>(), kClockIcon},
-                                     {TClass::Of<TVUXLEDLabel>(), kLEDLabelIcon}});
-  RegisterComponentEditor<TVUXAssist, TVUXAssistComponentEditor>();
-  RegisterComponentEditor<TVUXAssistPage, TVUXAssistComponentEditor>();
-  RegisterComponentEditor<TVUXCustomTrackBar, TVUXTrackBarComponentEditor>();
-  RegisterComponentEditor<TVUXCustomLImage, TVUXCustomLImageComponentEditor>();
-  RegisterComponentEditor<TVUXCustomNImage, TVUXNImageComponentEditor>();
-  RegisterComponentEditor<TVUXFill, TVUXFillComponentEditor>();
-  RegisterComponentEditor<TVUXPanelFill, TVUXPanelFillComponentEditor>();
-  RegisterComponentEditor<TVUXStatusBar, TVUXStatusBarComponentEditor>();
+  RegisterPage<TVUXAssist, TVUXTrackBar, TVUXStatusBar, TVUXButtonPanel, TVUXScrollBox, TVUXFormDisplay,
+               TVUXFormTabControl, TVUXLImage, TVUXNImage, TVUXFill, TVUXPanelFill, TVUXShadowFill, TVUXProgressFill,
+               TVUXTechnicalLine, TVUXClock, TVUXLEDLabel>(CTRL_EXTENDED);
+  RegisterComponentEditors<
+      TEditorOf<TVUXAssist, TVUXAssistComponentEditor>, TEditorOf<TVUXAssistPage, TVUXAssistComponentEditor>,
+      TEditorOf<TVUXCustomTrackBar, TVUXTrackBarComponentEditor>,
+      TEditorOf<TVUXCustomLImage, TVUXCustomLImageComponentEditor>,
+      TEditorOf<TVUXCustomNImage, TVUXNImageComponentEditor>, TEditorOf<TVUXFill, TVUXFillComponentEditor>,
+      TEditorOf<TVUXPanelFill, TVUXPanelFillComponentEditor>, TEditorOf<TVUXStatusBar, TVUXStatusBarComponentEditor>>();
   RegisterPropertyEditor<TVUXLEDProperty>(TypeOf<TVUXLED>());
-  RegisterComponentEditor<TVUXLEDCustomLabel, TVUXLEDLabelComponentEditor>();
-  RegisterComponentEditor<TVUXClock, TVUXClockComponentEditor>();
-  RegisterComponentEditor<TVUXFormDisplay, TVUXFormDisplayComponentEditor>();
-  RegisterComponentEditor<TVUXProgressFill, TVUXProgressFillComponentEditor>();
-  RegisterComponentEditor<TVUXShadowFill, TVUXShadowFillComponentEditor>();
-  RegisterComponentEditor<TVUXTechnicalLine, TVUXTechnicalLineComponentEditor>();
+  RegisterComponentEditors<TEditorOf<TVUXLEDCustomLabel, TVUXLEDLabelComponentEditor>,
+                           TEditorOf<TVUXClock, TVUXClockComponentEditor>,
+                           TEditorOf<TVUXFormDisplay, TVUXFormDisplayComponentEditor>,
+                           TEditorOf<TVUXProgressFill, TVUXProgressFillComponentEditor>,
+                           TEditorOf<TVUXShadowFill, TVUXShadowFillComponentEditor>,
+                           TEditorOf<TVUXTechnicalLine, TVUXTechnicalLineComponentEditor>>();
 }
 
 }  // namespace vux::registration

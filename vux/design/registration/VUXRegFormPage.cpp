@@ -14,26 +14,12 @@
 #include <vux/system/decorators/VUXFormStyler.h>
 
 namespace vux::registration {
-namespace {
-
-#include <vux/design/registration/icons/Back.xpm>
-#include <vux/design/registration/icons/Form.xpm>
-#include <vux/design/registration/icons/FormFill.xpm>
-#include <vux/design/registration/icons/FormShadow.xpm>
-#include <vux/design/registration/icons/FormStyler.xpm>
-
-}  // namespace
-
 void RegisterFormPage() {
-  RegisterComponents(CTRL_FORM, {{TClass::Of<TVUXForm>(), kFormIcon},
-                                 {TClass::Of<TVUXBack>(), kBackIcon},
-                                 {TClass::Of<TVUXFormFill>(), kFormFillIcon},
-                                 {TClass::Of<TVUXFormShadow>(), kFormShadowIcon},
-                                 {TClass::Of<TVUXFormStyler>(), kFormStylerIcon}});
-  RegisterComponentEditor<TVUXForm, TVUXFormComponentEditor>();
-  RegisterComponentEditor<TVUXFormStyler, TVUXFormStylerComponentEditor>();
-  RegisterComponentEditor<TVUXCustomFormFill, TVUXFormFillComponentEditor>();
-  RegisterComponentEditor<TVUXFormShadow, TVUXShadowComponentEditor>();
+  RegisterPage<TVUXForm, TVUXBack, TVUXFormFill, TVUXFormShadow, TVUXFormStyler>(CTRL_FORM);
+  RegisterComponentEditors<TEditorOf<TVUXForm, TVUXFormComponentEditor>,
+                           TEditorOf<TVUXFormStyler, TVUXFormStylerComponentEditor>,
+                           TEditorOf<TVUXCustomFormFill, TVUXFormFillComponentEditor>,
+                           TEditorOf<TVUXFormShadow, TVUXShadowComponentEditor>>();
 }
 
 }  // namespace vux::registration

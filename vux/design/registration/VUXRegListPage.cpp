@@ -17,36 +17,15 @@
 #include <vux/platform/runtime/ClassRegistry.h>
 
 namespace vux::registration {
-namespace {
-
-#include <vux/design/registration/icons/ColorComboBox.xpm>
-#include <vux/design/registration/icons/ComboBox.xpm>
-#include <vux/design/registration/icons/DriveComboBox.xpm>
-#include <vux/design/registration/icons/FontComboBox.xpm>
-#include <vux/design/registration/icons/FontSizeComboBox.xpm>
-#include <vux/design/registration/icons/ImageComboBox.xpm>
-#include <vux/design/registration/icons/ImageListBox.xpm>
-#include <vux/design/registration/icons/ListBox.xpm>
-#include <vux/design/registration/icons/PrinterComboBox.xpm>
-
-}  // namespace
-
 void RegisterListPage() {
-  RegisterComponents(CTRL_LIST, {{TClass::Of<TVUXListBox>(), kListBoxIcon},
-                                 {TClass::Of<TVUXImageListBox>(), kImageListBoxIcon},
-                                 {TClass::Of<TVUXComboBox>(), kComboBoxIcon},
-                                 {TClass::Of<TVUXImageComboBox>(), kImageComboBoxIcon},
-                                 {TClass::Of<TVUXColorComboBox>(), kColorComboBoxIcon},
-                                 {TClass::Of<TVUXFontComboBox>(), kFontComboBoxIcon},
-                                 {TClass::Of<TVUXFontSizeComboBox>(), kFontSizeComboBoxIcon},
-                                 {TClass::Of<TVUXPrinterComboBox>(), kPrinterComboBoxIcon},
-                                 {TClass::Of<TVUXDriveComboBox>(), kDriveComboBoxIcon}});
-  RegisterComponentEditor<TVUXColorComboBox, TVUXColorComboBoxComponentEditor>();
-  RegisterComponentEditor<TVUXFontComboBox, TVUXFontComboBoxComponentEditor>();
-  RegisterComponentEditor<TVUXImageComboBox, TVUXImageComboBoxComponentEditor>();
-  RegisterComponentEditor<TVUXImageListBox, TVUXImageListBoxComponentEditor>();
-  RegisterComponentEditor<TVUXCustomListBox, TVUXCustomListBoxComponentEditor>();
-  RegisterComponentEditor<TVUXListBox, TVUXListBoxComponentEditor>();
+  RegisterPage<TVUXListBox, TVUXImageListBox, TVUXComboBox, TVUXImageComboBox, TVUXColorComboBox, TVUXFontComboBox,
+               TVUXFontSizeComboBox, TVUXPrinterComboBox, TVUXDriveComboBox>(CTRL_LIST);
+  RegisterComponentEditors<TEditorOf<TVUXColorComboBox, TVUXColorComboBoxComponentEditor>,
+                           TEditorOf<TVUXFontComboBox, TVUXFontComboBoxComponentEditor>,
+                           TEditorOf<TVUXImageComboBox, TVUXImageComboBoxComponentEditor>,
+                           TEditorOf<TVUXImageListBox, TVUXImageListBoxComponentEditor>,
+                           TEditorOf<TVUXCustomListBox, TVUXCustomListBoxComponentEditor>,
+                           TEditorOf<TVUXListBox, TVUXListBoxComponentEditor>>();
 }
 
 }  // namespace vux::registration

@@ -20,39 +20,14 @@
 #include <vux/platform/runtime/ClassRegistry.h>
 
 namespace vux::registration {
-namespace {
-
-#include <vux/design/registration/icons/3DEffectButton.xpm>
-#include <vux/design/registration/icons/AniCtrl.xpm>
-#include <vux/design/registration/icons/GraphicLabel.xpm>
-#include <vux/design/registration/icons/HiTimer.xpm>
-#include <vux/design/registration/icons/LabelFill.xpm>
-#include <vux/design/registration/icons/MMButton.xpm>
-#include <vux/design/registration/icons/RepeatedShape.xpm>
-#include <vux/design/registration/icons/ScrollText.xpm>
-#include <vux/design/registration/icons/ShapeButton.xpm>
-#include <vux/design/registration/icons/ShapeControl.xpm>
-#include <vux/design/registration/icons/WaveComp.xpm>
-
-}  // namespace
-
 void RegisterMultimediaPage() {
-  RegisterComponents(CTRL_MULTIMEDIA, {{TClass::Of<TVUXLabelFill>(), kLabelFillIcon},
-                                       {TClass::Of<TVUXGraphicLabel>(), kGraphicLabelIcon},
-                                       {TClass::Of<TVUXScrollText>(), kScrollTextIcon},
-                                       {TClass::Of<TVUXMMButton>(), kMMButtonIcon},
-                                       {TClass::Of<TVUXShapeButton>(), kShapeButtonIcon},
-                                       {TClass::Of<TVUX3DEffectButton>(), k3DEffectButtonIcon},
-                                       {TClass::Of<TVUXHiTimer>(), kHiTimerIcon},
-                                       {TClass::Of<TVUXWaveComp>(), kWaveCompIcon},
-                                       {TClass::Of<TVUXShapeControl>(), kShapeControlIcon},
-                                       {TClass::Of<TVUXRepeatedShape>(), kRepeatedShapeIcon},
-                                       {TClass::Of<TVUXAniCtrl>(), kAniCtrlIcon}});
-  RegisterComponentEditor<TVUXCustomLabelFill, TVUXLabelFillComponentEditor>();
-  RegisterComponentEditor<TVUXGraphicLabel, TVUXGraphicLabelComponentEditor>();
-  RegisterComponentEditor<TVUXBaseShape, TVUXCustomShapeComponentEditor>();
-  RegisterComponentEditor<TVUXWaveComp, TVUXWaveEditor>();
-  RegisterComponentEditor<TVUXScrollText, TVUXScrollTextComponentEditor>();
+  RegisterPage<TVUXLabelFill, TVUXGraphicLabel, TVUXScrollText, TVUXMMButton, TVUXShapeButton, TVUX3DEffectButton,
+               TVUXHiTimer, TVUXWaveComp, TVUXShapeControl, TVUXRepeatedShape, TVUXAniCtrl>(CTRL_MULTIMEDIA);
+  RegisterComponentEditors<TEditorOf<TVUXCustomLabelFill, TVUXLabelFillComponentEditor>,
+                           TEditorOf<TVUXGraphicLabel, TVUXGraphicLabelComponentEditor>,
+                           TEditorOf<TVUXBaseShape, TVUXCustomShapeComponentEditor>,
+                           TEditorOf<TVUXWaveComp, TVUXWaveEditor>,
+                           TEditorOf<TVUXScrollText, TVUXScrollTextComponentEditor>>();
 }
 
 }  // namespace vux::registration

@@ -8,15 +8,9 @@
 #include <vux/system/process/VUXStarter.h>
 
 namespace vux::registration {
-namespace {
-
-#include <vux/design/registration/icons/Starter.xpm>
-
-}  // namespace
-
 void RegisterShellPage() {
-  RegisterComponents(CTRL_SHELL, {{TClass::Of<TVUXStarter>(), kStarterIcon}});
-  RegisterComponentEditor<TVUXStarter, TVUXStarterEditor>();
+  RegisterPage<TVUXStarter>(CTRL_SHELL);
+  RegisterComponentEditors<TEditorOf<TVUXStarter, TVUXStarterEditor>>();
 }
 
 }  // namespace vux::registration

@@ -34,65 +34,22 @@
 #include <vux/platform/windowing/WinControl.h>
 
 namespace vux::registration {
-namespace {
-
-#include <vux/design/registration/icons/BackPanel.xpm>
-#include <vux/design/registration/icons/Button.xpm>
-#include <vux/design/registration/icons/CheckBox.xpm>
-#include <vux/design/registration/icons/CheckGroup.xpm>
-#include <vux/design/registration/icons/DockButton.xpm>
-#include <vux/design/registration/icons/DockLabel.xpm>
-#include <vux/design/registration/icons/DockSpeedButton.xpm>
-#include <vux/design/registration/icons/DrawEdge.xpm>
-#include <vux/design/registration/icons/GlyphLabel.xpm>
-#include <vux/design/registration/icons/GroupBox.xpm>
-#include <vux/design/registration/icons/InformationLabel.xpm>
-#include <vux/design/registration/icons/Label.xpm>
-#include <vux/design/registration/icons/Progress.xpm>
-#include <vux/design/registration/icons/RadioButton.xpm>
-#include <vux/design/registration/icons/RadioGroup.xpm>
-#include <vux/design/registration/icons/ScrollBar.xpm>
-#include <vux/design/registration/icons/SimpleLabel.xpm>
-#include <vux/design/registration/icons/SimplePanel.xpm>
-#include <vux/design/registration/icons/SpeedButton.xpm>
-#include <vux/design/registration/icons/StaticText.xpm>
-
-}  // namespace
-
 void RegisterStandardPage() {
-  RegisterComponents(CTRL_STANDARD, {{TClass::Of<TVUXSimpleLabel>(), kSimpleLabelIcon},
-                                     {TClass::Of<TVUXLabel>(), kLabelIcon},
-                                     {TClass::Of<TVUXDockLabel>(), kDockLabelIcon},
-                                     {TClass::Of<TVUXGlyphLabel>(), kGlyphLabelIcon},
-                                     {TClass::Of<TVUXInformationLabel>(), kInformationLabelIcon},
-                                     {TClass::Of<TVUXStaticText>(), kStaticTextIcon},
-                                     {TClass::Of<TVUXSpeedButton>(), kSpeedButtonIcon},
-                                     {TClass::Of<TVUXDockSpeedButton>(), kDockSpeedButtonIcon},
-                                     {TClass::Of<TVUXButton>(), kButtonIcon},
-                                     {TClass::Of<TVUXDockButton>(), kDockButtonIcon},
-                                     {TClass::Of<TVUXSimplePanel>(), kSimplePanelIcon},
-                                     {TClass::Of<TVUXBackPanel>(), kBackPanelIcon},
-                                     {TClass::Of<TVUXDrawEdge>(), kDrawEdgeIcon},
-                                     {TClass::Of<TVUXProgress>(), kProgressIcon},
-                                     {TClass::Of<TVUXGroupBox>(), kGroupBoxIcon},
-                                     {TClass::Of<TVUXCheckBox>(), kCheckBoxIcon},
-                                     {TClass::Of<TVUXRadioButton>(), kRadioButtonIcon},
-                                     {TClass::Of<TVUXRadioGroup>(), kRadioGroupIcon},
-                                     {TClass::Of<TVUXCheckGroup>(), kCheckGroupIcon},
-                                     {TClass::Of<TVUXScrollBar>(), kScrollBarIcon}});
+  RegisterPage<TVUXSimpleLabel, TVUXLabel, TVUXDockLabel, TVUXGlyphLabel, TVUXInformationLabel, TVUXStaticText,
+               TVUXSpeedButton, TVUXDockSpeedButton, TVUXButton, TVUXDockButton, TVUXSimplePanel, TVUXBackPanel,
+               TVUXDrawEdge, TVUXProgress, TVUXGroupBox, TVUXCheckBox, TVUXRadioButton, TVUXRadioGroup, TVUXCheckGroup,
+               TVUXScrollBar>(CTRL_STANDARD);
   GroupDescendentsWith(TVUXCustomComponent::StaticClass(), TWinControl::StaticClass());
-  RegisterComponentEditor<TVUXBaseLabel, TVUXLabelComponentEditor>();
-  RegisterComponentEditor<TVUXInformationLabel, TVUXInfoLabelComponentEditor>();
-  RegisterComponentEditor<TVUXBaseGraphicButton, TVUXBaseGraphicButtonComponentEditor>();
-  RegisterComponentEditor<TVUXCustomButton, TVUXCustomButtonComponentEditor>();
-  RegisterComponentEditor<TVUXDrawEdge, TVUXDrawEdgeComponentEditor>();
-  RegisterComponentEditor<TVUXSimplePanel, TVUXSimplePanelComponentEditor>();
-  RegisterComponentEditor<TVUXBackPanel, TVUXBackPanelComponentEditor>();
-  RegisterComponentEditor<TVUXProgress, TVUXProgressComponentEditor>();
-  RegisterComponentEditor<TVUXCustomButtonGroup, TVUXCustomButtonGroupComponentEditor>();
-  RegisterComponentEditor<TVUXGroupBox, TVUXGroupBoxComponentEditor>();
-  RegisterComponentEditor<TVUXButtonControl, TVUXButtonControlComponentEditor>();
-  RegisterComponentEditor<TVUXScrollBar, TVUXScrollBarComponentEditor>();
+  RegisterComponentEditors<
+      TEditorOf<TVUXBaseLabel, TVUXLabelComponentEditor>, TEditorOf<TVUXInformationLabel, TVUXInfoLabelComponentEditor>,
+      TEditorOf<TVUXBaseGraphicButton, TVUXBaseGraphicButtonComponentEditor>,
+      TEditorOf<TVUXCustomButton, TVUXCustomButtonComponentEditor>,
+      TEditorOf<TVUXDrawEdge, TVUXDrawEdgeComponentEditor>, TEditorOf<TVUXSimplePanel, TVUXSimplePanelComponentEditor>,
+      TEditorOf<TVUXBackPanel, TVUXBackPanelComponentEditor>, TEditorOf<TVUXProgress, TVUXProgressComponentEditor>,
+      TEditorOf<TVUXCustomButtonGroup, TVUXCustomButtonGroupComponentEditor>,
+      TEditorOf<TVUXGroupBox, TVUXGroupBoxComponentEditor>,
+      TEditorOf<TVUXButtonControl, TVUXButtonControlComponentEditor>,
+      TEditorOf<TVUXScrollBar, TVUXScrollBarComponentEditor>>();
 }
 
 }  // namespace vux::registration

@@ -25,48 +25,13 @@
 #include <vux/system/sysinfo/VUXSysInfo.h>
 
 namespace vux::registration {
-namespace {
-
-#include <vux/design/registration/icons/ApplicationCtrl.xpm>
-#include <vux/design/registration/icons/FMDrop.xpm>
-#include <vux/design/registration/icons/GlobalHotKey.xpm>
-#include <vux/design/registration/icons/HideNonVC.xpm>
-#include <vux/design/registration/icons/Hint.xpm>
-#include <vux/design/registration/icons/IniCtrl.xpm>
-#include <vux/design/registration/icons/MRUList.xpm>
-#include <vux/design/registration/icons/MessageHint.xpm>
-#include <vux/design/registration/icons/MouseFencer.xpm>
-#include <vux/design/registration/icons/MousePositioner.xpm>
-#include <vux/design/registration/icons/OneInstance.xpm>
-#include <vux/design/registration/icons/ShapeHint.xpm>
-#include <vux/design/registration/icons/StopWatch.xpm>
-#include <vux/design/registration/icons/SysInfo.xpm>
-#include <vux/design/registration/icons/TimerPool.xpm>
-#include <vux/design/registration/icons/TrayIcon.xpm>
-
-}  // namespace
-
 void RegisterSystemPage() {
-  RegisterComponents(CTRL_SYSTEM, {{TClass::Of<TVUXApplicationCtrl>(), kApplicationCtrlIcon},
-                                   {TClass::Of<TVUXTimerPool>(), kTimerPoolIcon},
-                                   {TClass::Of<TVUXIniCtrl>(), kIniCtrlIcon},
-                                   {TClass::Of<TVUXMRUList>(), kMRUListIcon},
-                                   {TClass::Of<TVUXOneInstance>(), kOneInstanceIcon},
-                                   {TClass::Of<TVUXSysInfo>(), kSysInfoIcon},
-                                   {TClass::Of<TVUXHint>(), kHintIcon},
-                                   {TClass::Of<TVUXShapeHint>(), kShapeHintIcon},
-                                   {TClass::Of<TVUXMessageHint>(), kMessageHintIcon},
-                                   {TClass::Of<TVUXFMDrop>(), kFMDropIcon},
-                                   {TClass::Of<TVUXTrayIcon>(), kTrayIconIcon},
-                                   {TClass::Of<TVUXGlobalHotKey>(), kGlobalHotKeyIcon},
-                                   {TClass::Of<TVUXHideNonVC>(), kHideNonVCIcon},
-                                   {TClass::Of<TVUXMousePositioner>(), kMousePositionerIcon},
-                                   {TClass::Of<TVUXMouseFencer>(), kMouseFencerIcon},
-                                   {TClass::Of<TVUXStopWatch>(), kStopWatchIcon}});
-  RegisterComponentEditor<TVUXHideNonVC, TVUXHideNonVCEditor>();
-  RegisterComponentEditor<TVUXMousePositioner, TVUXMousePosEditor>();
-  RegisterComponentEditor<TVUXHint, TVUXHintComponentEditor>();
-  RegisterComponentEditor<TVUXCustomShapeHint, TVUXShapeHintComponentEditor>();
+  RegisterPage<TVUXApplicationCtrl, TVUXTimerPool, TVUXIniCtrl, TVUXMRUList, TVUXOneInstance, TVUXSysInfo, TVUXHint,
+               TVUXShapeHint, TVUXMessageHint, TVUXFMDrop, TVUXTrayIcon, TVUXGlobalHotKey, TVUXHideNonVC,
+               TVUXMousePositioner, TVUXMouseFencer, TVUXStopWatch>(CTRL_SYSTEM);
+  RegisterComponentEditors<
+      TEditorOf<TVUXHideNonVC, TVUXHideNonVCEditor>, TEditorOf<TVUXMousePositioner, TVUXMousePosEditor>,
+      TEditorOf<TVUXHint, TVUXHintComponentEditor>, TEditorOf<TVUXCustomShapeHint, TVUXShapeHintComponentEditor>>();
 }
 
 }  // namespace vux::registration
