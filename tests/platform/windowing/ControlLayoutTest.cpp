@@ -8,6 +8,14 @@ using enum TAlign;
 using enum TAnchorKind;
 using ControlLayout = TFormTest;
 
+/// A pane of 200 by 100 pixels named Root, read with the rest of its form text.
+TOwned<TPane> ReadRoot(std::string_view rest) {
+  RegisterClasses<TPane, TPatch>();
+  auto root = CreateOwned<TPane>();
+  ReadComponentText("object Root: TPane Width = 200 Height = 100 " + std::string(rest) + " end", *root);
+  return root;
+}
+
 TEST_F(ControlLayout, AlignedControlsShareTheClientArea) {
   auto& client = Add<TPane>(Bounds(0, 0, 10, 10));
   auto& left = Add<TPatch>(Bounds(0, 0, 50, 10));
@@ -84,12 +92,7 @@ TEST_F(ControlLayout, SizeIsNegotiatedWhoeverAsks) {
 }
 
 TEST_F(ControlLayout, BoundsStayWhereTheSystemPlacesWindows) {
-  RegisterClasses<TPane, TPatch>();
-  const auto root = CreateOwned<TPane>();
-  ReadComponentText(R"(
-    object Root: TPane
-      Width = 200
-      Height = 100
+  const auto root = ReadRoot(R"(
       object Wide: TPatch
         Left = 8
         Top = 8
@@ -105,9 +108,7 @@ TEST_F(ControlLayout, BoundsStayWhereTheSystemPlacesWindows) {
         Top = -2147483647
         Width = 100
         Height = 20
-      end
-    end)",
-                    *root);
+      end)");
   root->SetParent(form.Get());
   Pump();
 
@@ -168,12 +169,7 @@ TEST_F(ControlLayout, ChildrenFollowTheParentUntilTheyHaveTheirOwn) {
 }
 
 TEST_F(ControlLayout, AStoredTreeComesBack) {
-  RegisterClasses<TPane, TPatch>();
-  const auto root = CreateOwned<TPane>();
-  ReadComponentText(R"(
-    object Root: TPane
-      Width = 200
-      Height = 100
+  const auto root = ReadRoot(R"(
       Color = clRed
       ParentColor = False
       DesignSize = (200 100)
@@ -188,9 +184,7 @@ TEST_F(ControlLayout, AStoredTreeComesBack) {
       object First: TPane
         ParentColor = False
         TabOrder = 0
-      end
-    end)",
-                    *root);
+      end)");
   const auto copy = CreateOwned<TPane>();
   ReadComponentText(ComponentToText(*root), *copy);
   copy->SetParent(form.Get());
