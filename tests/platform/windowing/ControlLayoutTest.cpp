@@ -120,10 +120,22 @@ TEST_F(ControlLayout, BoundsStayWhereTheSystemPlacesWindows) {
   EXPECT_EQ(tall.Constraints().MinHeight(), 2147483647);  // what was stored stays
 
   // The control and its window agree.
-  RECT window{};
-  GetWindowRect(distant.Handle(), &window);
-  MapWindowPoints(nullptr, root->Handle(), reinterpret_cast<POINT*>(&window), 2);
-  EXPECT_EQ(TRect(window), distant.BoundsRect());
+  const auto window_of = [&](TWinControl& control) {
+    RECT window{};
+    GetWindowRect(control.Handle(), &window);
+    MapWindowPoints(nullptr, root->Handle(), reinterpret_cast<POINT*>(&window), 2);
+    return TRect(window);
+  };
+  EXPECT_EQ(window_of(distant), distant.BoundsRect());
+
+  // Scrolling, however far, keeps them there too.
+  root->ScrollBy(2147483647, -2147483647);
+  EXPECT_EQ(PlaceOf(root->Get<TPatch>("Wide")), "32767,-32768 32767x20");
+  EXPECT_EQ(PlaceOf(distant), "32767,-32768 100x20");
+  EXPECT_EQ(window_of(distant), distant.BoundsRect());
+  root->ScrollBy(-40000, 40000);
+  EXPECT_EQ(PlaceOf(distant), "-7233,7232 100x20");
+  EXPECT_EQ(window_of(distant), distant.BoundsRect());
 }
 
 TEST_F(ControlLayout, AutoSizeWrapsTheChildren) {

@@ -1,25 +1,13 @@
 // TControl: its place and size.
 
 #include <vux/platform/windowing/ControlCanvas.h>
+#include <vux/platform/windowing/Layout.h>
 #include <vux/platform/windowing/WinControl.h>
 
 #include <algorithm>
 
 namespace vux {
 namespace {
-
-// The range in which the system places and sizes a window: it stops a window's position and size there, so a
-// control that keeps bounds beyond it would disagree with its own window, and one without a window would ask for
-// bitmaps of its size that no system can make. Sums of coordinates cannot overflow within it.
-constexpr int kMinCoordinate = -32768;
-constexpr int kMaxCoordinate = 32767;
-constexpr int kMaxExtent = 32767;
-
-int ClampCoordinate(int value) { return std::clamp(value, kMinCoordinate, kMaxCoordinate); }
-
-TSize ClampSize(TSize size) {
-  return {std::clamp<int>(size.cx, 0, kMaxExtent), std::clamp<int>(size.cy, 0, kMaxExtent)};
-}
 
 bool IsHorizontalBar(TAlign align) { return IsOneOf(align, TAlign::alTop, TAlign::alBottom); }
 bool IsVerticalBar(TAlign align) { return IsOneOf(align, TAlign::alLeft, TAlign::alRight); }

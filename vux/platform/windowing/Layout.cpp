@@ -8,6 +8,10 @@ namespace {
 using enum TAlign;
 using enum TAnchorKind;
 
+constexpr int kMinCoordinate = -32768;
+constexpr int kMaxCoordinate = 32767;
+constexpr int kMaxExtent = 32767;
+
 /// A control's place along one axis.
 struct TSpan {
   int start;
@@ -29,6 +33,19 @@ int ClampLength(int length, int minimum, int maximum) {
 }
 
 }  // namespace
+
+int ClampCoordinate(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, kMinCoordinate, kMaxCoordinate));
+}
+
+TSize ClampSize(TSize size) {
+  return {std::clamp<int>(size.cx, 0, kMaxExtent), std::clamp<int>(size.cy, 0, kMaxExtent)};
+}
+
+int ClampOffset(std::int64_t offset) {
+  constexpr std::int64_t kAcross = kMaxCoordinate - kMinCoordinate;
+  return static_cast<int>(std::clamp(offset, -kAcross, kAcross));
+}
 
 TAnchors AnchorsOf(TAlign align) {
   switch (align) {

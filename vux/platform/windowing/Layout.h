@@ -2,9 +2,24 @@
 
 #include <vux/platform/windowing/ControlTypes.h>
 
+#include <cstdint>
+
 // The arithmetic of alignment, anchors and size limits.
 
 namespace vux {
+
+/// A coordinate of a control's place held to the range in which the system places windows. The system stops a
+/// window's position and size there, so a control that kept bounds beyond it would disagree with its own window, and
+/// one without a window would ask for bitmaps of its size that no system can make. Sums of coordinates cannot
+/// overflow within it.
+int ClampCoordinate(std::int64_t value);
+
+/// A control's size held to the range in which the system sizes windows.
+TSize ClampSize(TSize size);
+
+/// An offset by which places move, held to the least that still takes any place in range to either end of it, so
+/// that the system's own sums with it cannot overflow.
+int ClampOffset(std::int64_t offset);
 
 /// The edges that a control keeps to by being aligned.
 TAnchors AnchorsOf(TAlign align);

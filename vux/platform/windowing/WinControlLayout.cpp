@@ -2,6 +2,7 @@
 
 #include <vux/platform/windowing/Application.h>
 #include <vux/platform/windowing/ControlCanvas.h>
+#include <vux/platform/windowing/Layout.h>
 #include <vux/platform/windowing/WinControl.h>
 
 #include <algorithm>
@@ -171,11 +172,16 @@ void TWinControl::ScrollBy(int dx, int dy) {
   const TAlignLock lock(*this);
   TControlCanvas::FreeHandles(*this);
   // The bounds go first, so that the windows are found to be where they belong when they report their move.
+  // A place is held to the system's range, as where bounds are set; the anchor rule moves as far as the place did.
   for (TControl* control : controls_) {
-    control->bounds_ = control->bounds_.Moved(dx, dy);
-    control->anchor_rule_.bounds = control->anchor_rule_.bounds.Moved(dx, dy);
+    const TPoint place(ClampCoordinate(std::int64_t{control->Left()} + dx),
+                       ClampCoordinate(std::int64_t{control->Top()} + dy));
+    const TPoint moved = place - control->bounds_.TopLeft();
+    control->bounds_ = control->bounds_.Moved(moved.x, moved.y);
+    control->anchor_rule_.bounds = control->anchor_rule_.bounds.Moved(moved.x, moved.y);
   }
-  if (handle_ != nullptr) ScrollWindow(handle_, dx, dy, nullptr, nullptr);
+  // The system moves the child windows too, and stops them at the ends of the range as their bounds were.
+  if (handle_ != nullptr) ScrollWindow(handle_, ClampOffset(dx), ClampOffset(dy), nullptr, nullptr);
   if (!alive) return;
   // Windows leaves out children that it need not redraw.
   for (const auto& child : WinControls()) {
