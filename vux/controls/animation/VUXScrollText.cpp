@@ -202,22 +202,38 @@ bool TVUXScrollText::PaintImage() {
   if (Transparent()) background_.Refresh(*this, CheckOptimized());
   if (!alive) return false;
   const TRect inside = BeveledRect();
-  const TBitmap frame = inside.IsEmpty() ? TBitmap() : ComposeFrame(inside);
+  // The frame is only the part that shows: a scroll text may be larger than any bitmap.
+  const TRect shown = inside.Intersection(Canvas().ClipRect());
+  const TBitmap frame = shown.IsEmpty() ? TBitmap() : ComposeFrame(inside, shown);
   OnScroll(this);
-  if (alive) Canvas().Draw(inside.left, inside.top, frame);
+  if (alive) Canvas().Draw(shown.left, shown.top, frame);
   return static_cast<bool>(alive);
 }
 
-TBitmap TVUXScrollText::ComposeFrame(const TRect& inside) {
-  TBitmap frame(inside.Size(), TPixelFormat::pf24bit);
+/// The part `shown` of the frame that fills `inside`.
+TBitmap TVUXScrollText::ComposeFrame(const TRect& inside, const TRect& shown) {
+  // A kept picture of the effects is of the part that it was made for.
+  if (std::exchange(frame_part_, shown) != shown) BackFX().DestroyBuffer();
+  TBitmap frame(shown.Size(), TPixelFormat::pf24bit);
   if (Transparent()) {
-    const TOriginShift origin(frame.Canvas().Handle(), -inside.TopLeft());
-    background_.Draw(frame.Canvas(), inside);
+    // A flip brings the background of the part across the middle to where it shows.
+    TRect source = shown;
+    if (BackFX().FlipHorizontal()) {
+      source.left = inside.left + inside.right - shown.right;
+      source.right = source.left + shown.Width();
+    }
+    if (BackFX().FlipVertical()) {
+      source.top = inside.top + inside.bottom - shown.bottom;
+      source.bottom = source.top + shown.Height();
+    }
+    const TOriginShift origin(frame.Canvas().Handle(), -source.TopLeft());
+    background_.Draw(frame.Canvas(), source);
   } else {
     frame.Canvas().FillRect(frame.Rect(), Color());
   }
   BackFX().Draw(frame);
   if (!layout_) CalculateDimensions();
+  const TOriginShift to_frame(frame.Canvas().Handle(), inside.TopLeft() - shown.TopLeft());
   DrawLines(frame.Canvas(), inside.Size());
   return frame;
 }

@@ -92,7 +92,7 @@ class TVUXScrollText : public TVUXAnimated<TVUXGraphicControl> {
 
   void ShowFrame();
   bool PaintImage();
-  TBitmap ComposeFrame(const TRect& inside);
+  TBitmap ComposeFrame(const TRect& inside, const TRect& shown);
   TRect TextBox(TSize frame) const;
   void DrawLines(TCanvas& canvas, TSize frame);
   void DrawLine(TCanvas& canvas, const TVUXMarkedLine& line, const TRect& box, int frame_width);
@@ -100,6 +100,7 @@ class TVUXScrollText : public TVUXAnimated<TVUXGraphicControl> {
   TStringList lines_;
   TVUX3DCaption font_3d_;
   std::optional<TLayout> layout_;
+  TRect frame_part_;  ///< The part of the frame last composed, which a kept picture of the effects is of.
   int steps_ = 100;
   std::int64_t step_ = 0;  ///< Runs one past Steps.
   TAlignment alignment_ = TAlignment::taCenter;

@@ -3,6 +3,7 @@
 #include <vux/core/drawing/VUXGlyphAndText.h>
 #include <vux/core/themes/VUXTheme.h>
 #include <vux/core/themes/VUXThemeElement.h>
+#include <vux/platform/graphics/GdiHandles.h>
 #include <vux/platform/graphics/Region.h>
 #include <vux/platform/windowing/PropertyGroups.h>
 
@@ -116,16 +117,22 @@ void TVUXSpinButton::DoThemeChanged() {
 
 // Painting
 
-void TVUXSpinButton::CreateStates() {
+/// The regions, and the strip of the part `shown`, where they are out of date.
+void TVUXSpinButton::CreateStates(const TRect& shown) {
   const TLook look{ClientRect().Size(), buttons_, Color(), ext_style_, UseXP()};
-  if (built_look_ == look) return;
-  CreateRegions();
-  strip_.SetSize(kStateCount * std::popcount(buttons_.Bits()) * Width(), Height());
+  if (built_look_ != look) {
+    CreateRegions();
+    strip_part_ = {};
+    built_look_ = look;
+  }
+  if (strip_part_.Contains(shown)) return;
+  // Only the part that shows: a spin button may be larger than any bitmap.
+  strip_part_ = shown;
+  strip_.SetSize(kStateCount * std::popcount(buttons_.Bits()) * shown.Width(), shown.Height());
   int index = 0;
   for (const TVUXSingleSpinButton part : buttons_) {
     if (regions_[part]) DrawState(part, index++);
   }
-  built_look_ = look;
 }
 
 void TVUXSpinButton::FreeRegions() {
@@ -151,12 +158,13 @@ void TVUXSpinButton::CreateRegions() {
 }
 
 TRect TVUXSpinButton::CellRect(int index, TVUXButtonPartState state) const {
-  return ClientRect().Moved((kStateCount * index + Ord(state)) * Width(), 0);
+  return TRect({}, strip_part_.Size()).Moved((kStateCount * index + Ord(state)) * strip_part_.Width(), 0);
 }
 
 void TVUXSpinButton::DrawState(TVUXSingleSpinButton part, int index) {
-  TBitmap cell(Width(), Height());
+  TBitmap cell(strip_part_.Size());
   TCanvas& canvas = cell.Canvas();
+  const TOriginShift to_button(canvas.Handle(), -strip_part_.TopLeft());
   for (const TVUXButtonPartState state : TSet<TVUXButtonPartState>::All()) {
     canvas.FillRect(ClientRect(), Color());
     if (UseXP()) {
@@ -169,14 +177,14 @@ void TVUXSpinButton::DrawState(TVUXSingleSpinButton part, int index) {
       VUXDrawStdFrame(canvas, face, state == bpsPressed ? TVUXBorderStyle::lsLowered : TVUXBorderStyle::lsSingleRaised);
       (buttons_ == kUpAndDown ? DrawHalfFace : DrawSingleFace)(canvas, face, part, state);
     }
-    strip_.Canvas().CopyRect(CellRect(index, state), canvas, ClientRect());
+    strip_.Canvas().CopyRect(CellRect(index, state), canvas, strip_part_);
   }
 }
 
 void TVUXSpinButton::Paint() {
   TCanvas& canvas = Canvas();
   if (Transparent()) VUXDrawParentBack(*this, canvas, ClientRect());
-  CreateStates();
+  CreateStates(ClientRect().Intersection(canvas.ClipRect()));
   int index = 0;
   for (const TVUXSingleSpinButton part : buttons_) {
     const HRGN region = regions_[part].Get();
@@ -188,7 +196,7 @@ void TVUXSpinButton::Paint() {
     const TRegionHandle clip = CopyRegion(region);
     OffsetRgn(clip.Get(), device_origin.x, device_origin.y);
     ExtSelectClipRgn(dc, clip.Get(), RGN_AND);
-    canvas.CopyRect(ClientRect(), strip_.Canvas(), CellRect(index++, states_[part]));
+    canvas.CopyRect(strip_part_, strip_.Canvas(), CellRect(index++, states_[part]));
   }
 }
 
@@ -197,7 +205,7 @@ void TVUXSpinButton::Paint() {
 /// Where two parts overlap, the first.
 std::optional<TVUXSingleSpinButton> TVUXSpinButton::PartAt(TPoint point) {
   if (!ClientRect().Contains(point)) return std::nullopt;
-  CreateStates();
+  CreateStates({});
   for (const TVUXSingleSpinButton part : buttons_) {
     if (regions_[part] && PtInRegion(regions_[part].Get(), point.x, point.y)) return part;
   }

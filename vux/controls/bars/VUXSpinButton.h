@@ -74,7 +74,7 @@ class TVUXSpinButton : public TVUXGraphicControl {
     bool operator==(const TLook&) const = default;
   };
 
-  void CreateStates();
+  void CreateStates(const TRect& shown);
   void CreateRegions();
   void FreeRegions();
   void DrawState(TVUXSingleSpinButton part, int index);
@@ -87,7 +87,8 @@ class TVUXSpinButton : public TVUXGraphicControl {
 
   TVUXRepeatTimer repeat_timer_{kFirstRepeatDelay, kRepeatInterval, {this, &Self::TimerExpired}};
   std::optional<TLook> built_look_;
-  TBitmap strip_;  // for each part that is shown, one cell for each state
+  TBitmap strip_;     // for each part that is shown, one cell for each state, of the part `strip_part_`
+  TRect strip_part_;  // the part of the button that the strip holds
   TEnumArray<TVUXSingleSpinButton, TRegionHandle> regions_{};
   TEnumArray<TVUXSingleSpinButton, TVUXButtonPartState> states_{};
   TVUXSpinButtons buttons_{TVUXSingleSpinButton::sbUp};

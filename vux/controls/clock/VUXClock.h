@@ -182,7 +182,7 @@ class TVUXClock : public TVUXGraphicControl {
   void CMEnabledChanged();
 
   void PaintNow();
-  void UpdateFace();
+  void UpdateFace(const TRect& shown);
   int Radius() const;
   TPoint Center() const { return {Width() / 2, Height() / 2}; }
   TPoint PointAt(int radius, double degrees) const;
@@ -226,7 +226,8 @@ class TVUXClock : public TVUXGraphicControl {
   TVUXClockStyle style_ = TVUXClockStyle::csWin95;
   TVUXClockFill fill_mode_ = TVUXClockFill::fmControl;
 
-  TBitmap face_;  ///< Background, bevel and scale.
+  TBitmap face_;     ///< Background, bevel and scale, of the part `face_part_`.
+  TRect face_part_;  ///< The part of the clock that the face holds.
   int last_second_ = -1;
   bool is_circle_growing_ = false;
   bool is_face_stale_ = true;

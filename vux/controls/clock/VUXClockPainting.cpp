@@ -4,6 +4,7 @@
 #include <vux/controls/clock/VUXClock.h>
 #include <vux/controls/panels/VUXCustomScrollBox.h>
 #include <vux/core/routines/VUXGeometry.h>
+#include <vux/platform/graphics/GdiHandles.h>
 #include <vux/platform/graphics/Region.h>
 
 #include <algorithm>
@@ -47,19 +48,25 @@ void TVUXClock::PaintNow() {
 void TVUXClock::Paint() {
   if (is_painting_ || IsLoading() || CorrectBounds() || ClientRect().IsEmpty()) return;
   const TScopedMember painting(this, is_painting_, true);
-  TBitmap picture(BoundsRect().Size());
-  TCanvas& canvas = picture.Canvas();
-  if (digital_only_) {
-    VUXFillWithBrush(canvas, ClientRect(), Color());
-    Bevel().PaintBevel(canvas, ClientRect(), false);
-    PaintDigital(canvas);
-  } else {
-    if (is_face_stale_) UpdateFace();
-    canvas.Draw(0, 0, face_);
-    if (Has(coShowDigital)) PaintDigital(canvas);
-    if (Has(coShowAnalog)) PaintHands(canvas);
+  // The pictures hold only the part that shows: a clock may be larger than any bitmap.
+  const TRect shown = ClientRect().Intersection(Canvas().ClipRect());
+  if (shown.IsEmpty()) return;
+  TBitmap picture(shown.Size());
+  {
+    TCanvas& canvas = picture.Canvas();
+    const TOriginShift to_clock(canvas.Handle(), -shown.TopLeft());
+    if (digital_only_) {
+      VUXFillWithBrush(canvas, ClientRect(), Color());
+      Bevel().PaintBevel(canvas, ClientRect(), false);
+      PaintDigital(canvas);
+    } else {
+      if (is_face_stale_ || !face_part_.Contains(shown)) UpdateFace(shown);
+      canvas.Draw(face_part_.left, face_part_.top, face_);
+      if (Has(coShowDigital)) PaintDigital(canvas);
+      if (Has(coShowAnalog)) PaintHands(canvas);
+    }
   }
-  Canvas().Draw(0, 0, picture);
+  Canvas().Draw(shown.left, shown.top, picture);
 }
 
 // The face
@@ -76,17 +83,21 @@ TPoint TVUXClock::PointAt(int radius, double degrees) const {
   return Center() + TPoint(Round(radius * std::sin(angle)), -Round(radius * std::cos(angle)));
 }
 
-void TVUXClock::UpdateFace() {
+void TVUXClock::UpdateFace(const TRect& shown) {
   const TRect whole = ClientRect();
-  TBitmap face(whole.Size());
+  TBitmap face(shown.Size());
   TCanvas& canvas = face.Canvas();
   const bool shows_parent = CheckOptimized();
-  PaintBackground(canvas, whole);
-  if (!shows_parent && fill_mode_ == fmControl) fill_object_.FillCanvas(canvas, whole, Color());
-  canvas.SetPen(TPen());  // a gradient leaves it clear
-  Bevel().PaintBevel(canvas, whole, false);
-  if (Has(coShowAnalog)) PaintAnalog(canvas);
+  {
+    const TOriginShift to_clock(canvas.Handle(), -shown.TopLeft());
+    PaintBackground(canvas, whole);
+    if (!shows_parent && fill_mode_ == fmControl) fill_object_.FillCanvas(canvas, whole, Color());
+    canvas.SetPen(TPen());  // a gradient leaves it clear
+    Bevel().PaintBevel(canvas, whole, false);
+    if (Has(coShowAnalog)) PaintAnalog(canvas);
+  }
   face_ = face;
+  face_part_ = shown;
   // The background of a scroll box moves under the clock.
   is_face_stale_ = shows_parent && dynamic_cast<const TVUXCustomScrollBox*>(Parent()) != nullptr;
 }
@@ -94,8 +105,12 @@ void TVUXClock::UpdateFace() {
 void TVUXClock::PaintAnalog(TCanvas& canvas) {
   const int radius = Radius();
   if (fill_mode_ == fmClock && radius > 0) {
-    const TSavedClip clip(canvas.Handle());
-    SelectClipRgn(canvas.Handle(), EllipticRegion(CircleBounds(radius)).Get());
+    const HDC dc = canvas.Handle();
+    const TSavedClip clip(dc);
+    // A clipping region is in the pixels of the canvas, whose origin may have moved.
+    TPoint device_origin;
+    LPtoDP(dc, &device_origin, 1);
+    SelectClipRgn(dc, EllipticRegion(CircleBounds(radius).Moved(device_origin)).Get());
     fill_object_.FillCanvas(canvas, CircleBounds(radius), Color());
   }
   canvas.SetPen(TPen());

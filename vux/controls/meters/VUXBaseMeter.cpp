@@ -8,6 +8,7 @@
 #include <vux/core/drawing/VUXFrames.h>
 #include <vux/core/themes/VUXTheme.h>
 #include <vux/platform/graphics/Bitmap.h>
+#include <vux/platform/graphics/GdiHandles.h>
 #include <vux/platform/runtime/Format.h>
 
 #include <vsstyle.h>
@@ -26,11 +27,14 @@ constexpr TEnumArray<TAlignment, UINT> kAlignmentFlags = {DT_LEFT, DT_RIGHT, DT_
 
 }  // namespace
 
-/// What stays the same from one position to the next.
+/// What stays the same from one position to the next. The pictures hold only the part of the meter that shows, since
+/// a meter may be larger than any bitmap; they are drawn on in the meter's own coordinates.
 struct TVUXBaseMeter::TSurface {
-  TSurface(HWND window, TSize size) : theme(window, L"PROGRESS"), empty_meter(size), work(size) {}
+  TSurface(HWND window, const TRect& part)
+      : theme(window, L"PROGRESS"), shown(part), empty_meter(part.Size()), work(part.Size()) {}
 
   TVUXTheme theme;
+  TRect shown;
   TBitmap empty_meter;
   TBitmap work;
   TRect client;
@@ -171,27 +175,32 @@ void TVUXBaseMeter::Draw() {
 }
 
 void TVUXBaseMeter::DrawMeter() {
-  const TRect whole = ClientRect();
-  if (whole.IsEmpty()) return;
-  if (!surface_ || surface_->work.Size() != whole.Size()) surface_ = MakeSurface();
+  const TRect shown = ClientRect().Intersection(Canvas().ClipRect());
+  if (shown.IsEmpty()) return;
+  if (!surface_ || !surface_->shown.Contains(shown)) surface_ = MakeSurface(shown);
   const std::shared_ptr<TSurface> surface = surface_;
   last_drawn_ = GetDrawValue();
 
   const TLifeGuard alive(this);
   const TScopedMember drawing(this, is_drawing_, true);
   TCanvas& canvas = surface->work.Canvas();
-  canvas.CopyRect(whole, surface->empty_meter.Canvas(), whole);
+  const TOriginShift to_meter(canvas.Handle(), -surface->shown.TopLeft());
+  {
+    const TOriginShift empty_to_meter(surface->empty_meter.Canvas().Handle(), -surface->shown.TopLeft());
+    canvas.CopyRect(surface->shown, surface->empty_meter.Canvas(), surface->shown);
+  }
   {
     const TSavedCanvas saved(canvas);
     DrawBar(canvas, SplitArea(surface->client, last_drawn_));
   }
-  if (alive) Canvas().CopyRect(whole, canvas, whole);
+  if (alive) Canvas().CopyRect(shown, canvas, shown);
 }
 
-auto TVUXBaseMeter::MakeSurface() -> std::shared_ptr<TSurface> {
+auto TVUXBaseMeter::MakeSurface(const TRect& shown) -> std::shared_ptr<TSurface> {
   const TRect whole = ClientRect();
-  auto surface = std::make_shared<TSurface>(Parent() != nullptr ? Parent()->WindowHandle() : nullptr, whole.Size());
+  auto surface = std::make_shared<TSurface>(Parent() != nullptr ? Parent()->WindowHandle() : nullptr, shown);
   TCanvas& canvas = surface->empty_meter.Canvas();
+  const TOriginShift to_meter(canvas.Handle(), -shown.TopLeft());
   VUXFillWithBrush(canvas, whole, Color());
   if (UseXP() || (VUXThemesInUse() && Bevel().Mode() == TVUXBevelMode::bmWindows)) {
     const int part = IsVertical() ? PP_BARVERT : PP_BAR;

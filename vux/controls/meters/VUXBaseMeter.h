@@ -113,7 +113,7 @@ class TVUXBaseMeter : public TVUXGraphicControl {
   int ValueAt(TVUXPercent percent) const;
   void SetLimits(int value, int other, const int& fallback);
 
-  std::shared_ptr<TSurface> MakeSurface();
+  std::shared_ptr<TSurface> MakeSurface(const TRect& shown);
   TAreas SplitArea(const TRect& client, TVUXPercent percent) const;
   void DrawMeter();
 

@@ -11,7 +11,12 @@ void TVUXCustomProgressFill::Describe(TClassBuilder<Self>& type) {
 }
 
 void TVUXCustomProgressFill::DrawBar(TCanvas& canvas, const TAreas& areas) {
-  if (!areas.bar.IsEmpty()) fill_object_.ClipFill(canvas, areas.bar, brush_back_color_);
+  if (!areas.bar.IsEmpty()) {
+    // The canvas may hold only the part of the meter that shows, its origin moved; the clip is in its pixels.
+    POINT origin{};
+    GetWindowOrgEx(canvas.Handle(), &origin);
+    fill_object_.ClipFill(canvas, areas.bar, brush_back_color_, -TPoint(origin));
+  }
   canvas.SetPen(TPen());  // a gradient leaves it clear
   DrawBarFrame(canvas, areas.bar, bar_3d_);
   const bool is_plain = IsOneOf(fill_object_.Style(), TVUXFillStyle::sfNone, TVUXFillStyle::sfBrush);

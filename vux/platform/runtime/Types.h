@@ -53,6 +53,11 @@ struct TRect : RECT {
   constexpr TPoint CenterPoint() const { return {(left + right) / 2, (top + bottom) / 2}; }
   constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
   constexpr bool Contains(TPoint p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+  /// Whether all of `other` lies inside; an empty one always does.
+  constexpr bool Contains(const TRect& other) const {
+    return other.IsEmpty() ||
+           (other.left >= left && other.top >= top && other.right <= right && other.bottom <= bottom);
+  }
 
   [[nodiscard]] constexpr TRect Moved(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
   [[nodiscard]] constexpr TRect Moved(TPoint by) const { return Moved(by.x, by.y); }
