@@ -81,11 +81,13 @@ TEST_F(PartPaint, APaintOfAPartShowsWhatThePaintOfTheWholeShowsThere) {
     control.SetParent(form.Get());
     ReadComponentText(
         "object Subject: " + name + "\n" + properties + "\nLeft = 0\nTop = 0\nWidth = 120\nHeight = 90\nend", control);
-    Pump();
+    // Its first paint is of the part alone, so that every picture that it keeps is made of that part.
     const TRect on_form = part.Moved(control.BoundsRect().TopLeft());
-    const TBitmap whole = CaptureScreen(on_form.Moved(form->ClientOrigin()));
+    ValidateRect(form->Handle(), nullptr);
     RedrawWindow(form->Handle(), &on_form, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    EXPECT_TRUE(SamePixels(CaptureScreen(on_form.Moved(form->ClientOrigin())), whole));
+    const TBitmap part_alone = CaptureScreen(on_form.Moved(form->ClientOrigin()));
+    RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    EXPECT_TRUE(SamePixels(part_alone, CaptureScreen(on_form.Moved(form->ClientOrigin()))));
     form->DestroyComponents();
   }
 }
