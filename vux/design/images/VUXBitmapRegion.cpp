@@ -3,7 +3,15 @@
 #include <vux/platform/graphics/Region.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vux {
 namespace {
@@ -27,6 +35,132 @@ class TColorSet {
   std::vector<TColor> colors_;
   TColor last_ = clNone;
   bool last_contained_ = false;
+};
+
+/// A row is read in blocks of sixteen pixels. The opaque pixels of a block are flags in a mask, one at every third bit,
+/// at the place of the pixel's first byte: so the flags come straight from comparing the block's 48 bytes.
+constexpr int kBlockPixels = 16;
+constexpr std::uint64_t kPixelFlags = 0x249249249249;
+constexpr int kFlagStride = sizeof(TPixel24);
+
+/// Sorts the pixels of a block into opaque and transparent: a few transparent colours by comparing the block's bytes
+/// with each, sixteen at a time, and any number of them pixel by pixel.
+class TPixelSorter {
+ public:
+  explicit TPixelSorter(std::span<const TColor> transparent) : set_(transparent) {
+#if defined(__SSE2__)
+    constexpr std::size_t kMostCompared = 4;
+    if (transparent.size() > kMostCompared) return;
+    for (const TColor color : transparent) {
+      // A system colour or a colour with a palette index is never the colour of a pixel.
+      if ((color & ~TColor{0xFFFFFF}) != 0) continue;
+      std::array<TPixel24, kBlockPixels> block;
+      block.fill(TPixel24::FromRGB(color));
+      patterns_.push_back(Load(block.data()));
+    }
+    compares_ = true;
+#endif
+  }
+
+  /// The flags of the opaque pixels among the first `count` of `pixels`, at most a block.
+  std::uint64_t OpaqueFlags(const TPixel24* pixels, int count) {
+#if defined(__SSE2__)
+    if (compares_ && count == kBlockPixels) return ~TransparentBytes(pixels) & kPixelFlags;
+#endif
+    std::uint64_t flags = 0;
+    for (int i = 0; i < count; ++i) {
+      if (!set_.Contains(pixels[i].Color())) flags |= std::uint64_t{1} << (i * kFlagStride);
+    }
+    return flags;
+  }
+
+ private:
+#if defined(__SSE2__)
+  static constexpr int kBlockParts = kBlockPixels * sizeof(TPixel24) / sizeof(__m128i);
+  /// The bytes of a block, as vectors (a plain array: a vector type loses its alignment as a template argument).
+  struct TBlockBytes {
+    __m128i parts[kBlockParts];
+  };
+
+  /// A pixel is transparent where its three bytes all match one pattern; the flag lands on its first byte.
+  std::uint64_t TransparentBytes(const TPixel24* pixels) const {
+    const TBlockBytes block = Load(pixels);
+    std::uint64_t transparent = 0;
+    for (const TBlockBytes& pattern : patterns_) {
+      std::uint64_t same = 0;
+      for (int part = 0; part < kBlockParts; ++part) {
+        const __m128i equal = _mm_cmpeq_epi8(block.parts[part], pattern.parts[part]);
+        const auto bytes = static_cast<std::uint32_t>(_mm_movemask_epi8(equal));
+        same |= std::uint64_t{bytes} << (part * sizeof(__m128i));
+      }
+      transparent |= same & same >> 1 & same >> 2;
+    }
+    return transparent;
+  }
+
+  static TBlockBytes Load(const TPixel24* pixels) {
+    TBlockBytes bytes;
+    for (int part = 0; part < kBlockParts; ++part) {
+      bytes.parts[part] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels) + part);
+    }
+    return bytes;
+  }
+
+  std::vector<TBlockBytes> patterns_;
+  bool compares_ = false;
+#endif
+  TColorSet set_;
+};
+
+/// The rectangles of the runs of opaque pixels, row by row. A row whose runs are those of the row above makes no
+/// rectangles of its own but lengthens that row's, so that the system gets fewer and larger ones: the same pixels.
+class TRunRects {
+ public:
+  /// Takes the opaque flags of the block that begins at column `x`; a block that the row's end cuts short has none for
+  /// the pixels that it lacks.
+  void AddBlock(int x, std::uint64_t opaque) {
+    const std::uint64_t transparent = ~opaque & kPixelFlags;
+    // Each turn finds the pixel where the open run ends or the next one starts.
+    for (int bit = 0;;) {
+      const std::uint64_t next = (start_ >= 0 ? transparent : opaque) & (~std::uint64_t{0} << bit);
+      if (next == 0) return;
+      bit = std::countr_zero(next);
+      const int column = x + bit / kFlagStride;
+      if (start_ >= 0) {
+        rects_.emplace_back(start_, row_, column, row_ + 1);
+        start_ = -1;
+      } else {
+        start_ = column;
+      }
+    }
+  }
+
+  /// Closes the row whose runs were added since the last row was closed, and a run that reaches its last column.
+  void EndRow(int width) {
+    if (start_ >= 0) rects_.emplace_back(std::exchange(start_, -1), row_, width, row_ + 1);
+    const std::span<TRect> row = std::span(rects_).subspan(row_first_);
+    const std::span<TRect> above = std::span(rects_).subspan(above_first_, row_first_ - above_first_);
+    const bool adjoins = !above.empty() && above.front().bottom == row_;
+    if (adjoins && std::ranges::equal(row, above, SameColumns)) {
+      for (TRect& rect : above) rect.bottom = row_ + 1;
+      rects_.resize(row_first_);
+    } else {
+      above_first_ = row_first_;
+      row_first_ = rects_.size();
+    }
+    ++row_;
+  }
+
+  const std::vector<TRect>& Rects() const { return rects_; }
+
+ private:
+  static bool SameColumns(const TRect& a, const TRect& b) { return a.left == b.left && a.right == b.right; }
+
+  std::vector<TRect> rects_;
+  std::size_t above_first_ = 0;  ///< where the runs of the rows above begin
+  std::size_t row_first_ = 0;    ///< where the runs of the open row begin
+  int row_ = 0;                  ///< the open row
+  int start_ = -1;               ///< where the open run begins, if one is open
 };
 
 /// Which pixels of a box, and of a border of one pixel round it, lie in a region.
@@ -65,26 +199,19 @@ class TRegionCover {
 
 TRegionHandle VUXRegionFromPixels(const TPixelRows<const TPixel24>& pixels, std::span<const TColor> transparent,
                                   const std::function<void(int row)>& row_done) {
-  TColorSet clear(transparent);
-  std::vector<TRect> runs;
-  const int width = pixels.Width();
+  TPixelSorter sorter(transparent);
+  TRunRects runs;
   for (int y = 0; y < pixels.Height(); ++y) {
     const std::span<const TPixel24> row = pixels[y];
-    int start = -1;
-    for (int x = 0; x < width; ++x) {
-      if (!clear.Contains(row[x].Color())) {
-        if (start < 0) start = x;
-      } else if (start >= 0) {
-        runs.emplace_back(start, y, x, y + 1);
-        start = -1;
-      }
+    const int width = static_cast<int>(row.size());
+    for (int x = 0; x < width; x += kBlockPixels) {
+      runs.AddBlock(x, sorter.OpaqueFlags(row.data() + x, std::min(kBlockPixels, width - x)));
     }
-    // A run that reaches the last column ends with the row.
-    if (start >= 0) runs.emplace_back(start, y, width, y + 1);
+    runs.EndRow(width);
     if (row_done) row_done(y);
   }
-  if (runs.empty()) return {};
-  return RectsRegion(runs);
+  if (runs.Rects().empty()) return {};
+  return RectsRegion(runs.Rects());
 }
 
 TVUXOutlineInk TVUXOutlineInk::ForStyle(TVUXRgnBorderStyle style) {

@@ -1,6 +1,9 @@
 #include <vux/platform/graphics/Region.h>
 
+#include <vux/platform/runtime/Contract.h>
+
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace vux {
@@ -12,14 +15,19 @@ static_assert(kHeaderRects * sizeof(TRect) == sizeof(RGNDATAHEADER));
 
 TRegionHandle Checked(HRGN region) { return TRegionHandle(GdiCheck(region)); }
 
+// The system may merge the rectangles given at once one at a time, at a cost that grows with the square of their
+// number, so a region of many is joined from pieces of a few.
+constexpr std::size_t kMostAtOnce = 16;
+
 TRegionHandle RegionFromData(std::span<const TRect> rects) {
+  Expects(rects.size() <= kMostAtOnce, "a piece holds a few rectangles");
   RGNDATAHEADER header{sizeof header, RDH_RECTANGLES, static_cast<DWORD>(rects.size()), 0, {}};
   for (const TRect& rect : rects) header.rcBound = rect.Union(header.rcBound);
 
-  std::vector<RECT> data(kHeaderRects);
+  std::array<RECT, kHeaderRects + kMostAtOnce> data;
   std::memcpy(data.data(), &header, sizeof header);
-  data.insert(data.end(), rects.begin(), rects.end());
-  const auto size = static_cast<DWORD>(data.size() * sizeof(RECT));
+  std::ranges::copy(rects, data.begin() + kHeaderRects);
+  const auto size = static_cast<DWORD>((kHeaderRects + rects.size()) * sizeof(RECT));
   return Checked(ExtCreateRegion(nullptr, size, reinterpret_cast<const RGNDATA*>(data.data())));
 }
 
@@ -41,8 +49,6 @@ TRegionHandle PolygonRegion(std::span<const TPoint> points, int fill_mode) {
 }
 
 TRegionHandle RectsRegion(std::span<const TRect> rects) {
-  // The system may merge the rectangles one at a time, at a cost that grows with the square of their number.
-  constexpr std::size_t kMostAtOnce = 16;
   if (rects.empty()) return EmptyRegion();
   if (rects.size() <= kMostAtOnce) return RegionFromData(rects);
 
