@@ -21,6 +21,21 @@ std::string FirstPixels(TVUXGlyph& glyph) {
   return pixels;
 }
 
+/// Gives one system colour another value, as the user's settings do, until the scope ends.
+class TSystemColorChange {
+ public:
+  TSystemColorChange(int index, COLORREF value) : index_(index), old_value_(GetSysColor(index)) {
+    SetSysColors(1, &index_, &value);
+  }
+  ~TSystemColorChange() { SetSysColors(1, &index_, &old_value_); }
+  TSystemColorChange(const TSystemColorChange&) = delete;
+  TSystemColorChange& operator=(const TSystemColorChange&) = delete;
+
+ private:
+  int index_;
+  COLORREF old_value_;
+};
+
 TEST(Glyph, CountsTheSquaresOfANewBitmap) {
   TVUXGlyph glyph;
   std::vector<int> counts;
@@ -62,6 +77,18 @@ TEST(Glyph, IsDrawnWithoutItsBackground) {
   EXPECT_EQ(drawn(bsDown), "R");
   glyph.SetNumGlyphs(4);
   EXPECT_EQ(drawn(bsUp), "") << "narrower than its number of pictures";
+}
+
+TEST(Glyph, EngravesItsDisabledPictureInTheSystemColoursOfNow) {
+  TVUXGlyph glyph;
+  glyph.SetGlyph(Sketch("FFF/F#F/FFF"));
+  TBitmap picture;
+  glyph.GetStateBitmap(bsDisabledUp, picture);
+  ASSERT_EQ(CountPixels(picture, clBtnShadow), 1);
+
+  const TSystemColorChange change(COLOR_BTNSHADOW, RGB(10, 20, 30));
+  glyph.GetStateBitmap(bsDisabledUp, picture);
+  EXPECT_EQ(CountPixels(picture, clBtnShadow), 1);
 }
 
 TEST(Glyph, SharesOneStripWhoseSlotsAreReused) {

@@ -6,8 +6,6 @@
 #include <vux/platform/windowing/Application.h>
 
 #include <algorithm>
-#include <array>
-#include <climits>
 #include <map>
 
 namespace vux {
@@ -24,16 +22,9 @@ enum TThemeLook { kNormal = 1, kHot, kPressed, kDisabled, kLooksPerState = kDisa
 
 /// The system's colours and the count of changes of visual style, which a strip of the system's glyphs is drawn with.
 struct TSystemLook {
-  static constexpr int kColorCount = COLOR_MENUBAR + 1;
+  static TSystemLook Now() { return {TSystemColors::Now(), Application().ThemeChanges()}; }
 
-  static TSystemLook Now() {
-    TSystemLook look;
-    for (int index = 0; index < kColorCount; ++index) look.colors[index] = GetSysColor(index);
-    look.theme_changes = Application().ThemeChanges();
-    return look;
-  }
-
-  std::array<COLORREF, kColorCount> colors;
+  TSystemColors colors;
   unsigned theme_changes;
 
   auto operator<=>(const TSystemLook&) const = default;

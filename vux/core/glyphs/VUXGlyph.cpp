@@ -86,14 +86,22 @@ TBitmap TVUXGlyph::MakePicture(TVUXButtonState state, TSize size) const {
   return picture;
 }
 
+void TVUXGlyph::DropPicturesOfOtherColors() {
+  if (list_ && made_in_ != TSystemColors::Now()) Init();
+}
+
 int TVUXGlyph::GetButtonGlyph(TVUXButtonState state) {
+  DropPicturesOfOtherColors();
   state = ShownState(state);
   int& slot = slots_[state];
   if (slot != kNoSlot) return slot;
 
   const TSize size(glyph_.Width() / num_glyphs_, glyph_.Height());
   if (size.cx == 0 || size.cy == 0) return kNoSlot;
-  if (!list_) list_ = &NeedCache().GetList(size.cx, size.cy);
+  if (!list_) {
+    list_ = &NeedCache().GetList(size.cx, size.cy);
+    made_in_ = TSystemColors::Now();
+  }
   slot = list_->AddMasked(MakePicture(state, size), transparent_color_);
   return slot;
 }

@@ -4,6 +4,7 @@
 #include <vux/core/base/VUXPropertyTypes.h>
 #include <vux/core/base/VUXTextStyles.h>
 #include <vux/platform/graphics/Bitmap.h>
+#include <vux/platform/graphics/Color.h>
 
 namespace vux {
 
@@ -19,7 +20,8 @@ inline constexpr TTypeInfo kNumGlyphsType = IntegerRangeType("TVUXNumGlyphs", 0,
 VUX_ENUM(TVUXGlyphStyle, gsStandard, gsExplorer);
 
 /// The glyph of a button: a bitmap with pictures side by side for the first few TVUXButtonState values. It derives the
-/// missing ones, and keeps each state's picture, from its first use on, in a strip of VUXGlyphCache.
+/// missing ones, and keeps each state's picture, from its first use on, in a strip of VUXGlyphCache. The derived
+/// disabled picture is engraved in system colours, so the kept pictures are made anew after those change.
 class TVUXGlyph : public TObject {
  public:
   TVUXGlyph();
@@ -63,11 +65,13 @@ class TVUXGlyph : public TObject {
   void GlyphChanged(TObject* sender);
   bool HoldsPictureOf(TVUXButtonState state) const { return Ord(state) < num_glyphs_; }
   TVUXButtonState ShownState(TVUXButtonState state) const;
+  void DropPicturesOfOtherColors();
   TBitmap MakePicture(TVUXButtonState state, TSize size) const;
 
   TBitmap glyph_;
   TWeakRef<TVUXGlyphList> list_;
   TEnumArray<TVUXButtonState, int> slots_;
+  TSystemColors made_in_;  ///< The colours of the pictures in the slots.
   TVUXNumGlyphs num_glyphs_ = 1;
   TVUXGlyphStyle style_ = TVUXGlyphStyle::gsStandard;
   TColor transparent_color_ = clBlack;

@@ -98,4 +98,12 @@ TColor StringToColor(std::string_view text) {
   throw EConvertError("'" + PrintableText(text) + "' is not a valid color");
 }
 
+TSystemColors TSystemColors::Now() {
+  TSystemColors colors;
+  for (std::size_t index = 0; index < colors.values.size(); ++index) {
+    colors.values[index] = GetSysColor(static_cast<int>(index));
+  }
+  return colors;
+}
+
 }  // namespace vux

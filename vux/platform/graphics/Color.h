@@ -3,6 +3,7 @@
 #include <vux/platform/runtime/TypeInfo.h>
 #include <vux/platform/runtime/Win32.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -93,6 +94,16 @@ constexpr bool IsSystemColor(TColor color) { return color < 0; }
 inline COLORREF ColorToRGB(TColor color) {
   return IsSystemColor(color) ? GetSysColor(color & 0xFF) : static_cast<COLORREF>(color);
 }
+
+/// The present values of every system colour. Whoever keeps a picture drawn in them keeps these beside it, and draws
+/// it anew once they differ from those of now: the user may change them at any time.
+struct TSystemColors {
+  static TSystemColors Now();
+
+  std::array<COLORREF, COLOR_MENUBAR + 1> values{};
+
+  auto operator<=>(const TSystemColors&) const = default;
+};
 
 const TTypeInfo& DescribeType(TTypeTag<TColor>);
 
