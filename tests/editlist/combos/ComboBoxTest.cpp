@@ -48,6 +48,44 @@ TEST_F(ComboBoxTest, KeepsTheLatestChoicesOnTop) {
   EXPECT_EQ(Lines(box), "a b c d e f ");
 }
 
+/// The lowest row of ink in the rectangle, counted from its top; -1 if there is none.
+int LowestInk(const TBitmap& picture, const TRect& rect) {
+  for (int y = rect.bottom - 1; y >= rect.top; --y) {
+    for (int x = rect.left; x < rect.right; ++x) {
+      if (static_cast<COLORREF>(test::PixelAt(picture, x, y)) != ColorToRGB(clWindow)) return y - rect.top;
+    }
+  }
+  return -1;
+}
+
+TEST_F(ComboBoxTest, TheSeparatorUnderTheRecentItemsCrossesNoText) {
+  for (const bool is_set_late : {false, true}) {
+    SCOPED_TRACE(is_set_late ? "MRUList set on a fixed style" : "MRUList sets the style");
+    auto& box = AddCombo({"gjy", "gjy", "gjy"});
+    if (is_set_late) box.SetStyle(csOwnerDrawFixed);
+    box.HandleNeeded();
+    box.SetMRUList(true);
+    Choose(box, 1);
+    box.SetDroppedDown(true);
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    box.Perform(CB_GETCOMBOBOXINFO, 0, ToLParam(&parts));
+    TRect list;
+    GetWindowRect(parts.hwndList, &list);
+    const TBitmap picture = test::CaptureScreen(list);
+    // A row below the recent block has the same height and text, and neither the selection nor the focus.
+    TRect row;
+    SendMessageA(parts.hwndList, LB_GETITEMRECT, 2, ToLParam(&row));
+    MapWindowPoints(parts.hwndList, nullptr, reinterpret_cast<POINT*>(&row), 2);
+    row = row.Moved(-list.left, -list.top);
+    const int upper_line = row.Height() - 3;
+    EXPECT_GE(LowestInk(picture, row), 0);
+    EXPECT_LT(LowestInk(picture, row), upper_line - 1) << "the text would touch the separator of a recent row";
+    box.SetDroppedDown(false);
+    box.Free();
+  }
+}
+
 TEST_F(ComboBoxTest, ForgetsTheRecentBlockWithTheItems) {
   auto& box = AddCombo({"b", "a"});
   box.SetMRUList(true);

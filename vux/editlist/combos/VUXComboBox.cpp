@@ -12,6 +12,8 @@ namespace {
 constexpr int kErasingDelay = 1000;
 constexpr int kSeparatorHeight = 4;
 constexpr int kMinItemHeight = 10;
+/// The most that a row of a list box can be.
+constexpr int kMaxRowHeight = 255;
 
 bool IsNavigationKey(WORD key) { return key == VK_PRIOR || key == VK_NEXT || (key >= VK_LEFT && key <= VK_DOWN); }
 
@@ -76,11 +78,10 @@ void TVUXCustomComboBox::Notification(TComponent* component, TOperation operatio
 
 void TVUXCustomComboBox::SetMRUList(bool value) {
   if (!vux::StoreIfChanged(mru_list_, value)) return;
-  if (value) {
-    SetStyle(csOwnerDrawFixed);
-  } else {
-    TrimRecentItems(0);
-  }
+  if (!value) TrimRecentItems(0);
+  // The rows of a fixed style are measured with the window, so a new one measures them with or without the separator.
+  if (Style() == csOwnerDrawFixed) return RecreateWnd();
+  if (value) SetStyle(csOwnerDrawFixed);
 }
 
 void TVUXCustomComboBox::SetMRUMax(int value) {
@@ -123,6 +124,8 @@ void TVUXCustomComboBox::Dispatch(TMessage& message) {
       is_mouse_in_control_ = message.Msg == CM_MOUSEENTER;
       if (flat_ && !IsDesigning() && !Focused() && !DroppedDown()) DrawBorder();
       return;
+    case CN_MEASUREITEM:
+      return MeasureFixedRow(*message.LParamAs<MEASUREITEMSTRUCT*>());
     case WM_THEMECHANGED:
       return RecreateWnd();
   }
@@ -221,10 +224,19 @@ void TVUXCustomComboBox::CompleteText(TObject*) {
 
 // Painting
 
+int TVUXCustomComboBox::RowHeight() const { return ItemHeight() + (mru_list_ ? kSeparatorHeight : 0); }
+
 void TVUXCustomComboBox::MeasureItem(int index, int& height) {
-  const int fixed_height = ItemHeight() + (mru_list_ ? kSeparatorHeight : 0);
+  const int row_height = RowHeight();
   Base::MeasureItem(index, height);
-  height = fixed_height;
+  height = row_height;
+}
+
+void TVUXCustomComboBox::MeasureFixedRow(MEASUREITEMSTRUCT& item) const {
+  // The system asks once for all rows of a fixed style, without MeasureItem, and they need the separator's room too.
+  // The field keeps its own height.
+  if (!mru_list_ || Style() != csOwnerDrawFixed || static_cast<int>(item.itemID) < 0) return;
+  item.itemHeight = static_cast<UINT>(std::min(RowHeight(), kMaxRowHeight));
 }
 
 void TVUXCustomComboBox::DrawItem(int index, const TRect& rect, TOwnerDrawState state) {

@@ -75,6 +75,9 @@ class TVUXCustomComboBox : public TVUXLibraryControl<TCustomComboBox> {
   void FitItemsToFont();
 
  private:
+  /// The height of a row of the open list: the items', and room for the separator with the recent block.
+  int RowHeight() const;
+  void MeasureFixedRow(MEASUREITEMSTRUCT& item) const;
   void SelectionChanged();
   void RememberChoice();
   void TrimRecentItems(int count);
