@@ -47,12 +47,14 @@ TEST(SmallBar, SharesTheLengthAmongItsSegments) {
   EXPECT_EQ(bar.GetBarExtend(mdHorizontal, 100, 50), 0);
 }
 
-TEST(PointList, KeepsSixteenSignedBitsAndGuardsItsIndexes) {
+TEST(PointList, HoldsSixteenSignedBitsAndGuardsItsIndexes) {
   TVUXPointList list;
   list.AddPoint({-1, 7});
-  list.AddPoint({0x10005, -1});
+  list.AddPoint({0x10005, -40000});
   EXPECT_EQ(list.GetPoint(0), TPoint(-1, 7));
-  EXPECT_EQ(list.GetPoint(1), TPoint(5, -1));
+  EXPECT_EQ(list.GetPoint(1), TPoint(32767, -32768));
+  list.PutPoint(0, {-32769, 32768});
+  EXPECT_EQ(list.GetPoint(0), TPoint(-32768, 32767));
   EXPECT_EQ(TVUXPointList::Pack({5, -1}), 0x0005FFFF);
 
   list.OnChange = [](TObject*) { ADD_FAILURE(); };

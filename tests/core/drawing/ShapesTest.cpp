@@ -91,6 +91,23 @@ TEST(Shapes, WithoutABevelTheEdgeIsOnePixel) {
   EXPECT_TRUE(test::SamePixels(drawn(nullptr), drawn(&thin)));
 }
 
+TEST(Shapes, AnOutlineBeyondWhatAPointListHoldsKeepsItsShape) {
+  TBrush brush;
+  brush.SetColor(clRed);
+  TVUXTeeth teeth;
+  for (TVUXTeeth* edge : {static_cast<TVUXTeeth*>(nullptr), &teeth}) {
+    SCOPED_TRACE(edge != nullptr ? "toothed" : "plain");
+    const TVUXShapeGeometry shape{.rect = {0, 0, 40000, 10}, .teeth = edge};
+    TVUXPointList outline;
+    VUXShapeCalc(shape, outline);
+    TBitmap bitmap(64, 10);
+    bitmap.Canvas().FillRect(bitmap.Rect(), clWhite);
+    VUXShapeDraw(bitmap.Canvas(), shape, {.brush = brush}, &outline);
+    // All but the edge: the rows at the top and bottom and the column on the left.
+    EXPECT_EQ(test::CountPixels(bitmap, clRed), 63 * 8);
+  }
+}
+
 TEST(Shapes, ABitmapShowsOnlyInside) {
   TVUXShape shape;
   shape.SetShape(stDiamond);

@@ -2,10 +2,19 @@
 
 #include <vux/platform/runtime/Exception.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace vux {
 namespace {
 
-TPoint Narrowed(TPoint point) { return TVUXPointList::Unpack(TVUXPointList::Pack(point)); }
+/// The point held to what 16 signed bits can hold, so that an outline beyond them keeps its shape at the edge instead
+/// of wrapping to the other side.
+TPoint Narrowed(TPoint point) {
+  constexpr int kLeast = std::numeric_limits<std::int16_t>::min();
+  constexpr int kMost = std::numeric_limits<std::int16_t>::max();
+  return {std::clamp<int>(point.x, kLeast, kMost), std::clamp<int>(point.y, kLeast, kMost)};
+}
 
 }  // namespace
 

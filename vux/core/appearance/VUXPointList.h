@@ -9,7 +9,7 @@
 
 namespace vux {
 
-/// The corners of a polygon. Of each coordinate it keeps 16 bits, with a sign.
+/// The corners of a polygon. Each coordinate is held to what 16 bits with a sign can hold.
 class TVUXPointList : public TPersistent {
   VUX_CLASS(TVUXPointList, TPersistent);
 
