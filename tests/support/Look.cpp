@@ -42,4 +42,10 @@ void SetLook(TLook look) {
   if (themed != (IsThemeActive() != FALSE)) SetWineLook(themed);
 }
 
+TSystemColorChange::TSystemColorChange(int index, COLORREF value) : index_(index), old_value_(GetSysColor(index)) {
+  SetSysColors(1, &index_, &value);
+}
+
+TSystemColorChange::~TSystemColorChange() { SetSysColors(1, &index_, &old_value_); }
+
 }  // namespace vux::test

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <tests/support/Look.h>
 #include <tests/support/Painting.h>
 #include <tests/support/Sketch.h>
 #include <vux/core/appearance/VUXButtonLayout.h>
@@ -20,21 +21,6 @@ std::string FirstPixels(TVUXGlyph& glyph) {
   }
   return pixels;
 }
-
-/// Gives one system colour another value, as the user's settings do, until the scope ends.
-class TSystemColorChange {
- public:
-  TSystemColorChange(int index, COLORREF value) : index_(index), old_value_(GetSysColor(index)) {
-    SetSysColors(1, &index_, &value);
-  }
-  ~TSystemColorChange() { SetSysColors(1, &index_, &old_value_); }
-  TSystemColorChange(const TSystemColorChange&) = delete;
-  TSystemColorChange& operator=(const TSystemColorChange&) = delete;
-
- private:
-  int index_;
-  COLORREF old_value_;
-};
 
 TEST(Glyph, CountsTheSquaresOfANewBitmap) {
   TVUXGlyph glyph;
