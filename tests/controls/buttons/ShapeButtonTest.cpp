@@ -1,5 +1,6 @@
 #include <tests/controls/buttons/ButtonProbes.h>
 #include <tests/support/FormTest.h>
+#include <tests/support/Look.h>
 #include <vux/controls/buttons/VUXShapeButton.h>
 #include <vux/core/containers/VUXBitmapList.h>
 #include <vux/platform/runtime/FormStreams.h>
@@ -59,6 +60,21 @@ TEST_F(ShapeButtonTest, TheFillFollowsItsListAndTheSize) {
   EXPECT_EQ(PixelAt(CaptureScreen(button), 100, 30), clRed);
   list.Free();
   EXPECT_EQ(CountPixels(CaptureScreen(button), clRed), 0);
+}
+
+TEST_F(ShapeButtonTest, TheFillFollowsAChangeOfTheSystemColours) {
+  const auto fill = [](TVUXShapeButton& shown) {
+    shown.SetMode(TVUXShapeButtonMode::sbmShapeFill);
+    shown.ShapeFill().SetStyle(TVUXFillStyle::sfBitmap);
+    shown.ShapeFill().SetBitmap(Swatch({8, 8}, clRed));
+    shown.ShapeFill().SetTileMode(TVUXTileMode::tmNone);  // Color shows beside the picture
+  };
+  fill(button);
+  CaptureScreen(button);
+  const TSystemColorChange face(COLOR_BTNFACE, RGB(200, 10, 10));
+  auto& fresh = Add<TVUXShapeButton>(Bounds(100, 20, 60, 60));
+  fill(fresh);
+  EXPECT_TRUE(SamePixels(CaptureScreen(button), CaptureScreen(fresh)));
 }
 
 TEST_F(ShapeButtonTest, LoadsAnOlderFormWhoseSizeComesLast) {

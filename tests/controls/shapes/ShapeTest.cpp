@@ -1,4 +1,5 @@
 #include <tests/support/FormTest.h>
+#include <tests/support/Look.h>
 #include <vux/controls/shapes/VUXFill.h>
 #include <vux/controls/shapes/VUXRepeatedShape.h>
 #include <vux/controls/shapes/VUXShadowFill.h>
@@ -26,6 +27,29 @@ TEST_F(ShapeTest, PaintsBackgroundAndFillOnTheGivenCanvas) {
     EXPECT_EQ(test::PixelAt(picture, 0, 0), clYellow);
     EXPECT_EQ(test::PixelAt(picture, 28, 28), clRed);
   }
+}
+
+TEST_F(ShapeTest, AFilledShapePaintsInTheSystemColoursOfNow) {
+  const auto add = [this] {
+    auto& shape = Add<TVUXShapeControl>(Bounds(0, 0, 60, 40));
+    shape.SetMode(TVUXShapeControlMode::scmShapeFill);
+    shape.SetTransparent(false);
+    shape.SetColor(clBtnFace);
+    shape.Brush().SetColor(clBtnFace);
+    shape.SetCaption("Ab");
+    return &shape;
+  };
+  TVUXShapeControl& shown = *add();
+  TBitmap before(60, 40);
+  shown.PaintToCanvas(before.Canvas());
+
+  const test::TSystemColorChange face(COLOR_BTNFACE, RGB(200, 10, 10));
+  const test::TSystemColorChange text(COLOR_WINDOWTEXT, RGB(10, 10, 200));
+  TBitmap after(60, 40);
+  shown.PaintToCanvas(after.Canvas());
+  TBitmap fresh(60, 40);
+  add()->PaintToCanvas(fresh.Canvas());
+  EXPECT_TRUE(test::SamePixels(after, fresh));
 }
 
 TEST_F(ShapeTest, RepeatedShapeDrawsEveryCellOrNone) {

@@ -57,7 +57,8 @@ void TVUXCustomShapeButton::BoundsChange(TVUXBoundsChangeState state) {
 }
 
 void TVUXCustomShapeButton::Dispatch(TMessage& message) {
-  if (message.Msg == CM_COLORCHANGED) RenderFill();  // Color shows beside a picture that does not fill the shape
+  // Color shows beside a picture that does not fill the shape, and it may be a system colour.
+  if (IsOneOf(message.Msg, CM_COLORCHANGED, CM_SYSCOLORCHANGE)) RenderFill();
   Base::Dispatch(message);
 }
 

@@ -64,8 +64,8 @@ void TVUXBaseShape::BoundsChange(TVUXBoundsChangeState state) {
 }
 
 void TVUXBaseShape::Dispatch(TMessage& message) {
-  // Both go into the fill picture.
-  if (message.Msg == CM_COLORCHANGED || message.Msg == CM_ENABLEDCHANGED) GetShapeChange();
+  // All three go into the fill picture.
+  if (IsOneOf(message.Msg, CM_COLORCHANGED, CM_ENABLEDCHANGED, CM_SYSCOLORCHANGE)) GetShapeChange();
   Base::Dispatch(message);
 }
 
