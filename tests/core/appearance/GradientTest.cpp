@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <tests/support/Look.h>
 #include <tests/support/Sketch.h>
 #include <vux/core/appearance/VUXGradient.h>
 #include <vux/platform/graphics/Palette.h>
@@ -33,6 +34,17 @@ TEST(Gradient, StepsAndPaletteAreReadyWhenTheOwnerIsTold) {
   gradient.SetColorCount(2);
   EXPECT_EQ(SketchOf(bitmap), "B/#");
   EXPECT_EQ(PaletteColors(gradient.GetPalette()), (std::vector{clBlue, clBlack}));
+}
+
+TEST(Gradient, StepsOfSystemColoursFollowTheirChange) {
+  TVUXGradient gradient;
+  gradient.SetColor(clBtnFace);
+  gradient.SetEndColor(clBtnShadow);
+  gradient.SetColorCount(2);
+  const test::TSystemColorChange face(COLOR_BTNFACE, RGB(200, 10, 10));
+  ASSERT_EQ(gradient.Steps().size(), 2U);
+  EXPECT_EQ(gradient.Steps().front(), RgbColor(200, 10, 10));
+  EXPECT_EQ(gradient.Steps().back(), ToColor(ColorToRGB(clBtnShadow)));
 }
 
 TEST(Gradient, SharesTheStepsAmongItsColors) {

@@ -1,4 +1,5 @@
 #include <tests/support/FormTest.h>
+#include <tests/support/Look.h>
 #include <vux/system/decorators/VUXBack.h>
 #include <vux/system/decorators/VUXFormFill.h>
 
@@ -40,6 +41,15 @@ TEST_F(FormFill, AGradientChangedWhileDisabledShowsOnceEnabled) {
   EXPECT_EQ(ShownColor(*form), clBlue);
   form->SetClientSize({form->ClientWidth() + 40, form->ClientHeight() + 20});
   EXPECT_EQ(ShownColor(*form), clBlue);
+}
+
+TEST_F(FormFill, AGradientOfSystemColoursFollowsTheirChange) {
+  auto& fill = Add<TVUXFormFill>();
+  SetPlainGradient(fill, clBtnFace);
+  fill.Init();
+  EXPECT_EQ(ShownColor(*form), ToColor(ColorToRGB(clBtnFace)));
+  const test::TSystemColorChange face(COLOR_BTNFACE, RGB(200, 10, 10));
+  EXPECT_EQ(ShownColor(*form), RgbColor(200, 10, 10));
 }
 
 TEST_F(FormFill, TheFormErasesItselfWhenTheFillerHasNothingToPaint) {

@@ -47,14 +47,27 @@ std::string TVUXGradient::GetSetStr() const {
          (two_colors_ ? ", 2 col mode" : ", mult. col mode");
 }
 
-void TVUXGradient::InitPalette() {
-  DestroyPalette();
+void TVUXGradient::InitPalette() { BuildSteps(); }
+
+void TVUXGradient::BuildSteps() const {
+  palette_.Reset();
+  steps_.clear();
+  steps_colors_ = TSystemColors::Now();
   if (two_colors_) {
     if (color_count_ > 0) steps_ = VUXGradientSteps(color_, end_color_, color_count_);  // else the last steps stay
   } else if (!color_list_.empty()) {
     steps_ = VUXGradientChain(color_list_, color_count_ / static_cast<int>(color_list_.size()));
   }
   if (palette_realize_) palette_ = VUXGradientCreatePalette(steps_);
+}
+
+bool TVUXGradient::UsesSystemColors() const {
+  if (two_colors_) return IsSystemColor(color_) || IsSystemColor(end_color_);
+  return std::ranges::any_of(color_list_, IsSystemColor);
+}
+
+void TVUXGradient::FollowSystemColors() const {
+  if (UsesSystemColors() && steps_colors_ != TSystemColors::Now()) BuildSteps();
 }
 
 void TVUXGradient::DestroyPalette() {
@@ -69,7 +82,8 @@ void TVUXGradient::SetRealPalette(TCanvas& canvas) const {
 void TVUXGradient::PaintGradient(TCanvas& canvas, const TRect& rect) const {
   TVUXDrawFlags flags;
   flags.Set(TVUXDrawFlag::dsfPalette, palette_realize_);
-  VUXGradientPaintExt(canvas, rect, style_, steps_, GetPalette(), flags);
+  FollowSystemColors();
+  VUXGradientPaintExt(canvas, rect, style_, steps_, palette_.Get(), flags);
 }
 
 void TVUXGradient::DefineProperties(TFiler& filer) {

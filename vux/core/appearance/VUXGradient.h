@@ -15,6 +15,7 @@ class TReader;
 class TWriter;
 
 /// A gradient between two colours or through a list of them, which keeps its colour steps ready and paints itself.
+/// Steps made of system colours are made anew once those change.
 class TVUXGradient : public TVUXObject {
   VUX_CLASS(TVUXGradient, TVUXObject);
   static void Describe(TClassBuilder<Self>& type);
@@ -47,20 +48,30 @@ class TVUXGradient : public TVUXObject {
   void SetColors(std::vector<TColor> colors) { color_list_ = std::move(colors); }
 
   /// The colours that are painted.
-  std::span<const TColor> Steps() const { return steps_; }
+  std::span<const TColor> Steps() const {
+    FollowSystemColors();
+    return steps_;
+  }
 
   /// Rebuilds the steps and, with PaletteRealize, the palette.
   void InitPalette();
   /// Drops both.
   void DestroyPalette();
-  /// Null without PaletteRealize. Valid until the next change.
-  HPALETTE GetPalette() const { return palette_.Get(); }
+  /// Null without PaletteRealize. Valid until the next change, of its own settings or of the system colours that it
+  /// uses.
+  HPALETTE GetPalette() const {
+    FollowSystemColors();
+    return palette_.Get();
+  }
   /// With PaletteRealize, selects the palette into the canvas and realizes it.
   void SetRealPalette(TCanvas& canvas) const;
 
   void PaintGradient(TCanvas& canvas, const TRect& rect) const;
 
  private:
+  void BuildSteps() const;
+  bool UsesSystemColors() const;
+  void FollowSystemColors() const;
   void ReadColorList(TReader& reader);
   void WriteColorList(TWriter& writer) const;
 
@@ -71,8 +82,10 @@ class TVUXGradient : public TVUXObject {
   bool palette_realize_ = false;
   bool two_colors_ = true;
   std::vector<TColor> color_list_;
-  std::vector<TColor> steps_;
-  TPaletteHandle palette_;
+  // What the settings give in the system colours of `steps_colors_`: kept ready, and made anew from a const paint.
+  mutable std::vector<TColor> steps_;
+  mutable TPaletteHandle palette_;
+  mutable TSystemColors steps_colors_;
 };
 
 }  // namespace vux

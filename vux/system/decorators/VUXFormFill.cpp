@@ -49,8 +49,10 @@ bool TVUXFormFill::PaintClientArea(HDC dc) {
 
 void TVUXFormFill::PaintGradient(TCanvas& canvas, const TRect& client) {
   if (client.IsEmpty()) return;
-  if (TakeChanged() || gradient_cache_.Size() != client.Size()) {
+  const TSystemColors colors = TSystemColors::Now();
+  if (TakeChanged() || gradient_cache_.Size() != client.Size() || colors != cache_colors_) {
     gradient_cache_ = TBitmap(client.Size());
+    cache_colors_ = colors;
     fill_object_.FillCanvas(gradient_cache_.Canvas(), client, clBlack);
   }
   fill_object_.Gradient().SetRealPalette(canvas);

@@ -32,6 +32,7 @@ class TVUXFormFill : public TVUXCustomFormFill {
 
   TVUXFillObject fill_object_;
   TBitmap gradient_cache_;
+  TSystemColors cache_colors_;  ///< Those of the time when the cache was painted, since the gradient may use some.
 };
 
 }  // namespace vux
