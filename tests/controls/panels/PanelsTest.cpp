@@ -1,4 +1,5 @@
 #include <tests/support/FormTest.h>
+#include <tests/support/Look.h>
 #include <vux/controls/panels/VUXGroupBox.h>
 #include <vux/controls/panels/VUXPanelFill.h>
 #include <vux/controls/panels/VUXSimplePanel.h>
@@ -98,6 +99,21 @@ TEST_F(PanelFill, AGradientFollowsTheSizeEvenWithBufferedEffects) {
   panel.SetSize(60, 60);
   auto& fresh = Add<TVUXPanelFill>(Bounds(100, 0, 60, 60));
   fresh.SetFillObject(panel.FillObject());
+  EXPECT_TRUE(SamePixels(CaptureScreen(panel), CaptureScreen(fresh)));
+}
+
+TEST_F(PanelFill, ABackgroundInSystemColoursFollowsTheirChange) {
+  const auto add = [this](int left) -> TVUXPanelFill& {
+    auto& panel = Add<TVUXPanelFill>(Bounds(left, 0, 60, 60));
+    panel.FillObject().SetStyle(TVUXFillStyle::sfGradient);
+    panel.FillObject().Gradient().SetColor(clBtnFace);
+    panel.FillObject().Gradient().SetEndColor(clBtnShadow);
+    return panel;
+  };
+  TVUXPanelFill& panel = add(0);
+  CaptureScreen(panel);
+  const TSystemColorChange face(COLOR_BTNFACE, RGB(200, 10, 10));
+  TVUXPanelFill& fresh = add(100);
   EXPECT_TRUE(SamePixels(CaptureScreen(panel), CaptureScreen(fresh)));
 }
 

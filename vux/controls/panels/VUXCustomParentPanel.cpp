@@ -55,6 +55,9 @@ void TVUXCustomParentPanel::Dispatch(TMessage& message) {
     case CM_COLORCHANGED:
       if (back_ && Color() != back_color_) RebuildForChildren();
       break;
+    case CM_SYSCOLORCHANGE:  // the background may be painted in any of them
+      if (back_) RebuildForChildren();
+      break;
   }
   if (alive) Base::Dispatch(message);
 }
