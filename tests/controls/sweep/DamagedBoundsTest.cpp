@@ -4,6 +4,7 @@
 #include <vux/core/CoreClasses.h>
 #include <vux/platform/PlatformClasses.h>
 #include <vux/platform/runtime/FormStreams.h>
+#include <vux/platform/runtime/Format.h>
 #include <vux/platform/windowing/Application.h>
 
 namespace vux::test {
@@ -11,20 +12,13 @@ namespace {
 
 // Bounds at the ends of the integer range, as a damaged form may hold them, and the largest control in both
 // directions that the system allows, which is larger than any bitmap of its whole client area.
-constexpr std::string_view kLargestInBoth = "Width = 32767\nHeight = 32767";
 constexpr std::string_view kDamagedBounds[] = {
     "Width = 2147483647",
     "Height = 2147483647",
     "Constraints.MinWidth = 2147483647",
     "Constraints.MinHeight = 2147483647",
-    kLargestInBoth,
+    "Width = 32767\nHeight = 32767",
 };
-
-// Not yet mended: in their fill modes these still make the fill picture, its mask and the picture drawn through it of
-// the whole shape, so at the largest size in both directions they raise at every paint.
-bool MakesPicturesOfTheWhole(std::string_view name) {
-  return name == "TVUXShapeLabel" || name == "TVUXTeethShapeLabel";
-}
 
 class DamagedBounds : public TFormTest, public testing::WithParamInterface<std::string> {};
 
@@ -41,7 +35,6 @@ TEST_P(DamagedBounds, PaintWithoutAnError) {
 
   for (const std::string_view bounds : kDamagedBounds) {
     SCOPED_TRACE(bounds);
-    if (bounds == kLargestInBoth && MakesPicturesOfTheWhole(GetParam())) continue;
     auto& control = dynamic_cast<TControl&>(*Create(type, form.Get()));
     control.SetParent(form.Get());
     try {
@@ -60,8 +53,9 @@ INSTANTIATE_TEST_SUITE_P(, DamagedBounds, testing::ValuesIn(NamesOfClasses(Regis
 
 using PartPaint = TFormTest;
 
-// The controls that paint through a picture of only the part that shows, each in a look that fills its picture.
-TEST_F(PartPaint, APaintOfAPartShowsWhatThePaintOfTheWholeShowsThere) {
+// The controls that paint through pictures of only the part that shows, each in a look that fills its pictures: one
+// that lies partly outside the form shows what one wholly inside shows there, whether it paints or draws at once.
+TEST_F(PartPaint, AControlPartlyOutsideItsParentShowsWhatTheWholeControlShowsThere) {
   RegisterPlatformClasses();
   RegisterCoreClasses();
   RegisterControlsClasses();
@@ -69,25 +63,28 @@ TEST_F(PartPaint, APaintOfAPartShowsWhatThePaintOfTheWholeShowsThere) {
     std::string name;
     std::string properties;
   } looks[] = {
-      {"TVUXClock", "Enabled = False"},
+      {"TVUXClock", "Enabled = False\nFillMode = fmClock\nFillObject.Style = sfGradient"},
       {"TVUXProgressFill", "Position = 60\nFillObject.Style = sfGradient"},
       {"TVUXScrollText", ""},
+      {"TVUXShapeLabel", "Shape = stEllipse\nShapeFill.Style = sfGradient\nShadow.Style = hssSolid"},
       {"TVUXSpinButton", "SpinButtons = [sbUp, sbDown]"},
+      {"TVUXTeethShapeLabel", ""},
   };
-  const TRect part = Bounds(37, 23, 41, 29);  // across the middle, off every edge and line of the whole
+  const TPoint inside(150, 100);
+  const TPoint outside(-60, -40);
+  const TRect shown = Bounds(0, 0, 60, 50);  // the part of the one outside that the form shows
   for (const auto& [name, properties] : looks) {
     SCOPED_TRACE(name);
-    auto& control = dynamic_cast<TControl&>(*Create(FindClass(name), form.Get()));
-    control.SetParent(form.Get());
-    ReadComponentText(
-        "object Subject: " + name + "\n" + properties + "\nLeft = 0\nTop = 0\nWidth = 120\nHeight = 90\nend", control);
-    // Its first paint is of the part alone, so that every picture that it keeps is made of that part.
-    const TRect on_form = part.Moved(control.BoundsRect().TopLeft());
-    ValidateRect(form->Handle(), nullptr);
-    RedrawWindow(form->Handle(), &on_form, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    const TBitmap part_alone = CaptureScreen(on_form.Moved(form->ClientOrigin()));
-    RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    EXPECT_TRUE(SamePixels(part_alone, CaptureScreen(on_form.Moved(form->ClientOrigin()))));
+    for (const TPoint place : {inside, outside}) {
+      auto& control = dynamic_cast<TControl&>(*Create(FindClass(name), form.Get()));
+      control.SetParent(form.Get());
+      ReadComponentText(Format("object Subject%d: %s\n%s\nLeft = %d\nTop = %d\nWidth = 120\nHeight = 90\nend",
+                               place.x + 100, name.c_str(), properties.c_str(), place.x, place.y),
+                        control);
+    }
+    Pump();
+    const TBitmap whole = CaptureScreen(shown.Moved(inside - outside).Moved(form->ClientOrigin()));
+    EXPECT_TRUE(SamePixels(CaptureScreen(shown.Moved(form->ClientOrigin())), whole));
     form->DestroyComponents();
   }
 }

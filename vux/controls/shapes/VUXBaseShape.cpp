@@ -6,6 +6,7 @@
 #include <vux/core/drawing/VUXBitmapDraw.h>
 #include <vux/core/drawing/VUXPlacementFlags.h>
 #include <vux/core/drawing/VUXShapes.h>
+#include <vux/platform/graphics/GdiHandles.h>
 
 #include <algorithm>
 
@@ -116,9 +117,14 @@ void TVUXBaseShape::PaintToCanvas(TCanvas& canvas) {
   if (!caption_clip_ || FillsWithOwnBrush()) DrawCaption(canvas, WithoutTeeth(ClientRect()));
 }
 
-void TVUXBaseShape::DrawShape(TCanvas& canvas, const TBrush& brush, const TBitmap* picture) {
+void TVUXBaseShape::DrawShape(TCanvas& canvas, const TBrush& brush, const TBitmap* picture,
+                              std::optional<TRect> picture_part) {
   VUXShapeDraw(canvas, Geometry(),
-               {.brush = brush, .bitmap = picture, .transparent_color = Color(), .color2 = brush_back_color_},
+               {.brush = brush,
+                .bitmap = picture,
+                .transparent_color = Color(),
+                .color2 = brush_back_color_,
+                .bitmap_part = picture_part},
                &outline_);
 }
 
@@ -135,26 +141,39 @@ void TVUXBaseShape::DrawFilledShape(TCanvas& canvas) {
     MakeFillBrush(brush);
     return DrawShape(canvas, brush, nullptr);
   }
-  TBitmap work(BoundsRect().Size());
-  work.Canvas().FillRect(work.Rect(), Color());
-  DrawShape(work.Canvas(), brush_, &FillPicture());
+  // The pictures are only of the part that shows: a shape may be larger than any bitmap.
+  const TRect shown = ClientRect().Intersection(canvas.ClipRect());
+  if (shown.IsEmpty()) return;
+  TBitmap work(shown.Size());
+  {
+    const TOriginShift to_shape(work.Canvas().Handle(), -shown.TopLeft());
+    work.Canvas().FillRect(shown, Color());
+    const TBitmap& picture = FillPicture(shown);
+    DrawShape(work.Canvas(), brush_, &picture, fill_part_);
+  }
   if (shape_fill_.Style() == sfGradient) shape_fill_.Gradient().SetRealPalette(canvas);
-  VUXBmpDraw(canvas, ClientRect(), work, {TVUXDrawFlag::dsfTransparent}, Color());
+  VUXBmpDraw(canvas, shown, work, {TVUXDrawFlag::dsfTransparent}, Color());
 }
 
-const TBitmap& TVUXBaseShape::FillPicture() {
-  if (fill_picture_.Empty()) OffscreenPaint();
+const TBitmap& TVUXBaseShape::FillPicture() { return FillPicture(TRect({}, GetGradientRect().Size())); }
+
+const TBitmap& TVUXBaseShape::FillPicture(const TRect& part) {
+  if (fill_picture_.Empty() || !fill_part_.Contains(part)) OffscreenPaint(part);
   return fill_picture_;
 }
 
-void TVUXBaseShape::OffscreenPaint() {
+void TVUXBaseShape::OffscreenPaint() { OffscreenPaint(TRect({}, GetGradientRect().Size())); }
+
+void TVUXBaseShape::OffscreenPaint(const TRect& part) {
   const TScopedMember painting(this, is_painting_, true);
   UpdateOutline();
   const TRect rect(TPoint(), GetGradientRect().Size());
-  fill_picture_.SetSize(rect.Size());
-  if (rect.IsEmpty()) return;
+  fill_part_ = rect.Intersection(part);
+  fill_picture_.SetSize(fill_part_.Size());
+  if (fill_part_.IsEmpty()) return;
 
   TCanvas& canvas = fill_picture_.Canvas();
+  const TOriginShift to_shape(canvas.Handle(), -fill_part_.TopLeft());
   VUXFillWithBrush(canvas, rect, Color());
   if (shape_fill_.Style() == sfBrush) {
     DrawShape(canvas, brush_, nullptr);

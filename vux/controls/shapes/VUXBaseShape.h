@@ -79,11 +79,13 @@ class TVUXBaseShape : public TVUXBaseGraphicControl {
   /// Drops the fill picture.
   void GetShapeChange() { fill_picture_.Clear(); }
 
-  /// Renders the fill picture.
+  /// Renders the fill picture, of the whole rectangle of GetGradientRect or only of the part `part` of it.
   void OffscreenPaint();
+  void OffscreenPaint(const TRect& part);
 
-  /// Renders it only if it is missing.
+  /// Renders it only if it is missing, or holds less than the part that is asked for.
   const TBitmap& FillPicture();
+  const TBitmap& FillPicture(const TRect& part);
 
   /// Whether ShapeFill has one of the two styles that come as a brush and need no fill picture.
   bool FillsWithOwnBrush() const;
@@ -98,7 +100,8 @@ class TVUXBaseShape : public TVUXBaseGraphicControl {
   TVUXShapeGeometry Geometry();
   TRect WithoutTeeth(TRect rect);
   void UpdateOutline();
-  void DrawShape(TCanvas& canvas, const TBrush& brush, const TBitmap* picture);
+  void DrawShape(TCanvas& canvas, const TBrush& brush, const TBitmap* picture,
+                 std::optional<TRect> picture_part = std::nullopt);
   void DrawFilledShape(TCanvas& canvas);
 
   TVUXSimpleBevel bevel_;
@@ -109,6 +112,7 @@ class TVUXBaseShape : public TVUXBaseGraphicControl {
   TVUXShapeFill shape_fill_;
   TVUXPointList outline_;
   TBitmap fill_picture_;
+  TRect fill_part_;  // the part of the rectangle of GetGradientRect that the fill picture holds
   TColor brush_back_color_ = clBtnFace;
   TVUXPercent round_percent_ = 33;
   TVUXShapeType shape_ = TVUXShapeType::stRectangle;

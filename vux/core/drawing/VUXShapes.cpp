@@ -7,6 +7,7 @@
 #include <vux/core/drawing/VUXShapeOutline.h>
 #include <vux/core/routines/VUXGeometry.h>
 #include <vux/platform/graphics/Bitmap.h>
+#include <vux/platform/graphics/GdiHandles.h>
 
 #include <algorithm>
 
@@ -96,18 +97,36 @@ void DrawWithBrush(TCanvas& canvas, const TFigure& figure, TColor hatch_back_col
   canvas.Refresh();
 }
 
-void DrawWithBitmap(TCanvas& canvas, const TFigure& figure, TSize size, const TBitmap& bitmap, TColor transparent_color,
+/// The picture for the part `part` of a shape of `size`, from the shape's inside.
+TBitmap PictureOfPart(const TVUXShapeInterior& inside, TSize size, const TRect& part) {
+  const TBitmap& bitmap = *inside.bitmap;
+  if (!inside.bitmap_part && part == TRect({}, size)) return bitmap;  // stretched over the whole, if need be
+  const TRect held = inside.bitmap_part.value_or(TRect({}, size));
+  TBitmap picture(part.Size());
+  picture.Canvas().CopyRect(picture.Rect(), bitmap.Canvas(), part.Moved(-held.TopLeft()));
+  return picture;
+}
+
+void DrawWithBitmap(TCanvas& canvas, const TFigure& figure, TSize size, const TVUXShapeInterior& inside,
                     int edge_width) {
-  TBitmap mask(size);
-  if (!mask.Empty() && !bitmap.Empty()) {
-    const TColor outside = ToColor(ColorToRGB(transparent_color));
-    const TColor inside = outside == clWhite ? clBlack : clWhite;
-    mask.Canvas().FillRect(mask.Rect(), outside);
-    mask.Canvas().Brush().SetColor(inside);
-    SetEdgePen(mask.Canvas().Pen(), edge_width, inside);
-    figure.DrawInner(mask.Canvas());
-    TBitmap picture = bitmap;
-    VUXMaskBmpDraw(canvas, mask.Rect(), mask, picture, inside, outside);
+  // Only the part that shows, where the picture is pixel for pixel: a shape may be larger than any bitmap.
+  const TRect whole({}, size);
+  const bool by_pixel = inside.bitmap_part || inside.bitmap->Size() == size;
+  const TRect part = by_pixel ? whole.Intersection(canvas.ClipRect()) : whole;
+  TBitmap mask(part.Size());
+  if (!mask.Empty() && !inside.bitmap->Empty()) {
+    const TColor outside = ToColor(ColorToRGB(inside.transparent_color));
+    const TColor inner = outside == clWhite ? clBlack : clWhite;
+    {
+      TCanvas& mask_canvas = mask.Canvas();
+      const TOriginShift to_shape(mask_canvas.Handle(), -part.TopLeft());
+      mask_canvas.FillRect(part, outside);
+      mask_canvas.Brush().SetColor(inner);
+      SetEdgePen(mask_canvas.Pen(), edge_width, inner);
+      figure.DrawInner(mask_canvas);
+    }
+    TBitmap picture = PictureOfPart(inside, size, part);
+    VUXMaskBmpDraw(canvas, part, mask, picture, inner, outside);
   }
   canvas.Brush().SetStyle(TBrushStyle::bsClear);
   figure.DrawInner(canvas);
@@ -217,7 +236,7 @@ void VUXShapeDraw(TCanvas& canvas, const TVUXShapeGeometry& shape, const TVUXSha
   canvas.SetBrush(brush);
   SetEdgePen(canvas.Pen(), edge_width, bevel.Style() == sbNormal ? bevel.Color() : brush.Color());
   if (inside.bitmap != nullptr) {
-    DrawWithBitmap(canvas, figure, rect.Size(), *inside.bitmap, inside.transparent_color, edge_width);
+    DrawWithBitmap(canvas, figure, rect.Size(), inside, edge_width);
   } else {
     DrawWithBrush(canvas, figure, inside.color2);
   }

@@ -5,6 +5,7 @@
 #include <vux/core/appearance/VUXShape.h>
 #include <vux/platform/runtime/Types.h>
 
+#include <optional>
 #include <span>
 
 namespace vux {
@@ -39,12 +40,14 @@ struct TVUXShapeGeometry {
 };
 
 /// The inside of a shape: `bitmap`, of the size of the shape's rectangle and without its pixels of
-/// `transparent_color`, or else `brush`, with `color2` between the lines of a hatch.
+/// `transparent_color`, or else `brush`, with `color2` between the lines of a hatch. A bitmap may instead hold only
+/// the part `bitmap_part` of the shape's rectangle, pixel for pixel, since a shape may be larger than any bitmap.
 struct TVUXShapeInterior {
   const TBrush& brush;
   const TBitmap* bitmap = nullptr;
   TColor transparent_color = clNone;
   TColor color2 = clNone;
+  std::optional<TRect> bitmap_part = std::nullopt;
 };
 
 /// Rebuilds `point_list` with the outline of a shape, relative to the top left of its rectangle and in the place of
