@@ -4,6 +4,7 @@
 #include <vux/editlist/lists/VUXListBox.h>
 #include <vux/platform/PlatformStartup.h>
 #include <vux/platform/runtime/Conversions.h>
+#include <vux/platform/runtime/StringList.h>
 #include <vux/platform/windowing/Application.h>
 #include <vux/platform/windowing/Form.h>
 
@@ -240,6 +241,98 @@ double ClearGrowth() {
   return std::max(first, bench::MedianRatio(ClearOurs(100'000), ClearOurs(10'000)));
 }
 
+/// The time to delete every string of a list of `count` from its front, as a queue of work is taken.
+auto DeleteFromFront(int count) {
+  return [texts = ItemTexts(count)] {
+    TStringList list;
+    for (const std::string& text : texts) list.Add(text);
+    return bench::Seconds([&] {
+      while (list.Count() > 0) list.Delete(0);
+    });
+  };
+}
+
+/// 300,000 strings against 30,000, both more than a core's own cache holds.
+double StringsDeleteGrowth() { return bench::MedianRatio(DeleteFromFront(300'000), DeleteFromFront(30'000)); }
+
+/// Rows that are all as wide as each other, as numbers of one length are.
+std::vector<std::string> EvenRows(int count) {
+  std::vector<std::string> rows;
+  rows.reserve(count);
+  for (int index = 0; index < count; ++index) rows.push_back("Order " + IntToStr(1'000'000 + index));
+  return rows;
+}
+
+/// The time to delete every row from the end of a shown list box whose horizontal scroll bar follows its widest row,
+/// without the filling: each row that goes is as wide as the widest.
+auto DeleteWideOurs(int count) {
+  return [rows = EvenRows(count)] {
+    const auto form = CreateOwned<TForm>();
+    form->SetBounds(0, 0, 500, 500);
+    auto* list = Create<TVUXCustomListBox>(form.Get());
+    list->SetParent(form.Get());
+    list->SetBounds(0, 0, 120, 400);
+    list->SetLargeTextOptions(TVUXListBoxLargeTextOptions::lbltHorzScrollBar);
+    {
+      const TUpdateScope update(list->Items());
+      for (const std::string& row : rows) list->Items().Add(row);
+    }
+    form->Show();
+    Application().ProcessMessages();
+    return bench::Seconds([&] {
+      {
+        const TUpdateScope update(list->Items());
+        for (int index = list->Count() - 1; index >= 0; --index) list->Items().Delete(index);
+      }
+      Application().ProcessMessages();
+    });
+  };
+}
+
+/// Against the system's list box with a horizontal scroll bar, each row measured as it goes, as its owner would to
+/// follow the widest. Ours also reads each row through the window's messages, scrolls back to the left and sets the
+/// scroll range again whenever the row that goes was as wide as the widest, as here every one is.
+double DeleteWide() {
+  constexpr int kCount = 10'000;
+  return bench::MedianRatio(DeleteWideOurs(kCount), [rows = EvenRows(kCount)] {
+    const auto form = CreateOwned<TForm>();
+    form->SetBounds(0, 0, 500, 500);
+    const HWND list = CreateWindowExA(WS_EX_CLIENTEDGE, "LISTBOX", "",
+                                      WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | LBS_HASSTRINGS | LBS_NOTIFY, 0,
+                                      0, 120, 400, form->Handle(), nullptr, nullptr, nullptr);
+    SendMessageA(list, WM_SETFONT, ToWParam(form->Font().Handle()), 0);
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    for (const std::string& row : rows) SendMessageA(list, LB_ADDSTRING, 0, ToLParam(row.c_str()));
+    SendMessageA(list, LB_SETHORIZONTALEXTENT, 200, 0);
+    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    form->Show();
+    Application().ProcessMessages();
+    return bench::Seconds([&] {
+      SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+      const HDC dc = GetDC(list);
+      const HGDIOBJ old_font = SelectObject(dc, form->Font().Handle());
+      for (int index = kCount - 1; index >= 0; --index) {
+        std::string row(SendMessageA(list, LB_GETTEXTLEN, index, 0), '\0');
+        SendMessageA(list, LB_GETTEXT, index, ToLParam(row.data()));
+        RECT extent{};
+        DrawTextA(dc, row.data(), static_cast<int>(row.size()), &extent, DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS);
+        SendMessageA(list, LB_DELETESTRING, index, 0);
+      }
+      SelectObject(dc, old_font);
+      ReleaseDC(list, dc);
+      SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+      RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+      Application().ProcessMessages();
+    });
+  });
+}
+
+/// The worse of the ten-fold steps from 1,000 to 100,000 rows.
+double DeleteWideGrowth() {
+  const double first = bench::MedianRatio(DeleteWideOurs(10'000), DeleteWideOurs(1'000));
+  return std::max(first, bench::MedianRatio(DeleteWideOurs(100'000), DeleteWideOurs(10'000)));
+}
+
 }  // namespace
 }  // namespace vux
 
@@ -251,5 +344,8 @@ int main(int argc, char** argv) {
                      {"lists.sort-growth", 16, SortGrowth},
                      {"lists.header-paint", 1.5, HeaderPaint},
                      {"lists.clear", 1.5, Clear},
-                     {"lists.clear-growth", 13, ClearGrowth}});
+                     {"lists.clear-growth", 13, ClearGrowth},
+                     {"lists.strings-delete-growth", 13, StringsDeleteGrowth},
+                     {"lists.wide-delete", 3, DeleteWide},
+                     {"lists.wide-delete-growth", 13, DeleteWideGrowth}});
 }

@@ -256,6 +256,30 @@ TEST_F(ListBoxTest, WidensItsScrollRangeForTheWidestItem) {
   EXPECT_GT(extent(), narrow);
 }
 
+TEST_F(ListBoxTest, KeepsItsScrollRangeWhileAnotherItemIsAsWide) {
+  const std::string wide(60, 'W');
+  const std::string narrower(40, 'W');
+  auto& box = AddList({wide.c_str(), narrower.c_str(), wide.c_str()});
+  box.SetLargeTextOptions(lbltHorzScrollBar);
+  const auto extent = [&] { return static_cast<int>(box.Perform(LB_GETHORIZONTALEXTENT)); };
+  const int widest = extent();
+  box.Items().Delete(0);
+  EXPECT_EQ(extent(), widest);
+  box.Items().Delete(1);
+  const int second = extent();
+  EXPECT_LT(second, widest);
+
+  // After a change of font the items are measured anew.
+  box.Font().SetSize(box.Font().Size() * 2);
+  const int larger = extent();
+  EXPECT_GT(larger, second);
+  box.Items().Add("W");
+  box.Items().Delete(1);
+  EXPECT_EQ(extent(), larger);
+  box.Items().Delete(0);
+  EXPECT_LT(extent(), larger);
+}
+
 TEST_F(ListBoxTest, SwitchesOffWhatDoesNotGoTogether) {
   auto& box = AddList({});
   box.SetLargeTextOptions(lbltEndEllipsis);

@@ -228,23 +228,37 @@ int TVUXCustomListBox::GetHorzExtent(int index) { return MeasureText(GetStringVa
 void TVUXCustomListBox::TrackExtent(TMessage& message) {
   const TLifeGuard alive(this);
   const int index = static_cast<int>(message.WParam);
-  const bool loses_widest = message.Msg == LB_RESETCONTENT || (message.Msg == LB_DELETESTRING && HasItem(index) &&
-                                                               GetHorzExtent(index) >= widest_extent_);
+  const bool deletes = message.Msg == LB_DELETESTRING && HasItem(index);
+  const int deleted_extent = deletes ? GetHorzExtent(index) : 0;
+  const bool loses_widest = message.Msg == LB_RESETCONTENT || (deletes && deleted_extent >= widest_extent_);
   if (loses_widest) Perform(WM_HSCROLL, SB_LEFT);
   Base::WndProc(message);
   if (!alive) return;
 
-  if (loses_widest || message.Msg == WM_SETFONT) {
+  if (message.Msg == LB_RESETCONTENT || message.Msg == WM_SETFONT || (deletes && !ForgetExtent(deleted_extent))) {
     RecomputeExtent();
+  } else if (loses_widest) {
+    SetWidestExtent(extent_counts_.empty() ? 0 : extent_counts_.rbegin()->first);
   } else if ((message.Msg == LB_ADDSTRING || message.Msg == LB_INSERTSTRING) && message.Result >= 0) {
-    SetWidestExtent(std::max(widest_extent_, GetHorzExtent(static_cast<int>(message.Result))));
+    const int extent = GetHorzExtent(static_cast<int>(message.Result));
+    ++extent_counts_[extent];
+    SetWidestExtent(std::max(widest_extent_, extent));
   }
 }
 
+// Counting the items of each extent spares measuring them all again when the widest one goes.
 void TVUXCustomListBox::RecomputeExtent() {
-  int widest = 0;
-  for (int index = 0, count = Count(); index < count; ++index) widest = std::max(widest, GetHorzExtent(index));
-  SetWidestExtent(widest);
+  extent_counts_.clear();
+  for (int index = 0, count = Count(); index < count; ++index) ++extent_counts_[GetHorzExtent(index)];
+  SetWidestExtent(extent_counts_.empty() ? 0 : extent_counts_.rbegin()->first);
+}
+
+bool TVUXCustomListBox::ForgetExtent(int extent) {
+  const auto counted = extent_counts_.find(extent);
+  // An item measured otherwise than when it came means that the counts are out of date.
+  if (counted == extent_counts_.end()) return false;
+  if (--counted->second == 0) extent_counts_.erase(counted);
+  return true;
 }
 
 void TVUXCustomListBox::SetWidestExtent(int value) {

@@ -5,6 +5,8 @@
 #include <vux/platform/stock/ListBox.h>
 #include <vux/platform/stock/Memo.h>
 
+#include <map>
+
 namespace vux {
 
 class THintWindow;
@@ -172,6 +174,8 @@ class TVUXCustomListBox : public TVUXThemed<TVUXLibraryControl<TCustomListBox>> 
   void TrackExtent(TMessage& message);
   void SetWidestExtent(int value);
   void RecomputeExtent();
+  /// Takes an item of `extent` from the counts; false if none was counted.
+  bool ForgetExtent(int extent);
   void UpdateItemHint(const TMessage& message);
   void HideItemHint();
 
@@ -205,6 +209,7 @@ class TVUXCustomListBox : public TVUXThemed<TVUXLibraryControl<TCustomListBox>> 
   int edit_index_ = -1;
   int last_top_index_ = -1;
   int widest_extent_ = 0;
+  std::map<int, int> extent_counts_;  // how many items are as wide as each extent, while the scroll bar follows them
   TColor disabled_color_ = clWindow;
   TColor selected_color_ = clHighlight;
   TColor selected_font_color_ = clHighlightText;

@@ -2,6 +2,7 @@
 
 #include <vux/platform/runtime/Strings.h>
 
+#include <deque>
 #include <initializer_list>
 
 namespace vux {
@@ -74,7 +75,8 @@ class TStringList : public TStrings {
   int LowerBound(std::string_view text) const;
   bool HoldsAt(int index, std::string_view text) const;
 
-  std::vector<TItem> items_;
+  // Either end takes and gives up items without moving the others, and an insertion moves only the shorter side.
+  std::deque<TItem> items_;
   bool sorted_ = false;
   TDuplicates duplicates_ = TDuplicates::dupIgnore;
 };
