@@ -3,6 +3,7 @@
 #include <vux/editlist/engine/VUXTextScanning.h>
 #include <vux/editlist/memo/VUXMemo.h>
 #include <vux/platform/PlatformStartup.h>
+#include <vux/platform/runtime/Conversions.h>
 #include <vux/platform/runtime/Text.h>
 #include <vux/platform/windowing/Application.h>
 #include <vux/platform/windowing/Form.h>
@@ -172,6 +173,35 @@ double Search() {
   return bench::TimeRatio([&] { bench::Keep(scanner.Find({kMissing}, 1)); }, plain_search);
 }
 
+/// Lines that each hold the word once, for a replacement of every one.
+std::string LinesWithWord(int line_count) {
+  std::string text;
+  for (int line = 0; line < line_count; ++line) text += "alpha beta gamma " + IntToStr(line) + "\r\n";
+  return text;
+}
+
+/// What replacing every match does in an edit's text: find the next from where the last replacement ended, and
+/// replace it there.
+auto ReplaceAll(int line_count) {
+  return [text = LinesWithWord(line_count)] {
+    TVUXTextBuffer buffer(text);
+    const TVUXCharSet delimiters(" ");
+    const TVUXTextScanner scanner(buffer, delimiters);
+    constexpr std::string_view kReplacement = "delta";
+    return bench::Seconds([&] {
+      int from = 1;
+      while (const std::optional<TVUXTextRange> match = scanner.Find({"Beta"}, from)) {
+        buffer.Replace(*match, kReplacement);
+        from = match->start + static_cast<int>(kReplacement.size());
+      }
+      bench::Keep(buffer.Length());
+    });
+  };
+}
+
+/// 300,000 lines against 30,000, both more than a core's own cache holds.
+double ReplaceAllGrowth() { return bench::MedianRatio(ReplaceAll(300'000), ReplaceAll(30'000)); }
+
 }  // namespace
 }  // namespace vux
 
@@ -183,6 +213,7 @@ int main(int argc, char** argv) {
                      {"edit.memo-key", 0.5, MemoKey},
                      {"edit.memo-key-growth", 1.5, MemoKeyGrowth},
                      {"edit.memo-append-growth", 13, MemoAppendGrowth},
+                     {"edit.replace-all-growth", 13, ReplaceAllGrowth},
                      {"edit.memo-add-lines", 2, MemoAddLines},
                      {"edit.search", 3, Search}});
 }

@@ -32,6 +32,19 @@ TEST(TextBuffer, ChangesAnywhereKeepTheTextWhole) {
   EXPECT_EQ(text.View(), "Jello big world!");
 }
 
+TEST(TextBuffer, ViewsOfAPartHoldWhatSurroundsTheLastChange) {
+  TVUXTextBuffer text("hello world");
+  text.Replace({7, 0}, "big ");
+  EXPECT_EQ(text.ViewFrom(3), "llo big world");
+  text.Replace({1, 1}, "J");
+  EXPECT_EQ(text.ViewBefore(10), "Jello big");
+  EXPECT_EQ(text.ViewFrom(11), "world");
+  EXPECT_EQ(text.ViewFrom(text.End()), "");
+  EXPECT_EQ(text.ViewBefore(1), "");
+  EXPECT_EQ(text.ViewFrom(-5), "Jello big world");  // positions outside the text are held to it
+  EXPECT_EQ(text.ViewBefore(99), "Jello big world");
+}
+
 TEST(TextBuffer, OnlyARealPairWidensARange) {
   const TVUXTextBuffer text("a\r\nb\rc\nd");
   const struct {

@@ -34,9 +34,16 @@ std::string TVUXTextBuffer::Copy(TVUXTextRange range) const {
   return text;
 }
 
-std::string_view TVUXTextBuffer::View() const {
-  MoveGap(length_);
-  return std::string_view(bytes_).substr(0, length_);
+std::string_view TVUXTextBuffer::ViewBefore(int end) const {
+  const int offset = std::clamp(end, 1, End()) - 1;
+  MoveGap(offset);
+  return std::string_view(bytes_).substr(0, offset);
+}
+
+std::string_view TVUXTextBuffer::ViewFrom(int start) const {
+  const int offset = std::clamp(start, 1, End()) - 1;
+  MoveGap(offset);
+  return std::string_view(bytes_).substr(offset + GapSize(), length_ - offset);
 }
 
 void TVUXTextBuffer::Replace(TVUXTextRange range, std::string_view text) {

@@ -46,7 +46,14 @@ class TVUXTextBuffer {
   std::string Copy(TVUXTextRange range) const;
 
   /// The whole text, until the next change. It moves the gap to the end.
-  std::string_view View() const;
+  std::string_view View() const { return ViewBefore(End()); }
+
+  /// The text before `end`, until the next change. It moves the gap there.
+  std::string_view ViewBefore(int end) const;
+
+  /// The text from `start` on, until the next change. It moves the gap there, where a change has just left it when
+  /// the text after the change is read, so going on through a text that one changes on the way costs no moves.
+  std::string_view ViewFrom(int start) const;
 
   /// `text` must not be a view of this buffer.
   void Replace(TVUXTextRange range, std::string_view text);

@@ -65,20 +65,25 @@ std::optional<TVUXTextRange> TVUXTextScanner::Find(const TVUXSearchQuery& query,
   }
   const auto fold = [&](char c) { return folded[static_cast<unsigned char>(c)]; };
 
-  const std::string_view text = text_.View();
   const int length = static_cast<int>(query.text.size());
   const int last_start = text_.End() - length;
+  const bool is_down = query.direction == TVUXSearchDirection::sdDown;
+  const int step = is_down ? 1 : -1;
+  const int first_start = is_down ? from : std::min(from + 1 - length, last_start);
+  if (first_start < 1 || first_start > last_start) return std::nullopt;
+
+  // Only the part that the search covers is read in one piece, so a search that goes on after a replacement finds
+  // the text's gap where the replacement left it.
+  const std::string_view text = is_down ? text_.ViewFrom(first_start) : text_.ViewBefore(first_start + length);
+  const int text_start = is_down ? first_start : 1;
   const char first = fold(query.text.front());
   const auto matches = [&](int start) {
-    return fold(text[start - 1]) == first &&
-           std::ranges::equal(text.substr(start - 1, length), query.text, {}, fold, fold) &&
+    const std::size_t offset = start - text_start;
+    return fold(text[offset]) == first && std::ranges::equal(text.substr(offset, length), query.text, {}, fold, fold) &&
            (!query.whole_words || IsWholeWord({start, length}));
   };
 
-  const bool is_down = query.direction == TVUXSearchDirection::sdDown;
-  const int step = is_down ? 1 : -1;
-  for (int start = is_down ? from : std::min(from + 1 - length, last_start); start >= 1 && start <= last_start;
-       start += step) {
+  for (int start = first_start; start >= 1 && start <= last_start; start += step) {
     if (matches(start)) return TVUXTextRange{start, length};
   }
   return std::nullopt;
