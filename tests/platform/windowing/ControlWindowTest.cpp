@@ -169,6 +169,35 @@ TEST_F(ControlWindow, HooksUnlinkInAnyOrder) {
                                              [&] { SendMessageA(window, WM_USER, 0, 0); });
 }
 
+TEST_F(ControlWindow, ASubclassMayLeaveWhileAMessageIsOnItsWayToIt) {
+  // On a window of the library's own and on one of the system's class, whose subclasses are kept apart.
+  const HWND windows[] = {Add<TPane>().Handle(), CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10,
+                                                                 form->Handle(), nullptr, nullptr, nullptr)};
+  for (const HWND window : windows) {
+    SCOPED_TRACE(FindControl(window) != nullptr ? "library" : "system");
+    TTrace trace;
+    std::optional<TWindowSubclass> subclasses[3];
+    for (int index = 0; index < 3; ++index) {
+      subclasses[index].emplace([&, index](TMessage& message) {
+        if (message.Msg == WM_USER + 1) trace.Add(std::to_string(index) + "+");
+        if (message.Msg == WM_USER) {
+          trace.Add(std::to_string(index));
+          // The newest sends its window another message before it lets this one go on.
+          if (index == 2) {
+            subclasses[1]->Detach();
+            SendMessageA(window, WM_USER + 1, 0, 0);
+          }
+        }
+        TWindowSubclass::CallNext(message);
+      });
+      ASSERT_TRUE(subclasses[index]->Attach(window));
+    }
+    SendMessageA(window, WM_USER, 0, 0);
+    EXPECT_EQ(trace.Take(), "2 2+ 0+ 0");
+  }
+  DestroyWindow(windows[1]);
+}
+
 TEST_F(ControlWindow, ASubclassEndsWithItsWindowAndAHookWithItsControl) {
   auto& pane = Add<TPane>();
   TWindowSubclass subclass([](TMessage& message) { TWindowSubclass::CallNext(message); });

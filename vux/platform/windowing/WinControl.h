@@ -269,6 +269,8 @@ class TWinControl : public TControl {
 
   // The window
   static LRESULT CALLBACK StandardWndProc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam);
+  /// What the window procedure does after the subclasses that the library keeps.
+  static LRESULT CALLBACK ControlWndProc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam);
   void AdoptWindow(HWND window);
   void ForgetWindow();
   /// Lets the system, which is still handling a message of the window or of a part of it, finish it and then close the

@@ -5,6 +5,7 @@
 #include <vux/platform/windowing/Cursor.h>
 #include <vux/platform/windowing/Mouse.h>
 #include <vux/platform/windowing/WinControl.h>
+#include <vux/platform/windowing/WindowSubclass.h>
 
 #include <map>
 #include <ranges>
@@ -105,6 +106,10 @@ TWinControl* FindNearestControl(HWND window) {
 // The window procedure
 
 LRESULT CALLBACK TWinControl::StandardWndProc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
+  return TWindowSubclass::Run(window, msg, wparam, lparam, ControlWndProc);
+}
+
+LRESULT CALLBACK TWinControl::ControlWndProc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
   TWeakRef<TWinControl> control = ControlInSlot(window);
   if (!control) {
     if (const auto left = left_windows.find(window); left != left_windows.end()) {

@@ -15,6 +15,10 @@ namespace vux {
 ///       ...
 ///
 /// The handler may detach or destroy the subclass; what it raises goes to the application.
+///
+/// On the window of one of the library's controls the library keeps the subclasses itself, and its window procedure
+/// asks them before anything else, so that a message costs no look-up of what the system keeps for a window. They
+/// then see a message after the subclasses that others made with the system's routines.
 class TWindowSubclass {
  public:
   explicit TWindowSubclass(TMessageHandler handler) : handler_(std::move(handler)) {}
@@ -33,11 +37,18 @@ class TWindowSubclass {
   /// From within the handler, even after `Detach`: passes a message on and stores its result.
   static void CallNext(TMessage& message);
 
+  /// For the window procedure of the library's controls: hands a message to the subclasses of `window` that the
+  /// library keeps itself, newest first, and the last of them to `procedure`.
+  static LRESULT Run(HWND window, UINT msg, WPARAM wparam, LPARAM lparam, WNDPROC procedure);
+
  private:
   static LRESULT CALLBACK Proc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam, UINT_PTR id, DWORD_PTR data);
+  static void CallNextKept(TMessage& message);
+  void Handle(TMessage& message);
 
   TMessageHandler handler_;
   HWND window_ = nullptr;
+  bool is_kept_ = false;  ///< whether the library keeps this subclass, and not the system
 };
 
 /// While it lives, a message of `window` is in the hands of a procedure that the library does not own: that of the
