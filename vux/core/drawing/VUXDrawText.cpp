@@ -2,6 +2,10 @@
 #include <vux/core/drawing/VUXDrawText.h>
 #include <vux/core/drawing/VUXGradients.h>
 #include <vux/platform/graphics/Canvas.h>
+#include <vux/platform/runtime/Contract.h>
+
+#include <algorithm>
+#include <string>
 
 namespace vux {
 namespace {
@@ -9,11 +13,14 @@ namespace {
 using enum TVUXDrawTextStyle;
 using enum TVUXThreeDStyle;
 
-/// Draws copies of one text at offsets from its place.
+/// Draws copies of one text at offsets from its place: by DrawText, or one line with the advances it was measured with.
 class TTextStamp {
  public:
-  TTextStamp(TCanvas& canvas, std::string_view text, const TRect& rect, UINT flags, bool is_turned)
-      : canvas_(canvas), text_(text), rect_(rect), flags_(flags), is_turned_(is_turned) {}
+  TTextStamp(TCanvas& canvas, std::string_view text, const TRect& rect, UINT flags, bool is_turned,
+             std::span<const int> advances = {})
+      : canvas_(canvas), text_(text), rect_(rect), flags_(flags), is_turned_(is_turned), advances_(advances) {}
+
+  bool HasAdvances() const { return !advances_.empty(); }
 
   /// Keeps right-aligned and wrapped text clear of the last `width` pixels, which the copies need.
   void Reserve(int width) { rect_.right -= width; }
@@ -21,7 +28,9 @@ class TTextStamp {
   void Draw(TPoint offset, TColor color) {
     canvas_.Font().SetColor(color);
     const TRect place = rect_.Moved(offset);
-    if (is_turned_) {
+    if (HasAdvances()) {
+      canvas_.TextOut(place.left, place.top, text_, advances_, LineOptions(), place);
+    } else if (is_turned_) {
       canvas_.TextOut(place.left, place.top, text_);
     } else {
       canvas_.DrawText(text_, place, flags_);
@@ -43,11 +52,17 @@ class TTextStamp {
   }
 
  private:
+  /// What DrawText would do with the flags to one line that starts at the top left corner.
+  UINT LineOptions() const {
+    return ((flags_ & DT_NOCLIP) != 0 ? 0 : ETO_CLIPPED) | ((flags_ & DT_RTLREADING) != 0 ? ETO_RTLREADING : 0);
+  }
+
   TCanvas& canvas_;
   std::string_view text_;
   TRect rect_;
   UINT flags_;
   bool is_turned_;
+  std::span<const int> advances_;
 };
 
 /// The effect and the text colour that a caption has in the state of its control.
@@ -134,6 +149,39 @@ void DrawEffect(TTextStamp& stamp, const TVUX3DCaption& caption, const TLook& lo
   }
 }
 
+void DrawStamped(TCanvas& canvas, const TVUX3DCaption& caption, const TRect& rect, UINT flags, TVUXDrawTextStyles style,
+                 const std::optional<TRect>& clip_rect, std::string_view text, std::span<const int> advances) {
+  TRect place = rect;
+  bool is_turned = false;
+  if (const auto* fx = dynamic_cast<const TVUXFxCaption*>(&caption)) {
+    place.left += fx->PosX();
+    place.top += fx->PosY();
+    is_turned = fx->Angle() != 0;
+    if (is_turned) TurnFont(canvas.Font(), fx->Angle());
+  }
+  const TLook look = LookOf(caption, canvas, style);
+  canvas.Brush().SetStyle(TBrushStyle::bsClear);
+
+  TTextStamp stamp(canvas, text, place, flags, is_turned, advances);
+  const HDC dc = canvas.Handle();
+  const TReplacedClip clip(dc, style.Contains(dtClip) ? std::optional(clip_rect.value_or(rect)) : std::nullopt);
+  // Measured advances hold the spacing already.
+  const int tracing = stamp.HasAdvances() ? 0 : caption.Tracing();
+  if (tracing != 0) SetTextCharacterExtra(dc, tracing);
+  const TScopeExit end_tracing([=] {
+    if (tracing != 0) SetTextCharacterExtra(dc, 0);
+  });
+  DrawEffect(stamp, caption, look);
+}
+
+/// A tab stands for room alone; drawn as a character it would show as whatever the font has for it.
+std::string_view WithoutTabs(std::string_view text, std::string& copy) {
+  if (text.find('\t') == std::string_view::npos) return text;
+  copy = text;
+  std::ranges::replace(copy, '\t', ' ');
+  return copy;
+}
+
 }  // namespace
 
 void VUXDrawTextExt(TCanvas& canvas, std::string_view text, const TVUX3DCaption* caption, const TRect& rect, UINT flags,
@@ -143,28 +191,20 @@ void VUXDrawTextExt(TCanvas& canvas, std::string_view text, const TVUX3DCaption*
     canvas.DrawText(text, rect, flags);
     return;
   }
+  DrawStamped(canvas, *caption, rect, flags, style, clip_rect, text, {});
+}
 
-  TRect place = rect;
-  bool is_turned = false;
-  if (const auto* fx = dynamic_cast<const TVUXFxCaption*>(caption)) {
-    place.left += fx->PosX();
-    place.top += fx->PosY();
-    is_turned = fx->Angle() != 0;
-    if (is_turned) TurnFont(canvas.Font(), fx->Angle());
+void VUXDrawTextExt(TCanvas& canvas, std::string_view text, std::span<const int> advances, const TVUX3DCaption* caption,
+                    const TRect& rect, UINT flags, TVUXDrawTextStyles style) {
+  Expects(advances.size() == text.size(), "there is one advance for each character");
+  if (text.empty() || rect.IsEmpty()) return;
+  std::string copy;
+  const std::string_view drawn = WithoutTabs(text, copy);
+  if (caption == nullptr) {
+    TTextStamp(canvas, drawn, rect, flags, false, advances).Draw(0, canvas.Font().Color());
+    return;
   }
-  const TLook look = LookOf(*caption, canvas, style);
-  canvas.Brush().SetStyle(TBrushStyle::bsClear);
-
-  const HDC dc = canvas.Handle();
-  const TReplacedClip clip(dc, style.Contains(dtClip) ? std::optional(clip_rect.value_or(rect)) : std::nullopt);
-  const int tracing = caption->Tracing();
-  if (tracing != 0) SetTextCharacterExtra(dc, tracing);
-  const TScopeExit end_tracing([=] {
-    if (tracing != 0) SetTextCharacterExtra(dc, 0);
-  });
-
-  TTextStamp stamp(canvas, text, place, flags, is_turned);
-  DrawEffect(stamp, *caption, look);
+  DrawStamped(canvas, *caption, rect, flags, style, std::nullopt, drawn, advances);
 }
 
 void VUXDrawText(TCanvas& canvas, std::string_view text, const TVUX3DCaption* caption, const TRect& rect, UINT flags) {

@@ -6,6 +6,7 @@
 #include <vux/platform/runtime/Types.h>
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace vux {
@@ -23,6 +24,13 @@ class TVUX3DCaption;
 /// The canvas keeps what the effect needed: a clear brush, the text's colour, an outline's pen and a turned font.
 void VUXDrawTextExt(TCanvas& canvas, std::string_view text, const TVUX3DCaption* caption, const TRect& rect, UINT flags,
                     TVUXDrawTextStyles style, const std::optional<TRect>& clip_rect = std::nullopt);
+
+/// The same for one line whose characters stand `advances` pixels apart, one advance for each character, measured
+/// with the caption's Tracing: the line lies exactly where it was measured, however long it is, which the system's
+/// own placing of the characters does not promise. It starts at the top left corner of `rect`; of `flags` it reads
+/// DT_NOCLIP and DT_RTLREADING, and a tab is room, not a character.
+void VUXDrawTextExt(TCanvas& canvas, std::string_view text, std::span<const int> advances, const TVUX3DCaption* caption,
+                    const TRect& rect, UINT flags, TVUXDrawTextStyles style);
 
 /// The same for an enabled text that is not clipped.
 void VUXDrawText(TCanvas& canvas, std::string_view text, const TVUX3DCaption* caption, const TRect& rect, UINT flags);

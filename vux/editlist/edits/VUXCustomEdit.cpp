@@ -6,6 +6,9 @@
 #include <vux/platform/windowing/Clipboard.h>
 
 #include <algorithm>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace vux {
 namespace {
@@ -14,10 +17,12 @@ using enum TVUXThreeDStyle;
 
 constexpr UINT kLineFlags = DT_SINGLELINE | DT_NOPREFIX;
 
-/// Where the characters of one line lie, measured in one call.
+/// Where the characters of one line lie, measured in one call. The line is drawn with these advances too: the system
+/// may place the characters of a long line otherwise when left to itself, and the caret, the selection and the mouse
+/// would then drift away from the letters.
 class TLineRuler {
  public:
-  TLineRuler(std::string_view text, const TFont& font, int tracing) : ends_(text.size()) {
+  TLineRuler(std::string_view text, const TFont& font, int tracing) : ends_(text.size()), advances_(text.size()) {
     if (text.empty()) return;
     TScreenCanvas canvas(font);
     const HDC dc = canvas.Handle();
@@ -25,15 +30,24 @@ class TLineRuler {
     TSize size;
     GetTextExtentExPointA(dc, text.data(), Length(), 0, nullptr, ends_.data(), &size);
     SetTextCharacterExtra(dc, old_tracing);
-    for (int& end : ends_) end = std::clamp(end, -kWidestRow, kWidestRow);
+    int start = 0;
+    for (std::size_t index = 0; index < ends_.size(); ++index) {
+      ends_[index] = std::clamp(ends_[index], -kWidestRow, kWidestRow);
+      advances_[index] = ends_[index] - std::exchange(start, ends_[index]);
+    }
   }
 
   int Length() const { return static_cast<int>(ends_.size()); }
   int Width() const { return WidthBefore(Length() + 1); }
   int WidthBefore(int pos) const { return pos <= 1 || ends_.empty() ? 0 : ends_[std::min(pos - 1, Length()) - 1]; }
+  /// Of the characters in `range`, which lies within the line.
+  std::span<const int> Advances(TVUXTextRange range) const {
+    return std::span(advances_).subspan(range.start - 1, range.length);
+  }
 
  private:
   std::vector<int> ends_;
+  std::vector<int> advances_;
 };
 
 /// What a depth effect adds to the highlight, before and after the characters.
@@ -245,22 +259,23 @@ void TVUXCustomEdit::DrawLine(TCanvas& canvas, std::string_view text) {
   const TLineRuler ruler(text, Font(), Font3D().Tracing());
   TRect line = TextRect();
   line.left = AlignedLeft(ruler.Width()) - scroll_offset_;
-  const auto draw = [&](std::string_view part, const TRect& place, TColor color) {
+  const auto draw = [&](TVUXTextRange part, const TRect& place, TColor color) {
     canvas.Font().SetColor(color);
-    VUXDrawTextExt(canvas, part, &Font3D(), place, kLineFlags,
+    VUXDrawTextExt(canvas, text.substr(part.start - 1, part.length), ruler.Advances(part), &Font3D(), place, kLineFlags,
                    {Enabled() ? TVUXDrawTextStyle::dtEnabled : TVUXDrawTextStyle::dtDisabled});
   };
-  draw(text, line, TextColor());
+  draw({1, ruler.Length()}, line, TextColor());
 
-  const TVUXTextRange selected = ShownSelection();
-  if (selected.length == 0 || selected.start > ruler.Length()) return;
+  // The display text may be shorter than the text whose selection this is.
+  const TVUXTextRange shown = ShownSelection();
+  const TVUXTextRange selected = TVUXTextRange::Between(shown.start, std::min(shown.End(), ruler.Length() + 1));
+  if (selected.length <= 0) return;
   const auto [before, after] = MarginsOf(Font3D());
   const int start = line.left + ruler.WidthBefore(selected.start);
   const int end = std::min<int>(line.left + ruler.WidthBefore(selected.End()), line.right);
   const int shift = before + (Font3D().Style() == tdExtrudeEnh && IsExtrudedFromLeft(Font3D()) ? after : 0);
   canvas.FillRect({start + shift, line.top, end + shift, line.top + RowHeight(text) + before + after}, HighlightBack());
-  draw(text.substr(selected.start - 1, selected.length), {start, line.top, end + before + after, line.bottom},
-       HighlightText());
+  draw(selected, {start, line.top, end + before + after, line.bottom}, HighlightText());
 }
 
 void TVUXCustomEdit::SetCaret() {

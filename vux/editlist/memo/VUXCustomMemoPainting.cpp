@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace vux {
 
@@ -129,12 +130,20 @@ void TVUXCustomMemo::PaintRows(TCanvas& canvas, const TRect& area) {
 
 void TVUXCustomMemo::PaintRow(TCanvas& canvas, const TRowLook& look, const TRect& rect) {
   const UINT flags = DT_SINGLELINE | DT_EXPANDTABS | DT_NOPREFIX | DrawTextBiDiModeFlagsReadingOnly();
+  // The characters stand where the width table puts them, as the caret, the selection and the mouse do.
+  std::vector<int> advances(look.text.size());
+  int x = 0;
+  for (std::size_t index = 0; index < look.text.size(); ++index) {
+    advances[index] = rows_.Layout().Advance(x, look.text[index]) - x;
+    x += advances[index];
+  }
   const auto draw = [&](const TRect& part, TColor color) {
     const TSavedClip clip(canvas.Handle(), part);
     canvas.SetFont(Font());
     canvas.Font().SetColor(color);
     canvas.Brush().SetColor(Color());
-    VUXDrawText(canvas, look.text, &Font3D(), {look.left, rect.top, rect.right, rect.bottom}, flags);
+    VUXDrawTextExt(canvas, look.text, advances, &Font3D(), {look.left, rect.top, rect.right, rect.bottom}, flags,
+                   {TVUXDrawTextStyle::dtEnabled});
   };
   draw(rect, Font().Color());
 

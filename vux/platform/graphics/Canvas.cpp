@@ -1,6 +1,7 @@
 #include <vux/platform/graphics/Canvas.h>
 
 #include <vux/platform/graphics/Bitmap.h>
+#include <vux/platform/runtime/Contract.h>
 
 namespace vux {
 namespace {
@@ -186,6 +187,17 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
   ExtTextOutA(Prepare(kBrush | kFont), x, y, 0, nullptr, text.data(), CountOf(text), nullptr);
+  Changed();
+}
+
+void TCanvas::TextOut(int x, int y, std::string_view text, std::span<const int> advances, UINT options,
+                      const TRect& rect) {
+  Expects(advances.size() == text.size(), "there is one advance for each character");
+  const HDC dc = Prepare(kBrush | kFont);
+  // The system adds the character extra to every given advance; the caller's advances hold it already.
+  const int extra = SetTextCharacterExtra(dc, 0);
+  ExtTextOutA(dc, x, y, options, &rect, text.data(), CountOf(text), advances.data());
+  SetTextCharacterExtra(dc, extra);
   Changed();
 }
 

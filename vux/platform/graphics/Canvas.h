@@ -91,6 +91,10 @@ class TCanvas : public TPersistent {
   void SetPixel(int x, int y, TColor color);
 
   void TextOut(int x, int y, std::string_view text);
+  /// Places each character `advances[i]` pixels after the one before it, one advance for each, so that the line lies
+  /// where it was measured: left to itself the system may place the characters of a long line otherwise than it
+  /// measures them. The ETO_ `options` may clip to `rect`; character extra is not added.
+  void TextOut(int x, int y, std::string_view text, std::span<const int> advances, UINT options, const TRect& rect);
   /// Clips to `rect`, and fills it first unless the brush is clear.
   void TextRect(const TRect& rect, int x, int y, std::string_view text);
   /// DrawText with DT_ flags. Returns the rectangle as that leaves it: the text's extent with DT_CALCRECT.
