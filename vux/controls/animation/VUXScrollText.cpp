@@ -108,7 +108,7 @@ void TVUXScrollText::GetChange(TObject* sender) {
 }
 
 void TVUXScrollText::BoundsChange(TVUXBoundsChangeState state) {
-  BackFX().DestroyBuffer();
+  DestroyBackFXBuffer();
   Base::BoundsChange(state);
 }
 
@@ -116,7 +116,7 @@ void TVUXScrollText::Dispatch(TMessage& message) {
   if (message.Msg == CM_VUXBACKCHANGED) {
     if (!Transparent()) return;
     background_.MarkStale();
-    BackFX().DestroyBuffer();
+    DestroyBackFXBuffer();
     return GetChange(nullptr);
   }
   if (message.Msg != CM_FONTCHANGED) return Base::Dispatch(message);
@@ -213,7 +213,7 @@ bool TVUXScrollText::PaintImage() {
 /// The part `shown` of the frame that fills `inside`.
 TBitmap TVUXScrollText::ComposeFrame(const TRect& inside, const TRect& shown) {
   // A kept picture of the effects is of the part that it was made for.
-  if (std::exchange(frame_part_, shown) != shown) BackFX().DestroyBuffer();
+  if (std::exchange(frame_part_, shown) != shown) DestroyBackFXBuffer();
   TBitmap frame(shown.Size(), TPixelFormat::pf24bit);
   if (Transparent()) {
     // A flip brings the background of the part across the middle to where it shows.
@@ -231,7 +231,7 @@ TBitmap TVUXScrollText::ComposeFrame(const TRect& inside, const TRect& shown) {
   } else {
     frame.Canvas().FillRect(frame.Rect(), Color());
   }
-  BackFX().Draw(frame);
+  DrawBackFX(frame);
   if (!layout_) CalculateDimensions();
   const TOriginShift to_frame(frame.Canvas().Handle(), inside.TopLeft() - shown.TopLeft());
   DrawLines(frame.Canvas(), inside.Size());

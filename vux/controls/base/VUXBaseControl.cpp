@@ -22,7 +22,7 @@ void TVUXBaseControl::Dispatch(TMessage& message) {
 }
 
 void TVUXBaseControl::CMVUXBackChanged() {
-  BackFX().DestroyBuffer();
+  DestroyBackFXBuffer();
   if (Visible() && !IsLoading() && CheckOptimized()) GetChange(nullptr);
 }
 

@@ -107,7 +107,7 @@ void TVUXCustomControl::WMFocusChange(TMessage& message, UINT afterwards) {
 
 void TVUXCustomControl::WMSize(TMessage& message) {
   const TLifeGuard alive(this);
-  BackFX().DestroyBuffer();
+  DestroyBackFXBuffer();
   Base::Dispatch(message);
   if (!alive) return;
   if (!ShowsParentThrough() && !CheckOptimized()) return Invalidate();
@@ -119,7 +119,7 @@ void TVUXCustomControl::WMMove(TMessage& message) {
   const TLifeGuard alive(this);
   Base::Dispatch(message);
   if (!alive || (!ShowsParentThrough() && !CheckOptimized())) return;
-  BackFX().DestroyBuffer();
+  DestroyBackFXBuffer();
   Repaint();
   // The windows of transparent children have taken their old background along.
   if (alive && transparent_) NotifyControls(CM_VUXBACKCHANGED);
@@ -127,7 +127,7 @@ void TVUXCustomControl::WMMove(TMessage& message) {
 
 void TVUXCustomControl::CMVUXBackChanged() {
   if (IsLoading() || IsDestroying()) return;
-  BackFX().DestroyBuffer();
+  DestroyBackFXBuffer();
   if (!CheckOptimized()) return Invalidate();
   const TLifeGuard alive(this);
   Repaint();

@@ -3,16 +3,27 @@
 #include <vux/core/appearance/VUXBitmapEffectObject.h>
 #include <vux/core/containers/VUXImageSource.h>
 
+#include <memory>
+
 namespace vux {
 
 /// Gives a TVUXLibraryControl a picture from an image list, and effects for its background. A change of either comes
 /// to GetChange.
+///
+/// Few controls apply an effect, so the effects are made when something first asks for them; until then none is on
+/// and nothing is buffered.
 template <class Root>
 class TVUXPictured : public TVUXImageSource<Root> {
  public:
-  TVUXBitmapEffectObject& BackFX() { return back_fx_; }
-  const TVUXBitmapEffectObject& BackFX() const { return back_fx_; }
-  void SetBackFX(const TVUXBitmapEffectObject& value) { back_fx_.Assign(value); }
+  TVUXBitmapEffectObject& BackFX() {
+    if (!back_fx_) {
+      back_fx_ = std::make_unique<TVUXBitmapEffectObject>();
+      this->ForwardChangesOf(*back_fx_);
+    }
+    return *back_fx_;
+  }
+  const TVUXBitmapEffectObject& BackFX() const { return const_cast<TVUXPictured*>(this)->BackFX(); }
+  void SetBackFX(const TVUXBitmapEffectObject& value) { BackFX().Assign(value); }
 
   void Loaded() override {
     TVUXImageSource<Root>::Loaded();
@@ -21,7 +32,7 @@ class TVUXPictured : public TVUXImageSource<Root> {
   }
 
  protected:
-  TVUXPictured() { this->ForwardChangesOf(back_fx_); }
+  TVUXPictured() = default;
 
   template <class Class>
   static void DeclarePictured(TClassBuilder<Class>& type) {
@@ -31,8 +42,22 @@ class TVUXPictured : public TVUXImageSource<Root> {
 
   void GetIMLChange(TObject* sender) override { this->GetChange(sender); }
 
+  // These leave the effects unmade where they have not been.
+
+  /// Whether an effect other than Monochrome is on.
+  bool BackFXEnabled() const { return back_fx_ && back_fx_->Enabled(); }
+  /// Whether `sender` is the effects object.
+  bool IsBackFX(const TObject* sender) const { return sender != nullptr && sender == back_fx_.get(); }
+  /// Applies the effects to the whole bitmap.
+  void DrawBackFX(TBitmap& bitmap) {
+    if (back_fx_) back_fx_->Draw(bitmap);
+  }
+  void DestroyBackFXBuffer() {
+    if (back_fx_) back_fx_->DestroyBuffer();
+  }
+
  private:
-  TVUXBitmapEffectObject back_fx_;
+  std::unique_ptr<TVUXBitmapEffectObject> back_fx_;
 };
 
 }  // namespace vux

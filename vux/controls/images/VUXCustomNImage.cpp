@@ -69,7 +69,7 @@ void TVUXCustomNImage::DrawPicture(const TBitmap& source, const TRect& area) {
   const TPaletteSelection palette = UsePalette(source.Palette());
   TBitmap work(source.Size(), TPixelFormat::pf24bit);
   work.Canvas().Draw(0, 0, source);
-  BackFX().Draw(work);
+  DrawBackFX(work);
 
   const TVUXTransparentMode mode = transparent_style_.Mode();
   const TColor color = mode == tpRestoreBack ? source.TransparentColor() : transparent_style_.Color();

@@ -26,7 +26,7 @@ TPoint TVUXCustomPanel::BackMapPoint(TPoint point) const {
 bool TVUXCustomPanel::BackDrawArea(TCanvas& canvas, const TRect& dest, TPoint src) {
   const TBitmap* back = IsLoading() || IsDestroying() ? nullptr : BackBitmap();
   if (back == nullptr) return false;
-  if (BackFX().Enabled() && !BackFXPass()) {
+  if (BackFXEnabled() && !BackFXPass()) {
     DrawThroughEffects(canvas, dest, src, *back);
   } else {
     canvas.CopyRect(dest, back->Canvas(), dest.Moved(VUXMapToParentBack(*this, src)));

@@ -41,7 +41,7 @@ void TVUXCustomPanelFill::GetChange(TObject* sender) {
     return;
   }
   if (IsLoading()) return;
-  if (sender == &fill_object_ || sender == &BackFX()) {
+  if (sender == &fill_object_ || IsBackFX(sender)) {
     NotifyControls(CM_VUXBACKCHANGED);
   } else if (sender == &Bevel()) {
     NotifyControls(CM_COLORCHANGED);
@@ -106,8 +106,8 @@ void TVUXCustomPanelFill::PaintOwnBackground(TBitmap& bitmap) {
 
 void TVUXCustomPanelFill::FinishBack(TBitmap& bitmap) {
   bitmap.SetPixelFormat(TPixelFormat::pf24bit);
-  BackFX().DestroyBuffer();  // what it holds was made from the previous bitmap
-  BackFX().Draw(bitmap);
+  DestroyBackFXBuffer();  // what it holds was made from the previous bitmap
+  DrawBackFX(bitmap);
 }
 
 // Painting

@@ -71,7 +71,7 @@ void TVUXCustomParentPanel::RebuildForChildren() {
 
 bool TVUXCustomParentPanel::WantsOwnBitmap() const {
   if (BoundsRect().IsEmpty()) return false;
-  return Transparent() ? BackFXPass() && BackFX().Enabled() : HasOwnBackground();
+  return Transparent() ? BackFXPass() && BackFXEnabled() : HasOwnBackground();
 }
 
 bool TVUXCustomParentPanel::CoversClientArea() const {
