@@ -340,4 +340,35 @@ void SweepClass(std::string_view class_name, std::span<const TExemption> exempti
   TSweep(FindClass(class_name), exemptions).Run();
 }
 
+void ExpectPaintWithDamagedBounds(TForm& form, const std::string& class_name) {
+  // The largest control in both directions is larger than any bitmap of its whole client area.
+  constexpr std::string_view kDamagedBounds[] = {
+      "Width = 2147483647",
+      "Height = 2147483647",
+      "Constraints.MinWidth = 2147483647",
+      "Constraints.MinHeight = 2147483647",
+      "Width = 32767\nHeight = 32767",
+  };
+  const TClass type = FindClass(class_name);
+  if (!type.InheritsFrom(TControl::StaticClass())) return;
+  std::vector<std::string> errors;
+  Application().OnException = [&](TObject*, const Exception& error) { errors.push_back(error.Message()); };
+  const TScopeExit restore([] { Application().OnException = nullptr; });
+
+  for (const std::string_view bounds : kDamagedBounds) {
+    SCOPED_TRACE(bounds);
+    auto& control = dynamic_cast<TControl&>(*Create(type, &form));
+    control.SetParent(&form);
+    try {
+      ReadComponentText("object Subject: " + class_name + "\n" + std::string(bounds) + "\nend", control);
+    } catch (const Exception&) {
+      // A refusal with a message is a clear answer.
+    }
+    RedrawWindow(form.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    EXPECT_EQ(errors, std::vector<std::string>());
+    errors.clear();
+    form.DestroyComponents();
+  }
+}
+
 }  // namespace vux::test

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace vux {
+class TForm;
+}
+
 namespace vux::test {
 
 /// What the sweep leaves out for a property.
@@ -47,5 +51,10 @@ inline std::string CaseName(const testing::TestParamInfo<std::string>& info) { r
 
 /// Puts a registered class through what every class must stand; docs/testing.md lists it.
 void SweepClass(std::string_view class_name, std::span<const TExemption> exemptions);
+
+/// Reads bounds at the ends of the integer range, as a damaged form may hold them, and the largest size in both
+/// directions that the system allows, into a control of a registered class on `form`, and paints the form after each:
+/// an error in painting, which would come back at every paint, fails the test. A class that is no control passes.
+void ExpectPaintWithDamagedBounds(TForm& form, const std::string& class_name);
 
 }  // namespace vux::test

@@ -10,43 +10,13 @@
 namespace vux::test {
 namespace {
 
-// Bounds at the ends of the integer range, as a damaged form may hold them, and the largest control in both
-// directions that the system allows, which is larger than any bitmap of its whole client area.
-constexpr std::string_view kDamagedBounds[] = {
-    "Width = 2147483647",
-    "Height = 2147483647",
-    "Constraints.MinWidth = 2147483647",
-    "Constraints.MinHeight = 2147483647",
-    "Width = 32767\nHeight = 32767",
-};
-
 class DamagedBounds : public TFormTest, public testing::WithParamInterface<std::string> {};
 
-// An error in painting comes back at every paint, and the program cannot be used.
 TEST_P(DamagedBounds, PaintWithoutAnError) {
   RegisterPlatformClasses();
   RegisterCoreClasses();
   RegisterControlsClasses();
-  const TClass type = FindClass(GetParam());
-  if (!type.InheritsFrom(TControl::StaticClass())) return;
-  std::vector<std::string> errors;
-  Application().OnException = [&](TObject*, const Exception& error) { errors.push_back(error.Message()); };
-  const TScopeExit restore([] { Application().OnException = nullptr; });
-
-  for (const std::string_view bounds : kDamagedBounds) {
-    SCOPED_TRACE(bounds);
-    auto& control = dynamic_cast<TControl&>(*Create(type, form.Get()));
-    control.SetParent(form.Get());
-    try {
-      ReadComponentText("object Subject: " + GetParam() + "\n" + std::string(bounds) + "\nend", control);
-    } catch (const Exception&) {
-      // A refusal with a message is a clear answer.
-    }
-    RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    EXPECT_EQ(errors, std::vector<std::string>());
-    errors.clear();
-    form->DestroyComponents();
-  }
+  ExpectPaintWithDamagedBounds(*form, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedBounds, testing::ValuesIn(NamesOfClasses(RegisterControlsClasses)), CaseName);

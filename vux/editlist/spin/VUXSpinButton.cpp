@@ -1,4 +1,5 @@
 #include <vux/editlist/spin/VUXSpinButton.h>
+#include <vux/platform/graphics/GdiHandles.h>
 
 #include <vux/core/drawing/VUXGlyphAndText.h>
 #include <vux/platform/graphics/Canvas.h>
@@ -81,21 +82,26 @@ void TVUXSpinButton::Repeat(TObject*) { MouseCapture() ? ClickPressedPart() : Re
 // Painting
 
 TRect TVUXSpinButton::CellOf(TState state) const {
-  return Bounds(static_cast<int>(state) * Width(), 0, Width(), Height());
+  return Bounds(static_cast<int>(state) * strip_part_.Width(), 0, strip_part_.Width(), strip_part_.Height());
 }
 
 void TVUXSpinButton::Paint() {
-  if (ClientRect().IsEmpty()) return;
-  if (const TSize size(kStateCount * Width(), Height()); strip_.Size() != size) {
-    strip_.SetSize(size);
+  // The strip holds only the part that shows: the button of a tall spin edit may be larger than any bitmap.
+  const TRect shown = ClientRect().Intersection(Canvas().ClipRect());
+  if (shown.IsEmpty()) return;
+  if (strip_size_ != ClientRect().Size() || !strip_part_.Contains(shown)) {
+    strip_size_ = ClientRect().Size();
+    strip_part_ = shown;
+    strip_.SetSize(kStateCount * shown.Width(), shown.Height());
     for (int state = 0; state < kStateCount; ++state) DrawCell(static_cast<TState>(state));
   }
-  Canvas().CopyRect(ClientRect(), strip_.Canvas(), CellOf(state_));
+  Canvas().CopyRect(strip_part_, strip_.Canvas(), CellOf(state_));
 }
 
 void TVUXSpinButton::DrawCell(TState state) {
-  TBitmap cell(Width(), Height());
+  TBitmap cell(strip_part_.Size());
   TCanvas& canvas = cell.Canvas();
+  const TOriginShift to_button(canvas.Handle(), -strip_part_.TopLeft());
   const int right = Width() - 1;
   const int bottom = Height() - 1;
   const bool is_up = state == TState::kUpPressed;

@@ -48,7 +48,9 @@ class TVUXSpinButton : public TGraphicControl {
   TRect CellOf(TState state) const;
   void DrawCell(TState state);
 
-  TBitmap strip_;
+  TBitmap strip_;  // a cell for each state, of the part `strip_part_` of a button of `strip_size_`
+  TRect strip_part_;
+  TSize strip_size_;
   std::optional<TVUXRepeatTimer> repeat_timer_;
   std::optional<TState> pressed_part_;
   TState state_ = TState::kNormal;
