@@ -126,6 +126,9 @@ void TMainWindow::AfterConstruction() {
   inspector_ = Create<TObjectInspector>(this);
   inspector_->SetParent(this);
   inspector_->SetAlign(alLeft);
+  // The click that drops the list down raises this window over the form on the display, and while the list is open
+  // nothing below it comes forward there; so the form is raised before the list shows.
+  inspector_->OnListDropDown = [this](TObject*) { KeepOwnedWindowsInFront(); };
 }
 
 void TMainWindow::BeforeDestruction() {

@@ -35,6 +35,7 @@ void TObjectInspector::AfterConstruction() {
   chooser_->SetParent(head);
   chooser_->SetBounds(kMargin, kMargin, kWidth - 2 * kMargin, chooser_->Height());
   chooser_->OnChange = {this, &TObjectInspector::ChooserChange};
+  chooser_->OnDropDown = [this](TObject*) { OnListDropDown(this); };
 
   tabs_ = Create<TTabStrip>(this, std::vector<std::string>{"Properties", "Events", "By Category"});
   head->SetHeight(kChooserBandHeight + tabs_->Height());

@@ -22,6 +22,9 @@ class TObjectInspector : public TCustomControl {
   void SelectionChanged();
   void FormChanged();
 
+  /// Fires as the list of the component box is about to drop down.
+  TNotifyEvent OnListDropDown;
+
  protected:
   void AfterConstruction() override;
 

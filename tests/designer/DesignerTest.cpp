@@ -318,9 +318,14 @@ TEST_F(DesignerTest, TheFormStaysInFrontWhenTheInspectorIsUsedOrAFormFailsToOpen
     EXPECT_TRUE(form_in_front());
   }
 
-  // The list of the component box drops down as the click activates the window, and stands above all until it closes.
+  // The list of the component box drops down as the click activates the window, and stands above all until it closes;
+  // the form stays in front of the window all the while.
   Click(Form(), TPoint(300, 200));
   Click(window->Inspector(), TPoint(100, 16));
+  const HWND box = GetFocus();
+  ASSERT_TRUE(IsChild(window->Inspector().Handle(), box));
+  EXPECT_TRUE(SendMessageA(box, CB_GETDROPPEDSTATE, 0, 0));
+  EXPECT_TRUE(PumpUntil(form_in_front, std::chrono::seconds(1)));
   PressKey(VK_RETURN);
   EXPECT_TRUE(PumpUntil(form_in_front, std::chrono::seconds(2)));
 
