@@ -15,9 +15,11 @@
 #include <vux/design/registration/VUXPackage.h>
 #include <vux/design/services/VUXEditorSettings.h>
 #include <vux/design/services/VUXStrEditorDlg.h>
+#include <vux/design/texts/VUXStringEditor.h>
 #include <vux/design/values/VUXDateListEditorDlg.h>
 #include <vux/editlist/calendar/VUXCustomCalendar.h>
 #include <vux/editlist/lists/VUXListBox.h>
+#include <vux/editlist/memo/VUXMemo.h>
 #include <vux/platform/ide/EditorRegistry.h>
 #include <vux/platform/ide/IdeStartup.h>
 #include <vux/platform/ide/TextModule.h>
@@ -160,6 +162,35 @@ TEST_F(PropertyEditorsTest, StringsOpenAsTextComeToTheFrontInsteadOfTheStringsEd
     EXPECT_TRUE(IsWindowVisible(open.Handle())) << is_verb;
   }
   EXPECT_EQ(group.Items().Text(), "one\r\n");
+}
+
+/// OK in the strings editor, from the inspector or from a verb, marks the form modified only when the lines changed.
+TEST_F(PropertyEditorsTest, OKInTheStringsEditorModifiesTheFormOnlyWhenTheLinesChanged) {
+  auto& group = Place<TVUXRadioGroup>();
+  group.Items().SetText("one\r\ntwo\r\n");
+  auto& memo = Place<TVUXMemo>();
+  memo.Lines().SetText("three");
+  const struct {
+    TComponent* component;
+    const char* name;
+    bool is_verb;
+  } rows[] = {{&group, "Items", false}, {&group, "Items", true}, {&memo, "Lines", false}, {&memo, "Lines", true}};
+  for (const auto& row : rows) {
+    for (const bool is_changed : {false, true}) {
+      SCOPED_TRACE(std::string(row.name) + (row.is_verb ? " verb" : " property") + (is_changed ? " changed" : ""));
+      MarkSaved();
+      const auto answer = test::AnswerDialog<TVUXFrmStringEditor>([&](TVUXFrmStringEditor& dialog) {
+        if (is_changed) dialog.Get<TMemo>("StrList").Lines().Add("more");
+      });
+      if (row.is_verb) {
+        Run(*row.component, row.name);
+      } else {
+        EditorOf(*row.component, row.name)->Edit();
+      }
+      EXPECT_EQ(designer_.IsModified(), is_changed);
+    }
+  }
+  EXPECT_EQ(group.Items().Text(), "one\r\ntwo\r\nmore\r\nmore\r\n");
 }
 
 TEST_F(PropertyEditorsTest, EditsTheShortAndTheLongHintApart) {

@@ -249,7 +249,8 @@ TVUXVerbs VUXMemoVerbs(const TVUXVerbKinds& make) {
                      auto& memo = static_cast<TVUXCustomMemo&>(make.Component());
                      TStringList lines;
                      lines.SetText(memo.Lines().Text());
-                     if (!VUXCPGetStrings(lines)) return;
+                     const std::string before = lines.Text();
+                     if (!VUXCPGetStrings(lines) || lines.Text() == before) return;
                      memo.Lines().Assign(lines);
                      make.Modified();
                    }});

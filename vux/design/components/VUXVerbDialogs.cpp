@@ -79,7 +79,10 @@ TVUXVerb TVUXVerbKinds::Bitmap(std::string_view property) const {
 TVUXVerb TVUXVerbKinds::Items(std::string_view property, std::string_view suffix, std::string_view text) const {
   return {Text(property, text), [*this, property, suffix] {
             const std::string module_name = VUXModuleName(Designer().Root(), Component(), suffix);
-            if (VUXShowModule(module_name) || VUXCPGetStrings(SubObject<TStrings>(property), module_name)) Modified();
+            if (VUXShowModule(module_name)) return Modified();
+            TStrings& strings = SubObject<TStrings>(property);
+            const std::string before = strings.Text();
+            if (VUXCPGetStrings(strings, module_name) && strings.Text() != before) Modified();
           }};
 }
 

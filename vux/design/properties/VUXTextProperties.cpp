@@ -52,7 +52,9 @@ void TVUXStringListProperty::Edit() {
   if (current == nullptr) return;
   TStringList copy;
   copy.Assign(*current);
-  if (VUXCPGetStrings(copy, module_name)) SetObjectValue(&copy);
+  const std::string before = copy.Text();
+  // OK without a change leaves the form as it was, unmodified.
+  if (VUXCPGetStrings(copy, module_name) && copy.Text() != before) SetObjectValue(&copy);
 }
 
 void TVUXMemoLinesProperty::Edit() {
@@ -60,7 +62,8 @@ void TVUXMemoLinesProperty::Edit() {
   if (lines == nullptr) return;
   TStringList copy;
   copy.SetText(lines->Text());
-  if (!VUXCPGetStrings(copy)) return;
+  const std::string before = copy.Text();
+  if (!VUXCPGetStrings(copy) || copy.Text() == before) return;
   lines->SetText(copy.Text());
   if (IsAlive()) Designer().Modified();
 }
