@@ -65,6 +65,37 @@ TEST_F(StockTest, ALabelFitsItsTextAndPassesOnItsAccelerator) {
   EXPECT_EQ(label.BoundsRect().Size(), TSize(line.cx, 3 * line.cy));
 }
 
+/// The outline font that stands in for the system's sans serif draws a closing bracket one column past the extent
+/// that it measures. The label shows every column, fitted to its text or not.
+TEST_F(StockTest, ALabelShowsAllTheInkOfItsText) {
+  constexpr std::string_view kText = "[Visible]";
+  const auto ink = [](const TBitmap& bitmap) { return test::CountPixels(bitmap, clNavy); };
+  TBitmap aside(200, 40);
+  const struct {
+    TAlignment alignment;
+    bool auto_size;
+  } rows[] = {{TAlignment::taLeftJustify, true},
+              {TAlignment::taRightJustify, true},
+              {TAlignment::taRightJustify, false},
+              {TAlignment::taCenter, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(EnumName(row.alignment)) + (row.auto_size ? " fitted" : " fixed"));
+    auto& label = Add<TLabel>(Bounds(20, 8, 79, 13));
+    label.Font().SetName("MS Sans Serif");
+    label.Font().SetHeight(-10);
+    label.Font().SetColor(clNavy);
+    label.SetColor(clWhite);
+    label.SetAlignment(row.alignment);
+    label.SetAutoSize(row.auto_size);
+    label.SetCaption(kText);
+    aside.Canvas().SetFont(label.Font());
+    aside.Canvas().Brush().SetStyle(TBrushStyle::bsClear);
+    aside.Canvas().TextOut(20, 8, kText);
+    EXPECT_EQ(ink(test::PaintToBitmap(label)), ink(aside));
+    label.Free();
+  }
+}
+
 TEST(Label, FitsItsTextOnceLoaded) {
   const TOwned<TLabel> label = CreateOwned<TLabel>();
   ReadComponentText("object Label: TLabel Caption = 'A text of some length' end", *label);

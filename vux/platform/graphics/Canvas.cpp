@@ -214,6 +214,27 @@ TRect TCanvas::DrawText(std::string_view text, TRect rect, UINT flags) {
   return rect;
 }
 
+int TCanvas::InkOverhang(std::string_view text, UINT flags) {
+  const TRect extent = DrawText(text, {}, flags | DT_CALCRECT);
+  if (extent.IsEmpty()) return 0;
+  // No letter reaches further past its place than the height of its line.
+  const int slack = extent.Height();
+  TBitmap sketch(extent.Width() + slack, extent.Height(), TPixelFormat::pf24bit);
+  TCanvas& canvas = sketch.Canvas();
+  canvas.SetFont(font_);
+  canvas.Font().SetColor(clBlack);
+  canvas.Brush().SetStyle(TBrushStyle::bsClear);
+  canvas.DrawText(text, {{}, extent.Size()}, (flags & ~DT_CALCRECT) | DT_NOCLIP);
+  const TPixelRows<const TPixel24> rows = sketch.ReadRows<TPixel24>();
+  constexpr TPixel24 kPaper = TPixel24::FromRGB(0xFFFFFF);
+  for (int x = rows.Width() - 1; x >= extent.Width(); --x) {
+    for (int y = 0; y < rows.Height(); ++y) {
+      if (rows[y][x] != kPaper) return x + 1 - extent.Width();
+    }
+  }
+  return 0;
+}
+
 TSize TCanvas::TextExtent(std::string_view text) const {
   TSize extent;
   GetTextExtentPoint32A(Prepare(kFont), text.data(), CountOf(text), &extent);

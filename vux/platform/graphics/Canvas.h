@@ -99,6 +99,10 @@ class TCanvas : public TPersistent {
   void TextRect(const TRect& rect, int x, int y, std::string_view text);
   /// DrawText with DT_ flags. Returns the rectangle as that leaves it: the text's extent with DT_CALCRECT.
   TRect DrawText(std::string_view text, TRect rect, UINT flags);
+  /// How many columns the ink of `text`, drawn by DrawText with `flags` in the extent that DT_CALCRECT gives, reaches
+  /// past that extent's right edge: an outline font's italics, or a letter whose ink the rasterizer puts to the right
+  /// of where the font's metrics say. Draws the text once aside.
+  int InkOverhang(std::string_view text, UINT flags);
   TSize TextExtent(std::string_view text) const;
   int TextWidth(std::string_view text) const { return TextExtent(text).cx; }
   int TextHeight(std::string_view text) const { return TextExtent(text).cy; }

@@ -20,7 +20,9 @@ TCustomLabel::TCustomLabel() {
 }
 
 void TCustomLabel::SetAlignment(TAlignment value) {
-  if (StoreIfChanged(alignment_, value)) Invalidate();
+  if (!StoreIfChanged(alignment_, value)) return;
+  ink_overhang_.reset();
+  Invalidate();
 }
 
 void TCustomLabel::SetLayout(TTextLayout value) {
@@ -44,6 +46,7 @@ void TCustomLabel::SetWordWrap(bool value) {
 }
 
 void TCustomLabel::TextChanged() {
+  ink_overhang_.reset();
   Invalidate();
   AdjustSize();
 }
@@ -54,7 +57,15 @@ UINT TCustomLabel::TextFlags() const {
 }
 
 TSize TCustomLabel::TextSize(int width) const {
-  return TScreenCanvas(Font()).DrawText(Caption(), {0, 0, width, 0}, TextFlags() | DT_CALCRECT).Size();
+  TSize size = TScreenCanvas(Font()).DrawText(Caption(), {0, 0, width, 0}, TextFlags() | DT_CALCRECT).Size();
+  size.cx += InkOverhang();
+  return size;
+}
+
+int TCustomLabel::InkOverhang() const {
+  if (word_wrap_) return 0;
+  if (!ink_overhang_) ink_overhang_ = TScreenCanvas(Font()).InkOverhang(Caption(), TextFlags());
+  return *ink_overhang_;
 }
 
 bool TCustomLabel::CanAutoSize(int& new_width, int& new_height) {
@@ -104,14 +115,19 @@ void TCustomLabel::Paint() {
     const int spare = rect.Height() - TextSize(rect.Width()).cy;
     rect = rect.Moved(0, layout_ == TTextLayout::tlCenter ? spare / 2 : spare);
   }
+  // The ink that reaches past the text's extent stays inside the label: the text ends that far in, and the label
+  // clips it rather than DrawText, which would cut it off at the text's extent.
+  if (alignment_ != TAlignment::taLeftJustify) rect.right -= InkOverhang();
+  const UINT flags = TextFlags() | DT_NOCLIP;
   canvas.SetFont(Font());
   canvas.Brush().SetStyle(TBrushStyle::bsClear);
+  const TSavedClip clip(canvas.Handle(), ClientRect());
   if (!Enabled()) {
     canvas.Font().SetColor(clBtnHighlight);
-    canvas.DrawText(Caption(), rect.Moved(1, 1), TextFlags());
+    canvas.DrawText(Caption(), rect.Moved(1, 1), flags);
     canvas.Font().SetColor(clBtnShadow);
   }
-  canvas.DrawText(Caption(), rect, TextFlags());
+  canvas.DrawText(Caption(), rect, flags);
 }
 
 void TLabel::Describe(TClassBuilder<Self>& type) {

@@ -2,6 +2,8 @@
 
 #include <vux/platform/windowing/GraphicControl.h>
 
+#include <optional>
+
 namespace vux {
 
 VUX_ENUM(TTextLayout, tlTop, tlCenter, tlBottom);
@@ -44,6 +46,8 @@ class TCustomLabel : public TGraphicControl {
  private:
   UINT TextFlags() const;
   TSize TextSize(int width) const;
+  /// How far the text's ink reaches past its extent; 0 with word wrap, whose lines depend on the width.
+  int InkOverhang() const;
   void TextChanged();
   bool AnswersAccelerator(const TMessage& message) const;
 
@@ -52,6 +56,7 @@ class TCustomLabel : public TGraphicControl {
   TTextLayout layout_ = TTextLayout::tlTop;
   bool show_accel_char_ = true;
   bool word_wrap_ = false;
+  mutable std::optional<int> ink_overhang_;  ///< measured once for each text, font and alignment
 };
 
 /// The label that a form holds.
