@@ -134,6 +134,23 @@ TEST_F(DialogsTest, DirectoryDialogShowsWholeFoldersAndFramedButtons) {
   dialog.Execute();
 }
 
+/// The substitute font draws "Path:" wider than the system's, and the folder beside it gives way.
+TEST_F(DialogsTest, DirectoryDialogKeepsThePathLabelApartFromTheFolder) {
+  auto& dialog = Add<TVUXDirDlg>();
+  dialog.SetShowLabelDir(true);
+  dialog.SetInitialDir("C:\\windows");
+  const auto answer = WithForm([&](TForm& shown) {
+    const TVUXSimpleLabel& path = *All<TVUXSimpleLabel>(shown)[0];
+    const auto labels = All<TLabel>(shown);
+    const auto folder = std::ranges::find(labels, clNavy, [](const TLabel* label) { return label->Font().Color(); });
+    ASSERT_NE(folder, labels.end());
+    EXPECT_GT((*folder)->Left(), path.BoundsRect().right);
+    EXPECT_EQ((*folder)->BoundsRect().right, 221);
+    EXPECT_FALSE((*folder)->Caption().empty());
+  });
+  dialog.Execute();
+}
+
 TEST_F(DialogsTest, FolderBrowserReportsTheSelection) {
   const TTempFolder folder;
   auto& browser = Add<TVUXBrowseDlg>();

@@ -18,6 +18,8 @@ namespace vux {
 namespace {
 
 constexpr int kPromptPathLength = 36;
+/// The least room between the "Path:" label and the folder beside it, where a wide font pushes the folder aside.
+constexpr int kLabelGap = 4;
 
 constexpr TRect ButtonAt(int top) { return Bounds(302, top, 86, 24); }
 
@@ -31,9 +33,9 @@ class TDirForm : public TVUXDialogForm {
     drives_.OnChange = {this, &TDirForm::DriveChange};
     new_button_.SetVisible(dialog.AllowNewDir());
     new_button_.OnClick = {this, &TDirForm::NewFolderClick};
-    AddLabel<TVUXSimpleLabel>({6, 5}, IDS_DIRPATH, list_);
+    const TControl& path_label = AddLabel<TVUXSimpleLabel>({6, 5}, IDS_DIRPATH, list_);
     AddLabel<TLabel>({8, 253}, IDS_DIRDRIVE, drives_);
-    AddDirectoryLabel(dialog.ShowLabelDir());
+    AddDirectoryLabel(dialog.ShowLabelDir(), path_label.BoundsRect().right + kLabelGap);
     SetActiveControl(&list_);
     Open(dialog.InitialDir().empty() ? dialog.Path() : dialog.InitialDir());
     drives_.HandleNeeded();  // which settles its height
@@ -48,15 +50,19 @@ class TDirForm : public TVUXDialogForm {
 
  private:
   template <class Label>
-  void AddLabel(TPoint at, std::string_view caption, TWinControl& target) {
+  Label& AddLabel(TPoint at, std::string_view caption, TWinControl& target) {
     auto& label = Add<Label>({at, TSize()});
     label.SetTransparent(true);
     label.SetCaption(caption);
     label.SetFocusControl(&target);
+    return label;
   }
 
-  void AddDirectoryLabel(bool visible) {
-    auto& label = Add<TLabel>(Bounds(35, 5, 186, 13));
+  /// The folder keeps its right edge, and gives way on the left to a "Path:" that reaches `least_left`.
+  void AddDirectoryLabel(bool visible, int least_left) {
+    constexpr TRect kPlace = Bounds(35, 5, 186, 13);
+    const int left = std::max<int>(kPlace.left, least_left);
+    auto& label = Add<TLabel>({left, kPlace.top, kPlace.right, kPlace.bottom});
     label.SetAutoSize(false);
     label.SetShowAccelChar(false);
     label.SetTransparent(true);
