@@ -57,17 +57,28 @@ TEST_F(ApplicationTest, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
   EXPECT_EQ(reported, "foreign");
 }
 
-TEST(ApplicationBoxTest, ABoxBeforeAnyFormHasAButtonInTheTaskBar) {
+TEST(ApplicationBoxTest, ABoxBeforeAnyFormHasAButtonInTheTaskBarAndLooksActive) {
   ASSERT_FALSE(IsWindowVisible(Application().Handle()));
   bool has_button = false;
+  bool looks_active = false;
   const test::TModalAnswer answer([&](HWND box) {
     // The box itself, or the window that owns it, has to be a visible top-level window that is no tool window.
     const HWND root = GetAncestor(box, GA_ROOTOWNER);
     has_button = IsWindowVisible(root) && (GetWindowLongA(root, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) == 0;
+    // The caption of the classic look begins in the active caption's colour, which nothing else in the box has.
+    const TColor active_caption = static_cast<TColor>(GetSysColor(COLOR_ACTIVECAPTION));
+    looks_active = test::PumpUntil(
+        [&] {
+          RECT bounds;
+          GetWindowRect(box, &bounds);
+          return GetActiveWindow() == box && test::CountPixels(test::CaptureScreen(TRect(bounds)), active_caption) > 0;
+        },
+        std::chrono::seconds(1));
     PostMessageA(box, WM_COMMAND, IDOK, 0);
   });
   Application().ShowException(Exception("The settings cannot be read"));
   EXPECT_TRUE(has_button);
+  EXPECT_TRUE(looks_active);
   EXPECT_FALSE(IsWindowVisible(Application().Handle()));  // nothing is left in the task bar afterwards
 }
 

@@ -279,7 +279,13 @@ int TApplication::MessageBox(std::string_view text, std::string_view caption, UI
   // Before a form is shown the program has no button in the task bar, and a box without one can get lost behind the
   // windows of other programs.
   const bool lends_button = owner == handle_ && !has_task_bar_button_;
-  if (lends_button) ShowTaskBarButton();
+  if (lends_button) {
+    ShowTaskBarButton();
+    // The program's first window to show takes the foreground. Taken now, by the window that lends its button, it
+    // passes on to the box that the window owns; taken later, once the box is active, Wine draws the box's caption
+    // inactive though the box has the focus.
+    SetForegroundWindow(handle_);
+  }
   int answer = 0;
   {
     const TScopedCursor cursor(crDefault);
