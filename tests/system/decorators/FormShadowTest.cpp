@@ -90,6 +90,66 @@ TEST_F(FormShadow, StaysOnAnInactiveFormUntilItMoves) {
   EXPECT_EQ(VUXWindowRect(strips[0]).TopLeft(), TPoint(bounds.right, bounds.top + 6));
 }
 
+/// A drag of the caption, a step at each tick of a timer, since the system's move loop holds the thread meanwhile.
+struct TCaptionDrag {
+  std::vector<HWND> strips;
+  TPoint start;
+  int step = 0;
+  bool shadow_seen = false;
+  bool done = false;
+};
+
+TCaptionDrag* caption_drag = nullptr;
+
+/// As the mouse itself moves, so that the window under it is asked where it was hit.
+void SendMouse(DWORD flags, TPoint at = {}) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = MulDiv(at.x, 65536, GetSystemMetrics(SM_CXSCREEN));
+  input.mi.dy = MulDiv(at.y, 65536, GetSystemMetrics(SM_CYSCREEN));
+  input.mi.dwFlags = flags;
+  SendInput(1, &input, sizeof input);
+}
+
+void CALLBACK TakeDragStep(HWND, UINT, UINT_PTR timer, DWORD) {
+  constexpr int kSteps = 5;
+  TCaptionDrag& drag = *caption_drag;
+  drag.shadow_seen |= std::ranges::any_of(drag.strips, [](HWND strip) { return IsWindowVisible(strip) != 0; });
+  if (++drag.step <= kSteps) {
+    const TPoint at = drag.start + TPoint(8 * drag.step, 4 * drag.step);
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at);
+    // Wine's driver looks for the window under the mouse at each move during the drag, as any program may, and so
+    // the form is asked where it was hit.
+    WindowFromPoint(at);
+    return;
+  }
+  KillTimer(nullptr, timer);
+  SendMouse(MOUSEEVENTF_LEFTUP);
+  drag.done = true;
+}
+
+TEST_F(FormShadow, HidesWhileTheCaptionIsDraggedAndComesBackAfter) {
+  auto& shadow = Add<TVUXFormShadow>();
+  shadow.Init();
+  form->SetBounds(40, 50, 300, 200);
+  test::Pump();
+  TCaptionDrag drag;
+  drag.strips = StripsOf(form->Handle());
+  ASSERT_TRUE(AllShown(drag.strips));
+  drag.start = form->ClientToScreen({150, -GetSystemMetrics(SM_CYCAPTION) / 2});
+  caption_drag = &drag;
+  test::MoveMouseOnScreen(drag.start);
+  SetTimer(nullptr, 0, 30, TakeDragStep);
+  test::MouseDown();
+  EXPECT_TRUE(test::PumpUntil([&] { return drag.done; }));
+  test::MoveMouseOnScreen(drag.start + TPoint(60, 30));
+  test::Pump();
+  caption_drag = nullptr;
+  EXPECT_FALSE(drag.shadow_seen);
+  EXPECT_NE(form->Left(), 40);
+  EXPECT_TRUE(AllShown(drag.strips));
+}
+
 TEST_F(FormShadow, DisablingTakesTheStripsAwayAndEnablingBringsThemBack) {
   auto& shadow = Add<TVUXFormShadow>();
   shadow.Init();

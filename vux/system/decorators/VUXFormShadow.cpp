@@ -157,11 +157,24 @@ void TVUXFormShadow::EndDrag() {
 }
 
 void TVUXFormShadow::WndProc(TMessage& message) {
-  if (message.Msg == WM_NCLBUTTONDOWN) BeginDrag();
+  if (message.Msg == WM_NCLBUTTONDOWN) return PassOnCaptionPress(message);
   const TLifeGuard alive(this);
   Base::WndProc(message);
   if (!alive) return;
-  EndsDrag(message.Msg) ? EndDrag() : Follow(message);
+  EndsDrag(message.Msg) && !in_move_loop_ ? EndDrag() : Follow(message);
+}
+
+/// The system's move loop runs inside the press. The mouse's messages that reach the form meanwhile, such as the hit
+/// tests of Wine's driver or of a program that looks for the window under the mouse, do not end the drag; the first
+/// one after it does.
+void TVUXFormShadow::PassOnCaptionPress(TMessage& message) {
+  BeginDrag();
+  const TLifeGuard alive(this);
+  const bool was_in_loop = std::exchange(in_move_loop_, true);
+  Base::WndProc(message);
+  if (!alive) return;
+  in_move_loop_ = was_in_loop;
+  Follow(message);
 }
 
 void TVUXFormShadow::Follow(const TMessage& message) {

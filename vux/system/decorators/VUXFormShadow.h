@@ -55,6 +55,7 @@ class TVUXFormShadow : public TVUXWndProcComponent {
   void BeginDrag();
   void EndDrag();
   void SetStyleSilently(TVUXShadowStyle style);
+  void PassOnCaptionPress(TMessage& message);
   void Follow(const TMessage& message);
   void WMSize(WPARAM kind);
   void WMActivate(const TMessage& message);
@@ -62,6 +63,7 @@ class TVUXFormShadow : public TVUXWndProcComponent {
   TVUXShadow shadow_;
   std::array<TStrip, 2> strips_;
   std::optional<TVUXShadowStyle> style_before_drag_;  // set while the form is dragged
+  bool in_move_loop_ = false;                         // while the press that may start a drag is passed on
   bool show_inactive_ = true;
 };
 
