@@ -117,5 +117,20 @@ TEST_F(WaveEditorTest, OpensInTheLockedFolderWhileTheLockIsOn) {
   EXPECT_EQ(Stored("LockPath"), "");  // none was read, since the lock was off
 }
 
+/// The folder and file lists show whole rows, the last one too.
+TEST_F(WaveEditorTest, ShowsNoRowOfItsListsCutInHalf) {
+  TVUXWave wave;
+  Edit(
+      wave,
+      [&](TVUXWaveEditorDlg& dialog) {
+        for (const TCustomListBox* list :
+             std::initializer_list<const TCustomListBox*>{&dialog.Folders(), &dialog.FileList()}) {
+          SCOPED_TRACE(list->Name());
+          EXPECT_EQ(list->ClientHeight() % list->ItemHeight(), 0);
+        }
+      },
+      "Cancel");
+}
+
 }  // namespace
 }  // namespace vux

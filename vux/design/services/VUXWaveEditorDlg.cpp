@@ -55,6 +55,9 @@ void TVUXWaveEditorDlg::FormCreate() {
   drives.SetDirList(&Folders());
   Folders().SetDirLabel(&Get<TLabel>("PathLabel"));
   Folders().SetFileList(&FileList());
+  // The system fits both lists to whole rows, so that the last folder or file is never cut in half.
+  Folders().SetIntegralHeight(true);
+  FileList().SetIntegralHeight(true);
   Get<TSaveDialog>("SaveDialog").SetTitle(IDS_SAVEFILEAS);
   Get<TSaveDialog>("SaveDialog").SetFilter(IDS_WAVEFILTER);
 
