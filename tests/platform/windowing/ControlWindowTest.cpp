@@ -1,5 +1,6 @@
 #include <tests/platform/windowing/Probes.h>
 #include <tests/support/Leaks.h>
+#include <vux/platform/stock/Edit.h>
 #include <vux/platform/windowing/Application.h>
 #include <vux/platform/windowing/DesignerHook.h>
 #include <vux/platform/windowing/HelperWindow.h>
@@ -69,6 +70,22 @@ TEST_F(ControlWindow, WhatAnswersAnotherThreadSendsAndPostsItsControlMessages) {
   sender.join();
   EXPECT_EQ(sent_answer, 1);
   EXPECT_EQ(arrived, 2);
+}
+
+TEST_F(ControlWindow, AControlFreedOnAnotherThreadLeavesItsWindowsToTheirOwn) {
+  // Only a window's own thread may destroy it. The windows outlive their controls until that thread reads its
+  // messages again, and what it hears meanwhile must not reach the freed controls.
+  auto& pane = Add<TPane>(Bounds(0, 0, 100, 100));
+  auto& edit = Add<TEdit>(Bounds(0, 0, 80, 20), &pane);
+  const HWND window = pane.Handle();
+  const HWND child = edit.Handle();
+  std::thread([&] { pane.Free(); }).join();
+  EXPECT_EQ(FindControl(window), nullptr);
+  EXPECT_EQ(FindControl(child), nullptr);
+  SetWindowTextA(child, "heard by the system's edit alone");
+  EXPECT_EQ(WindowText(child), "heard by the system's edit alone");
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(window) && !IsWindow(child); }));
+  EXPECT_EQ(form->ControlCount(), 0);
 }
 
 TEST_F(ControlWindow, RecreationKeepsTextStackingAndFocus) {

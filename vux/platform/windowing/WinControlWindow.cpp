@@ -7,6 +7,7 @@
 #include <vux/platform/windowing/WinControl.h>
 #include <vux/platform/windowing/WindowSubclass.h>
 
+#include <atomic>
 #include <map>
 #include <ranges>
 
@@ -18,8 +19,9 @@ constexpr UINT kOnlyRestack = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
 /// Takes the first message of the window that is being made, which comes before CreateWindowEx returns.
 constinit TWinControl* control_awaiting_window = nullptr;
 
-/// The windows whose controls are gone while the system still had work to do with them, each with its class's own
-/// procedure, which has them until they are destroyed. Their subclasses stay in the chain.
+/// The windows whose controls are gone while the system still had work to do with them, or on a thread that may not
+/// destroy them, each with its class's own procedure, which has them until they are destroyed. Their subclasses stay
+/// in the chain.
 std::map<HWND, WNDPROC> left_windows;
 
 /// A window points to its control from the last of its extra bytes, behind those of the system class.
@@ -29,7 +31,22 @@ int ControlSlot(HWND window) { return static_cast<int>(GetClassLongA(window, GCL
 /// it, and every message of every control asks.
 thread_local std::map<HWND, TWinControl*> controls_of_windows;
 
+/// How many windows have lost their controls on a thread other than their own, whose map is out of reach there. A
+/// thread that sees the count change checks its map against the slots before it looks a window up.
+std::atomic<unsigned> windows_left_by_other_threads = 0;
+thread_local unsigned windows_left_seen = 0;
+
+TWinControl* ReadControlSlot(HWND window) {
+  return reinterpret_cast<TWinControl*>(GetWindowLongPtrA(window, ControlSlot(window)));
+}
+
 TWinControl* ControlInSlot(HWND window) {
+  if (const unsigned left = windows_left_by_other_threads.load(std::memory_order_acquire); left != windows_left_seen) {
+    windows_left_seen = left;
+    std::erase_if(controls_of_windows, [](const auto& entry) {
+      return !IsWindow(entry.first) || ReadControlSlot(entry.first) != entry.second;
+    });
+  }
   const auto found = controls_of_windows.find(window);
   return found == controls_of_windows.end() ? nullptr : found->second;
 }
@@ -44,6 +61,18 @@ void SetControlSlot(HWND window, TWinControl* control) {
 }
 
 bool IsChildWindow(HWND window) { return (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) != 0; }
+
+/// Whether the window exists and belongs to a thread other than the caller's, which may not destroy it.
+bool IsAnotherThreadsWindow(HWND window) {
+  const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+  return thread != 0 && thread != GetCurrentThreadId();
+}
+
+/// Leaves a window whose control is gone to its class's own procedure until it is destroyed.
+void LeaveToClass(HWND window, WNDPROC procedure) {
+  left_windows[window] = procedure;
+  PostMessageA(window, WM_CLOSE, 0, 0);
+}
 
 /// What tells two registrations of a class name apart.
 struct TClassKind {
@@ -159,16 +188,22 @@ void TWinControl::AdoptWindow(HWND window) {
 
 void TWinControl::LeaveWindowToSystemClass() {
   const HWND window = handle_;
+  if (IsAnotherThreadsWindow(window)) return ForgetWindow();  // which leaves it to its class
   ForgetWindow();
-  left_windows[window] = default_proc_;
+  LeaveToClass(window, default_proc_);
   ShowWindow(window, SW_HIDE);
-  PostMessageA(window, WM_CLOSE, 0, 0);
 }
 
 void TWinControl::ForgetWindow() {
   TControlCanvas::FreeHandles(*this);
   if (IsWindow(handle_)) SetControlSlot(handle_, nullptr);
   controls_of_windows.erase(handle_);
+  // A control freed on another thread than its window's: only the window's own thread may destroy the window, and
+  // close it at its next message. Until then its messages go to its class, and that thread's map is to be checked.
+  if (IsAnotherThreadsWindow(handle_)) {
+    LeaveToClass(handle_, default_proc_);
+    windows_left_by_other_threads.fetch_add(1, std::memory_order_release);
+  }
   handle_ = nullptr;
   has_window_theme_ = false;
   showing_ = false;
