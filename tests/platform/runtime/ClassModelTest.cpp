@@ -43,6 +43,7 @@ class TCustomCake : public TComponent {
   }
 
   void Count(TObject*) { ++calls; }
+  int AddLayers(int count) { return layers_ + count; }
 
   TNotifyEvent OnTwinGone;
   int calls = 0;
@@ -155,6 +156,31 @@ TEST(Event, HandlerOutlivesItsSender) {
   cake->OnTwinGone(nullptr);
   EXPECT_FALSE(cake);
   EXPECT_EQ(seen, std::string(100, 'x'));
+}
+
+TEST(Event, HandsBackWhatItsHandlerReturnsAndSharesItWithItsCopies) {
+  using TCountEvent = TEvent<int(int)>;
+  auto cake = CreateOwned<TCake>();
+  TCountEvent counter = [total = 0](int count) mutable { return total += count; };
+  const TCountEvent copy = counter;
+  EXPECT_EQ(counter(2), 2);
+  EXPECT_EQ(copy(3), 5);  // one handler, so one running total
+  EXPECT_EQ(copy, counter);
+
+  const TCountEvent method{cake.Get(), &TCake::AddLayers};
+  EXPECT_EQ(method(4), 5);  // one layer and four
+  EXPECT_EQ(method.Receiver(), cake.Get());
+  EXPECT_EQ(method.Name(), "");
+  counter = method;
+  EXPECT_EQ(copy(1), 6);  // the copy keeps the lambda that the event has let go
+  cake.Reset();
+  EXPECT_EQ(counter(4), 0);
+  EXPECT_EQ(TCountEvent()(4), 0);
+
+  EXPECT_EQ(TMethod::Named("CakeReady").Name(), "CakeReady");
+  EXPECT_EQ(TMethod::Named("CakeReady"), TMethod::Named("cakeready"));
+  EXPECT_NE(TMethod::Named("CakeReady"), TMethod::Named("CakeGone"));
+  EXPECT_FALSE(TMethod::Named(""));
 }
 
 TEST(Component, SiblingsAndWatchersHearOfADeathBeforeTheirReferenceClears) {

@@ -3,6 +3,7 @@
 #include <vux/platform/runtime/MemberPointer.h>
 #include <vux/platform/runtime/Object.h>
 
+#include <atomic>
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -13,9 +14,22 @@
 namespace vux {
 
 /// An event's value with the signature erased: what the form streams and the inspector pass around.
+///
+/// It is one pointer to a counted handler that its copies share, since a control has dozens of events and most of
+/// them stay empty.
 class TMethod {
  public:
   TMethod() = default;
+  TMethod(const TMethod& other) noexcept : handler_(other.handler_) { Share(handler_); }
+  TMethod(TMethod&& other) noexcept : handler_(std::exchange(other.handler_, nullptr)) {}
+  TMethod& operator=(const TMethod& other) noexcept { return *this = TMethod(other); }
+  TMethod& operator=(TMethod&& other) noexcept {
+    // The old handler goes last, since what it holds may run code that reads the event.
+    const TMethod old(std::move(*this));
+    handler_ = std::exchange(other.handler_, nullptr);
+    return *this;
+  }
+  ~TMethod() { Release(handler_); }
 
   /// A handler that is only a name and does nothing, as those of a form in the designer are.
   static TMethod Named(std::string_view name);
@@ -23,30 +37,48 @@ class TMethod {
   explicit operator bool() const { return handler_ != nullptr; }
 
   /// The name under which a form publishes the handler; empty for one assigned in code.
-  std::string_view Name() const { return handler_ ? handler_->name : std::string_view(); }
+  std::string_view Name() const;
 
   /// The object whose method is called; null for a lambda and once the object has died.
-  TObject* Receiver() const { return handler_ ? handler_->receiver.Get() : nullptr; }
+  TObject* Receiver() const;
 
   /// Equal are copies of one handler, the same method of the same object, and equal names without code.
   friend bool operator==(const TMethod& a, const TMethod& b);
 
  protected:
-  /// The shared, immutable target of an event: a method, a function object or neither.
+  /// The shared, immutable target of an event. Its copies count it, and the last one ends it as the kind it is.
   struct THandler {
-    std::string name;
+    mutable std::atomic<int> references{1};
+    bool is_function = false;
+    void (*destroy)(const THandler* handler) = nullptr;
+  };
+
+  /// A method of an object, or only a name.
+  struct TMethodHandler : THandler {
     TWeakRef<TObject> receiver;
     detail::TErasedMethod method = nullptr;
-    std::shared_ptr<const void> function;
+    std::unique_ptr<const std::string> name;  ///< only where a form names the handler
   };
 
   TMethod(TObject* receiver, detail::TErasedMethod method, std::string_view name = {});
-  explicit TMethod(std::shared_ptr<const void> function);
+  /// Takes over a new handler, whose count is 1.
+  explicit TMethod(const THandler* handler) : handler_(handler) {}
 
-  std::shared_ptr<const THandler> handler_;
+  const THandler* Handler() const { return handler_; }
+  const TMethodHandler& Bound() const { return static_cast<const TMethodHandler&>(*handler_); }
 
  private:
   friend struct THandlerInfo;
+
+  static void Share(const THandler* handler) {
+    if (handler != nullptr) handler->references.fetch_add(1, std::memory_order_relaxed);
+  }
+  static void Release(const THandler* handler) {
+    if (handler != nullptr && handler->references.fetch_sub(1, std::memory_order_acq_rel) == 1)
+      handler->destroy(handler);
+  }
+
+  const THandler* handler_ = nullptr;
 };
 
 template <class Signature>
@@ -69,24 +101,51 @@ class TEvent<Result(Args...)> : public TMethod {
   template <class Function>
   requires(!std::derived_from<Function, TMethod> && std::is_invocable_r_v<Result, Function&, Args...>)
       TEvent(Function function)
-      : TMethod(std::make_shared<const TFunction>(std::move(function))) {}
+      : TMethod(std::make_unique<const TStoredFunction<Function>>(std::move(function)).release()) {}
 
   template <std::derived_from<TObject> Receiver, class Class>
   TEvent(Receiver* receiver, Result (Class::*method)(Args...))
       : TMethod(receiver, detail::EraseMethod<Receiver>(method)) {}
 
   Result operator()(Args... args) const {
-    const std::shared_ptr<const THandler> running = handler_;
-    if (!running) return Result();
-    if (running->function)
-      return (*static_cast<const TFunction*>(running->function.get()))(std::forward<Args>(args)...);
-    TObject* receiver = running->receiver;
+    const TEvent running(*this);  // keeps the handler alive while it runs
+    const THandler* handler = running.Handler();
+    if (handler == nullptr) return Result();
+    if (handler->is_function) {
+      const auto& function = static_cast<const TFunctionHandler&>(*handler);
+      return function.invoke(function, std::forward<Args>(args)...);
+    }
+    const TMethodHandler& bound = running.Bound();
+    TObject* receiver = bound.receiver;
     if (receiver == nullptr) return Result();
-    return (receiver->*detail::CastMember<Result (TObject::*)(Args...)>(running->method))(std::forward<Args>(args)...);
+    return (receiver->*detail::CastMember<Result (TObject::*)(Args...)>(bound.method))(std::forward<Args>(args)...);
   }
 
  private:
-  using TFunction = std::function<Result(Args...)>;
+  /// A function object, called through `invoke`, which knows its type.
+  struct TFunctionHandler : THandler {
+    Result (*invoke)(const TFunctionHandler& handler, Args... args) = nullptr;
+  };
+
+  template <class Function>
+  struct TStoredFunction : TFunctionHandler {
+    explicit TStoredFunction(Function&& value) : function(std::move(value)) {
+      this->is_function = true;
+      this->destroy = [](const THandler* handler) {
+        std::unique_ptr<const TStoredFunction>(static_cast<const TStoredFunction*>(handler)).reset();
+      };
+      this->invoke = [](const TFunctionHandler& handler, Args... args) -> Result {
+        auto& stored = static_cast<const TStoredFunction&>(handler).function;
+        if constexpr (std::is_void_v<Result>) {
+          std::invoke(stored, std::forward<Args>(args)...);
+        } else {
+          return std::invoke(stored, std::forward<Args>(args)...);
+        }
+      };
+    }
+
+    mutable Function function;  ///< as a copy that a std::function holds, it may change its captures
+  };
 };
 
 using TNotifyEvent = TEvent<void(TObject* sender)>;
