@@ -12,8 +12,6 @@ namespace {
 constexpr int kErasingDelay = 1000;
 constexpr int kSeparatorHeight = 4;
 constexpr int kMinItemHeight = 10;
-/// The most that a row of a list box can be.
-constexpr int kMaxRowHeight = 255;
 
 bool IsNavigationKey(WORD key) { return key == VK_PRIOR || key == VK_NEXT || (key >= VK_LEFT && key <= VK_DOWN); }
 
@@ -236,7 +234,7 @@ void TVUXCustomComboBox::MeasureFixedRow(MEASUREITEMSTRUCT& item) const {
   // The system asks once for all rows of a fixed style, without MeasureItem, and they need the separator's room too.
   // The field keeps its own height.
   if (!mru_list_ || Style() != csOwnerDrawFixed || static_cast<int>(item.itemID) < 0) return;
-  item.itemHeight = static_cast<UINT>(std::min(RowHeight(), kMaxRowHeight));
+  item.itemHeight = static_cast<UINT>(std::min(RowHeight(), kMaxItemHeight));
 }
 
 void TVUXCustomComboBox::DrawItem(int index, const TRect& rect, TOwnerDrawState state) {

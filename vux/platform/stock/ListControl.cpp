@@ -5,8 +5,6 @@
 namespace vux {
 namespace {
 
-/// The system keeps an item's height in a byte.
-constexpr int kMaxItemHeight = 255;
 constexpr int kTextIndent = 2;
 
 }  // namespace

@@ -14,6 +14,9 @@ using TMeasureItemEvent = TEvent<void(TWinControl* control, int index, int& heig
 /// negative one, after which they place the items at any coordinates, past the ends of the range.
 constexpr bool IsItemHeight(LPARAM height) { return height >= 0 && height <= MAXWORD; }
 
+/// The most that an owner-drawn item measures: the system keeps an item's height in a byte.
+inline constexpr int kMaxItemHeight = 255;
+
 /// What the system's list box and combo box share: the items, the current one, and owner drawing. The items with their
 /// data and the selection outlive the window.
 class TCustomListControl : public TWinControl {
