@@ -9,6 +9,8 @@
 
 #include <psapi.h>
 
+#include <algorithm>
+
 namespace vux {
 namespace {
 
@@ -40,23 +42,39 @@ double CheckToggle() {
 }
 
 constexpr int kBoxCount = 200;
-constexpr int kBoxesInRow = 8;
-constexpr TSize kBoxSize{90, 20};
 
-TRect BoxBounds(int index) {
-  return Bounds(index % kBoxesInRow * kBoxSize.cx, index / kBoxesInRow * kBoxSize.cy, kBoxSize.cx, kBoxSize.cy);
+/// How check boxes are set out on a form, in rows.
+struct TBoxLayout {
+  int in_row;
+  TSize size;
+  std::string_view caption;  ///< before each box's number
+};
+
+constexpr TBoxLayout kRoomy{8, {90, 20}, "Option "};
+/// Small enough that a form of 1,000 boxes shows them all on the screen.
+constexpr TBoxLayout kDense{25, {40, 16}, ""};
+
+TRect BoxBounds(int index, const TBoxLayout& layout = kRoomy) {
+  return Bounds(index % layout.in_row * layout.size.cx, index / layout.in_row * layout.size.cy, layout.size.cx,
+                layout.size.cy);
 }
 
-std::string BoxCaption(int index) { return "Option " + IntToStr(index); }
+std::string BoxCaption(int index, const TBoxLayout& layout = kRoomy) {
+  return std::string(layout.caption) + IntToStr(index);
+}
+
+TRect FormBounds(int count, const TBoxLayout& layout) {
+  return Bounds(0, 0, layout.in_row * layout.size.cx + 20, (count / layout.in_row + 1) * layout.size.cy + 40);
+}
 
 /// A shown form of check boxes, made and painted.
-auto OurBoxes(int count) {
+TOwned<TForm> OurBoxes(int count, const TBoxLayout& layout = kRoomy) {
   auto form = CreateOwned<TForm>();
-  form->SetBounds(0, 0, kBoxesInRow * kBoxSize.cx + 20, (count / kBoxesInRow + 1) * kBoxSize.cy + 40);
+  form->SetBoundsRect(FormBounds(count, layout));
   for (int index = 0; index < count; ++index) {
     auto* box = Create<TVUXCheckBox>(form.Get());
-    box->SetBoundsRect(BoxBounds(index));
-    box->SetCaption(BoxCaption(index));
+    box->SetBoundsRect(BoxBounds(index, layout));
+    box->SetCaption(BoxCaption(index, layout));
     box->SetParent(form.Get());
   }
   form->Show();
@@ -66,9 +84,9 @@ auto OurBoxes(int count) {
 
 /// The same of the system's check boxes, on a plain window of the system's dialog class.
 THandle<HWND, DestroyWindow> SystemBoxes(int count) {
-  THandle<HWND, DestroyWindow> window(
-      CreateWindowExA(0, "#32770", "", WS_OVERLAPPEDWINDOW, 0, 0, kBoxesInRow * kBoxSize.cx + 20,
-                      (count / kBoxesInRow + 1) * kBoxSize.cy + 40, nullptr, nullptr, nullptr, nullptr));
+  const TRect form = FormBounds(count, kRoomy);
+  THandle<HWND, DestroyWindow> window(CreateWindowExA(0, "#32770", "", WS_OVERLAPPEDWINDOW, form.left, form.top,
+                                                      form.Width(), form.Height(), nullptr, nullptr, nullptr, nullptr));
   const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   for (int index = 0; index < count; ++index) {
     const TRect bounds = BoxBounds(index);
@@ -95,6 +113,19 @@ double CheckFirstPaint() {
       });
 }
 
+/// A form of 10, 100 and 1,000 check boxes made, shown and painted for the first time: the worse of the ten-fold
+/// steps.
+double CheckFirstPaintGrowth() {
+  const auto first_paint = [](int count) {
+    return [count] {
+      TOwned<TForm> form;
+      return bench::Seconds([&] { form = OurBoxes(count, kDense); });
+    };
+  };
+  const double first = bench::MedianRatio(first_paint(100), first_paint(10));
+  return std::max(first, bench::MedianRatio(first_paint(1'000), first_paint(100)));
+}
+
 /// The commit charge, which is the private memory of the process; Wine reports no other figure of it.
 std::size_t PrivateBytes() {
   PROCESS_MEMORY_COUNTERS counters{};
@@ -115,7 +146,7 @@ double CheckMemory() {
     const auto second = make(kCount);
     return static_cast<double>(PrivateBytes() - before);
   };
-  return grows_by(OurBoxes) / grows_by(SystemBoxes);
+  return grows_by([](int count) { return OurBoxes(count); }) / grows_by(SystemBoxes);
 }
 
 }  // namespace
@@ -127,5 +158,6 @@ int main(int argc, char** argv) {
   return bench::Run(argc, argv,
                     {{"buttons.check-toggle", 1.0, CheckToggle},
                      {"buttons.check-first-paint", 1.5, CheckFirstPaint},
+                     {"buttons.check-first-paint-growth", 13, CheckFirstPaintGrowth},
                      {"buttons.check-memory", 30, CheckMemory}});
 }

@@ -50,7 +50,8 @@ TVUXTrackBar& AddTrackBar(TForm& form, int top, int max) {
   return bar;
 }
 
-double TrackBarRange() {
+/// A track bar of 5,000 times the range repaints in the same time, since it draws no more than a tick a pixel.
+double TrackBarRangeGrowth() {
   const TOwned<TForm> form = ShownForm();
   TVUXTrackBar& wide = AddTrackBar(*form, 8, 1'000'000);
   TVUXTrackBar& narrow = AddTrackBar(*form, 56, 200);
@@ -64,5 +65,6 @@ double TrackBarRange() {
 int main(int argc, char** argv) {
   using namespace vux;
   const TStartup startup{PlatformInitializations(), CoreInitializations()};
-  return bench::Run(argc, argv, {{"displays.label", 1.0, Label}, {"displays.trackbar-range", 2, TrackBarRange}});
+  return bench::Run(argc, argv,
+                    {{"displays.label", 1.0, Label}, {"displays.trackbar-range-growth", 2, TrackBarRangeGrowth}});
 }

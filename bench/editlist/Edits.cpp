@@ -8,6 +8,7 @@
 #include <vux/platform/windowing/Application.h>
 #include <vux/platform/windowing/Form.h>
 
+#include <algorithm>
 #include <array>
 
 namespace vux {
@@ -124,27 +125,38 @@ double MemoAppendGrowth() {
   return bench::TimeRatio(append(50'000), append(5'000));
 }
 
-/// Adding lines one by one while the memo is told that an update is under way, against setting the same text at once.
-/// The system's edit is no yardstick here: it lays out all of its text again for every line that it gains.
+constexpr std::string_view kAddedLine = "A line that is added to the memo";
+
+/// Adds `count` lines one by one while the memo is told that an update is under way, and shows them.
+void AddLines(TVUXMemo& memo, int count) {
+  memo.SetText("");
+  memo.Lines().BeginUpdate();
+  for (int line = 0; line < count; ++line) memo.Lines().Add(kAddedLine);
+  memo.Lines().EndUpdate();
+  memo.Update();
+}
+
+/// Adding lines one by one in an update, against setting the same text at once. The system's edit is no yardstick
+/// here: it lays out all of its text again for every line that it gains.
 double MemoAddLines() {
   constexpr int kLineCount = 2'000;
-  constexpr std::string_view kLine = "A line that is added to the memo";
   TMemos memos;
   std::string text;
-  for (int line = 0; line < kLineCount; ++line) text.append(kLine).append("\r\n");
-  return bench::TimeRatio(
-      [&] {
-        memos.ours->SetText("");
-        memos.ours->Lines().BeginUpdate();
-        for (int line = 0; line < kLineCount; ++line) memos.ours->Lines().Add(kLine);
-        memos.ours->Lines().EndUpdate();
-        memos.ours->Update();
-      },
-      [&] {
-        memos.ours->SetText("");
-        memos.ours->SetText(text);
-        memos.ours->Update();
-      });
+  for (int line = 0; line < kLineCount; ++line) text.append(kAddedLine).append("\r\n");
+  return bench::TimeRatio([&] { AddLines(*memos.ours, kLineCount); },
+                          [&] {
+                            memos.ours->SetText("");
+                            memos.ours->SetText(text);
+                            memos.ours->Update();
+                          });
+}
+
+/// The worse of the ten-fold steps from 500 to 50,000 lines added in an update.
+double MemoAddLinesGrowth() {
+  TMemos memos;
+  const auto adding = [&](int count) { return [&memos, count] { AddLines(*memos.ours, count); }; };
+  const double first = bench::TimeRatio(adding(5'000), adding(500));
+  return std::max(first, bench::TimeRatio(adding(50'000), adding(5'000)));
 }
 
 double Search() {
@@ -215,5 +227,6 @@ int main(int argc, char** argv) {
                      {"edit.memo-append-growth", 13, MemoAppendGrowth},
                      {"edit.replace-all-growth", 13, ReplaceAllGrowth},
                      {"edit.memo-add-lines", 2, MemoAddLines},
+                     {"edit.memo-add-lines-growth", 13, MemoAddLinesGrowth},
                      {"edit.search", 3, Search}});
 }

@@ -209,6 +209,22 @@ double HeaderPaint() {
   return bench::TimeRatio([&] { RepaintNow(ours.Handle()); }, [&] { RepaintNow(system.frame); });
 }
 
+/// The repaint of a list box with a header of 1,000, 10,000 and 100,000 rows, of which a screenful shows: the worse
+/// of the ten-fold steps, which should cost nothing more.
+double HeaderPaintGrowth() {
+  const auto step = [](int count) {
+    const auto form = CreateOwned<TForm>();
+    const auto beside = CreateOwned<TForm>();
+    TVUXListBox& many = ShownListBox(*form, Rows(count * 10, ';'));
+    TVUXListBox& few = ShownListBox(*beside, Rows(count, ';'));
+    // Over the right of the other form, which its list box leaves empty.
+    beside->SetLeft(kListBounds.Width() + 40);
+    Application().ProcessMessages();
+    return bench::TimeRatio([&] { RepaintNow(many.Handle()); }, [&] { RepaintNow(few.Handle()); });
+  };
+  return std::max(step(1'000), step(10'000));
+}
+
 /// The time to clear a shown list of `count` rows, without the filling.
 auto ClearOurs(int count) {
   return [rows = Rows(count, ';')] {
@@ -343,6 +359,7 @@ int main(int argc, char** argv) {
                     {{"lists.fill", 1.5, Fill},
                      {"lists.sort-growth", 16, SortGrowth},
                      {"lists.header-paint", 1.5, HeaderPaint},
+                     {"lists.header-paint-growth", 1.5, HeaderPaintGrowth},
                      {"lists.clear", 1.5, Clear},
                      {"lists.clear-growth", 13, ClearGrowth},
                      {"lists.strings-delete-growth", 13, StringsDeleteGrowth},
