@@ -1,9 +1,11 @@
 #include <bench/support/Bench.h>
 #include <vux/core/VUXStartup.h>
+#include <vux/editlist/edits/VUXEdit.h>
 #include <vux/editlist/engine/VUXTextScanning.h>
 #include <vux/editlist/memo/VUXMemo.h>
 #include <vux/platform/PlatformStartup.h>
 #include <vux/platform/runtime/Conversions.h>
+#include <vux/platform/runtime/Handle.h>
 #include <vux/platform/runtime/Text.h>
 #include <vux/platform/windowing/Application.h>
 #include <vux/platform/windowing/Form.h>
@@ -159,6 +161,59 @@ double MemoAddLinesGrowth() {
   return std::max(first, bench::TimeRatio(adding(50'000), adding(5'000)));
 }
 
+constexpr int kEditCount = 200;
+constexpr int kEditsInRow = 5;
+constexpr TSize kEditSize{140, 22};
+
+TRect EditBounds(int index) {
+  return Bounds(index % kEditsInRow * (kEditSize.cx + 4), index / kEditsInRow * (kEditSize.cy + 2), kEditSize.cx,
+                kEditSize.cy);
+}
+
+constexpr TRect kEditFormBounds =
+    Bounds(0, 0, kEditsInRow*(kEditSize.cx + 4) + 20, kEditCount / kEditsInRow * (kEditSize.cy + 2) + 40);
+
+/// A form of edits made, shown and painted for the first time, against as many of the system's edits on a plain
+/// window of its dialog class, in the same font.
+double EditFirstPaint() {
+  return bench::MedianRatio(
+      [] {
+        TOwned<TForm> form;
+        return bench::Seconds([&] {
+          form = CreateOwned<TForm>();
+          form->SetBoundsRect(kEditFormBounds);
+          for (int index = 0; index < kEditCount; ++index) {
+            auto* edit = Create<TVUXEdit>(form.Get());
+            edit->SetBoundsRect(EditBounds(index));
+            edit->SetText("Entry " + IntToStr(index));
+            edit->SetParent(form.Get());
+          }
+          form->Show();
+          RedrawWindow(form->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        });
+      },
+      [] {
+        const TOwned<TForm> font_source = CreateOwned<TForm>();
+        const HFONT font = font_source->Font().Handle();
+        THandle<HWND, DestroyWindow> window;
+        return bench::Seconds([&] {
+          window.Reset(CreateWindowExA(0, "#32770", "", WS_OVERLAPPEDWINDOW, kEditFormBounds.left, kEditFormBounds.top,
+                                       kEditFormBounds.Width(), kEditFormBounds.Height(), nullptr, nullptr, nullptr,
+                                       nullptr));
+          for (int index = 0; index < kEditCount; ++index) {
+            const TRect bounds = EditBounds(index);
+            const HWND edit =
+                CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", ("Entry " + IntToStr(index)).c_str(),
+                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, bounds.left, bounds.top,
+                                bounds.Width(), bounds.Height(), window.Get(), nullptr, nullptr, nullptr);
+            SendMessageA(edit, WM_SETFONT, ToWParam(font), FALSE);
+          }
+          ShowWindow(window.Get(), SW_SHOW);
+          RedrawWindow(window.Get(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        });
+      });
+}
+
 double Search() {
   std::string text;
   while (text.size() < 3'000'000) text += "Lorem ipsum dolor sit amet, consectetur adipiscing elit. ";
@@ -228,5 +283,6 @@ int main(int argc, char** argv) {
                      {"edit.replace-all-growth", 13, ReplaceAllGrowth},
                      {"edit.memo-add-lines", 2, MemoAddLines},
                      {"edit.memo-add-lines-growth", 13, MemoAddLinesGrowth},
-                     {"edit.search", 3, Search}});
+                     {"edit.search", 3, Search},
+                     {"edit.first-paint", 1.5, EditFirstPaint}});
 }

@@ -97,15 +97,19 @@ void WriteButtonForm(TStream& stream) {
   WriteComponent(stream, *form);
 }
 
+/// A form of buttons read from `stream`, shown and painted.
+TOwned<TForm> LoadedForm(TStream& stream) {
+  TOwned<TForm> form = CreateOwned<TForm>();
+  stream.SetPosition(0);
+  ReadComponent(stream, *form);
+  form->Show();
+  PaintNow(form->Handle());
+  return form;
+}
+
 double SecondsToLoad(TStream& stream) {
   TOwned<TForm> form;
-  stream.SetPosition(0);
-  return bench::Seconds([&] {
-    form = CreateOwned<TForm>();
-    ReadComponent(stream, *form);
-    form->Show();
-    PaintNow(form->Handle());
-  });
+  return bench::Seconds([&] { form = LoadedForm(stream); });
 }
 
 HWND NewWindow(const char* window_class, const std::string& text, DWORD style, const TRect& bounds, HWND parent) {
@@ -113,16 +117,20 @@ HWND NewWindow(const char* window_class, const std::string& text, DWORD style, c
                          parent, nullptr, nullptr, nullptr);
 }
 
+/// The same buttons as windows of the system, on a plain window of its dialog class, shown and painted.
+THandle<HWND, DestroyWindow> CreatedWindows() {
+  THandle<HWND, DestroyWindow> window(NewWindow("#32770", "", WS_OVERLAPPEDWINDOW, kFormBounds, nullptr));
+  for (int index = 0; index < kButtonCount; ++index) {
+    NewWindow("BUTTON", ButtonName(index), WS_CHILD | WS_VISIBLE | WS_TABSTOP, ButtonBounds(index), window.Get());
+  }
+  ShowWindow(window.Get(), SW_SHOW);
+  PaintNow(window.Get());
+  return window;
+}
+
 double SecondsToCreate() {
   THandle<HWND, DestroyWindow> window;
-  return bench::Seconds([&] {
-    window.Reset(NewWindow("#32770", "", WS_OVERLAPPEDWINDOW, kFormBounds, nullptr));
-    for (int index = 0; index < kButtonCount; ++index) {
-      NewWindow("BUTTON", ButtonName(index), WS_CHILD | WS_VISIBLE | WS_TABSTOP, ButtonBounds(index), window.Get());
-    }
-    ShowWindow(window.Get(), SW_SHOW);
-    PaintNow(window.Get());
-  });
+  return bench::Seconds([&] { window = CreatedWindows(); });
 }
 
 double FormLoad() {
@@ -130,6 +138,22 @@ double FormLoad() {
   TMemoryStream stream;
   WriteButtonForm(stream);
   return bench::MedianRatio([&] { return SecondsToLoad(stream); }, SecondsToCreate);
+}
+
+/// Freeing the loaded form against destroying the system's windows.
+double FormFree() {
+  RegisterClasses<TButton>();
+  TMemoryStream stream;
+  WriteButtonForm(stream);
+  return bench::MedianRatio(
+      [&] {
+        TOwned<TForm> form = LoadedForm(stream);
+        return bench::Seconds([&] { form.Reset(); });
+      },
+      [] {
+        THandle<HWND, DestroyWindow> window = CreatedWindows();
+        return bench::Seconds([&] { window.Reset(); });
+      });
 }
 
 }  // namespace
@@ -143,5 +167,6 @@ int main(int argc, char** argv) {
                         {"platform.hello-size", 5, HelloSize},
                         {"platform.start", 1.2, Start},
                         {"platform.form-load", 1.3, FormLoad},
+                        {"platform.form-free", 1.3, FormFree},
                     });
 }
