@@ -7,6 +7,8 @@
 #include <vux/platform/windowing/MessageHook.h>
 #include <vux/platform/windowing/WindowSubclass.h>
 
+#include <commctrl.h>
+
 #include <atomic>
 #include <thread>
 
@@ -213,6 +215,62 @@ TEST_F(ControlWindow, ASubclassMayLeaveWhileAMessageIsOnItsWayToIt) {
     EXPECT_EQ(trace.Take(), "2 2+ 0+ 0");
   }
   DestroyWindow(windows[1]);
+}
+
+/// What the subclasses made with the system's routines have heard, and the procedure that the replacing one replaced.
+std::string foreign_heard;
+WNDPROC replaced_procedure = nullptr;
+
+LRESULT CALLBACK ForeignSubclass(HWND window, UINT msg, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
+  if (msg == WM_USER) foreign_heard += "subclass ";
+  return DefSubclassProc(window, msg, wparam, lparam);
+}
+
+LRESULT CALLBACK ReplacingProcedure(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
+  if (msg == WM_USER) foreign_heard += "replaced ";
+  return CallWindowProcA(replaced_procedure, window, msg, wparam, lparam);
+}
+
+TEST_F(ControlWindow, SubclassesSeeMessagesNewestFirstAlsoAmongThoseOfTheSystemsRoutines) {
+  // A library window orders them as a window of the system's class does.
+  const HWND windows[] = {Add<TPane>().Handle(), CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10,
+                                                                 form->Handle(), nullptr, nullptr, nullptr)};
+  for (const HWND window : windows) {
+    SCOPED_TRACE(FindControl(window) != nullptr ? "library" : "system");
+    const auto noting = [](const char* name) {
+      return [name](TMessage& message) {
+        if (message.Msg == WM_USER) foreign_heard += name;
+        TWindowSubclass::CallNext(message);
+      };
+    };
+    TWindowSubclass older(noting("older ")), newer(noting("newer "));
+    ASSERT_TRUE(SetWindowSubclass(window, ForeignSubclass, 0, 0));
+    ASSERT_TRUE(older.Attach(window));
+    replaced_procedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ReplacingProcedure)));
+    ASSERT_TRUE(newer.Attach(window));
+    SendMessageA(window, WM_USER, 0, 0);
+    EXPECT_EQ(std::exchange(foreign_heard, {}), "replaced newer older subclass ");
+    newer.Detach();
+    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(replaced_procedure));
+    RemoveWindowSubclass(window, ForeignSubclass, 0);
+    SendMessageA(window, WM_USER, 0, 0);
+    EXPECT_EQ(std::exchange(foreign_heard, {}), "older ");
+  }
+  DestroyWindow(windows[1]);
+}
+
+TEST_F(ControlWindow, ASubclassFreedOnAnotherThreadHearsNoMore) {
+  const HWND window = Add<TPane>().Handle();
+  int heard = 0;
+  auto subclass = std::make_unique<TWindowSubclass>([&](TMessage& message) {
+    ++heard;
+    TWindowSubclass::CallNext(message);
+  });
+  ASSERT_TRUE(subclass->Attach(window));
+  std::thread([&] { subclass.reset(); }).join();
+  SendMessageA(window, WM_USER, 0, 0);
+  EXPECT_EQ(heard, 0);
 }
 
 TEST_F(ControlWindow, ASubclassEndsWithItsWindowAndAHookWithItsControl) {

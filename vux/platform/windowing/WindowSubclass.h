@@ -2,6 +2,8 @@
 
 #include <vux/platform/windowing/ControlTypes.h>
 
+#include <memory>
+
 namespace vux {
 
 /// Sees the messages of any window of this thread before its own procedure does. Several on one window come and go
@@ -17,8 +19,9 @@ namespace vux {
 /// The handler may detach or destroy the subclass; what it raises goes to the application.
 ///
 /// On the window of one of the library's controls the library keeps the subclasses itself, and its window procedure
-/// asks them before anything else, so that a message costs no look-up of what the system keeps for a window. They
-/// then see a message after the subclasses that others made with the system's routines.
+/// asks them before anything else, so that a message costs no look-up of what the system keeps for a window. It does
+/// so only while no subclass made with the system's routines and no replaced window procedure stands in front of it,
+/// so that the newest is asked first among those too, as on any other window.
 class TWindowSubclass {
  public:
   explicit TWindowSubclass(TMessageHandler handler) : handler_(std::move(handler)) {}
@@ -43,12 +46,13 @@ class TWindowSubclass {
 
  private:
   static LRESULT CALLBACK Proc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam, UINT_PTR id, DWORD_PTR data);
+  struct TKeeper;
   static void CallNextKept(TMessage& message);
   void Handle(TMessage& message);
 
   TMessageHandler handler_;
   HWND window_ = nullptr;
-  bool is_kept_ = false;  ///< whether the library keeps this subclass, and not the system
+  std::shared_ptr<TKeeper> keeper_;  ///< those that this one is kept among, while the library keeps it
 };
 
 /// While it lives, a message of `window` is in the hands of a procedure that the library does not own: that of the
