@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <map>
+#include <mutex>
 #include <ranges>
 
 namespace vux {
@@ -21,8 +22,19 @@ constinit TWinControl* control_awaiting_window = nullptr;
 
 /// The windows whose controls are gone while the system still had work to do with them, or on a thread that may not
 /// destroy them, each with its class's own procedure, which has them until they are destroyed. Their subclasses stay
-/// in the chain.
+/// in the chain. A thread may leave the windows of another, so they are kept under a lock.
+std::mutex left_windows_lock;
 std::map<HWND, WNDPROC> left_windows;
+
+/// The procedure of the class that a window has been left to, if it has been; a destroyed window is forgotten.
+WNDPROC LeftWindowProcedure(HWND window, bool destroyed) {
+  const std::lock_guard held(left_windows_lock);
+  const auto left = left_windows.find(window);
+  if (left == left_windows.end()) return nullptr;
+  const WNDPROC procedure = left->second;
+  if (destroyed) left_windows.erase(left);
+  return procedure;
+}
 
 /// A window points to its control from the last of its extra bytes, behind those of the system class.
 int ControlSlot(HWND window) { return static_cast<int>(GetClassLongA(window, GCL_CBWNDEXTRA) - sizeof(void*)); }
@@ -70,7 +82,10 @@ bool IsAnotherThreadsWindow(HWND window) {
 
 /// Leaves a window whose control is gone to its class's own procedure until it is destroyed.
 void LeaveToClass(HWND window, WNDPROC procedure) {
-  left_windows[window] = procedure;
+  {
+    const std::lock_guard held(left_windows_lock);
+    left_windows[window] = procedure;
+  }
   PostMessageA(window, WM_CLOSE, 0, 0);
 }
 
@@ -141,9 +156,7 @@ LRESULT CALLBACK TWinControl::StandardWndProc(HWND window, UINT msg, WPARAM wpar
 LRESULT CALLBACK TWinControl::ControlWndProc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
   TWeakRef<TWinControl> control = ControlInSlot(window);
   if (!control) {
-    if (const auto left = left_windows.find(window); left != left_windows.end()) {
-      const WNDPROC procedure = left->second;
-      if (msg == WM_NCDESTROY) left_windows.erase(left);
+    if (const WNDPROC procedure = LeftWindowProcedure(window, msg == WM_NCDESTROY)) {
       return CallWindowProcA(procedure, window, msg, wparam, lparam);
     }
     control = std::exchange(control_awaiting_window, nullptr);
