@@ -113,5 +113,31 @@ TEST(BitmapRegion, HoldsExactlyThePixelsOfNoTransparentColour) {
   }
 }
 
+TEST(BitmapRegion, ReadsAPictureOfEveryFormatAlike) {
+  // Black shapes on white, across whole blocks of a row and its odd end, which every format holds exactly.
+  const TSize size{37, 7};
+  const std::vector<TRect> shapes{{0, 0, 1, 7}, {3, 1, 21, 3}, {15, 4, 17, 7}, {30, 0, 37, 2}, {36, 5, 37, 6}};
+  std::vector<int> expected(static_cast<std::size_t>(size.cx) * size.cy, 0);
+  for (const TRect& shape : shapes) {
+    for (int y = shape.top; y < shape.bottom; ++y) {
+      for (int x = shape.left; x < shape.right; ++x) expected[y * size.cx + x] = 1;
+    }
+  }
+  const std::vector<TColor> transparent{clWhite};
+  for (const TPixelFormat format :
+       {TPixelFormat::pfDevice, TPixelFormat::pf1bit, TPixelFormat::pf4bit, TPixelFormat::pf8bit, TPixelFormat::pf15bit,
+        TPixelFormat::pf16bit, TPixelFormat::pf24bit, TPixelFormat::pf32bit}) {
+    SCOPED_TRACE(static_cast<int>(format));
+    TBitmap bitmap(size, format);
+    bitmap.Canvas().Brush().SetColor(clWhite);
+    bitmap.Canvas().FillRect({{}, size});
+    bitmap.Canvas().Brush().SetColor(clBlack);
+    for (const TRect& shape : shapes) bitmap.Canvas().FillRect(shape);
+    EXPECT_EQ(Coverage(VUXRegionFromPixels(bitmap.ReadRows<TPixel24>(), transparent, {}).Get(), size), expected);
+    bitmap.SetPixelFormat(TPixelFormat::pf24bit);
+    EXPECT_EQ(Coverage(VUXRegionFromPixels(bitmap.ReadRows<TPixel24>(), transparent, {}).Get(), size), expected);
+  }
+}
+
 }  // namespace
 }  // namespace vux
