@@ -129,6 +129,20 @@ TEST_F(DrawTextTest, ADisabledTextFollowsItsDisabledStyle) {
   }
 }
 
+// The system reorders such a line before it places the characters, and would hand each the advance of another.
+TEST_F(DrawTextTest, ALineThatReadsFromRightToLeftIsPlacedByTheSystem) {
+  const std::string_view text = "Hello, world.";
+  const std::vector<int> advances(text.size(), 9);
+  caption.SetStyle(tdShadow);
+  TBitmap drawn(kAll.Size(), TPixelFormat::pf24bit);
+  TBitmap expected(kAll.Size(), TPixelFormat::pf24bit);
+  Prepare(drawn);
+  Prepare(expected);
+  VUXDrawTextExt(drawn.Canvas(), text, advances, &caption, kAll, DT_SINGLELINE | DT_RTLREADING, {dtEnabled});
+  VUXDrawTextExt(expected.Canvas(), text, &caption, kAll, DT_SINGLELINE | DT_RTLREADING, {dtEnabled});
+  EXPECT_TRUE(test::SamePixels(drawn, expected));
+}
+
 TEST_F(DrawTextTest, ClipsAndOutlines) {
   EXPECT_LE(InkBounds(Drawn({dtEnabled, dtClip})).right, 20);
   const TRect plain = InkBounds(Drawn({dtEnabled}));

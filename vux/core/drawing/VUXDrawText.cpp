@@ -53,9 +53,7 @@ class TTextStamp {
 
  private:
   /// What DrawText would do with the flags to one line that starts at the top left corner.
-  UINT LineOptions() const {
-    return ((flags_ & DT_NOCLIP) != 0 ? 0 : ETO_CLIPPED) | ((flags_ & DT_RTLREADING) != 0 ? ETO_RTLREADING : 0);
-  }
+  UINT LineOptions() const { return (flags_ & DT_NOCLIP) != 0 ? 0 : ETO_CLIPPED; }
 
   TCanvas& canvas_;
   std::string_view text_;
@@ -198,6 +196,9 @@ void VUXDrawTextExt(TCanvas& canvas, std::string_view text, std::span<const int>
                     const TRect& rect, UINT flags, TVUXDrawTextStyles style) {
   Expects(advances.size() == text.size(), "there is one advance for each character");
   if (text.empty() || rect.IsEmpty()) return;
+  // The system reorders a line that reads from right to left and then hands out the advances in the new order, so
+  // that each character would stand where another one was measured.
+  if ((flags & DT_RTLREADING) != 0) return VUXDrawTextExt(canvas, text, caption, rect, flags, style);
   std::string copy;
   const std::string_view drawn = WithoutTabs(text, copy);
   if (caption == nullptr) {

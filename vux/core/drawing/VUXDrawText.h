@@ -28,7 +28,8 @@ void VUXDrawTextExt(TCanvas& canvas, std::string_view text, const TVUX3DCaption*
 /// The same for one line whose characters stand `advances` pixels apart, one advance for each character, measured
 /// with the caption's Tracing: the line lies exactly where it was measured, however long it is, which the system's
 /// own placing of the characters does not promise. It starts at the top left corner of `rect`; of `flags` it reads
-/// DT_NOCLIP and DT_RTLREADING, and a tab is room, not a character.
+/// DT_NOCLIP, and a tab is room, not a character. A line that reads from right to left is drawn as the routine above
+/// draws it, with all of `flags`.
 void VUXDrawTextExt(TCanvas& canvas, std::string_view text, std::span<const int> advances, const TVUX3DCaption* caption,
                     const TRect& rect, UINT flags, TVUXDrawTextStyles style);
 
