@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <tests/support/Look.h>
 #include <tests/support/Modal.h>
 #include <vux/core/application/VUXApplication.h>
 #include <vux/core/application/VUXOneInstance.h>
@@ -23,6 +24,12 @@ TEST(Application, TheBrushBitmapIsOneCheckerThatChangesColour) {
       EXPECT_EQ(pattern.Canvas().Pixel(x, y), (x + y) % 2 != 0 ? clBlack : clWhite);
     }
   }
+}
+
+TEST(Application, TheBrushBitmapOfASystemColourFollowsItsValue) {
+  VUXApplication().GetBrushBitmap(clBtnShadow);
+  const test::TSystemColorChange shadow(COLOR_BTNSHADOW, RGB(10, 20, 30));
+  EXPECT_EQ(VUXApplication().GetBrushBitmap(clBtnShadow).Canvas().Pixel(1, 0), RgbColor(10, 20, 30));
 }
 
 TEST(Application, KnowsTheSizesOfCheckMarks) {

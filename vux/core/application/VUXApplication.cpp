@@ -94,7 +94,8 @@ void TVUXApplication::SetEditMode(TVUXEditModes value) {
 
 TBitmap& TVUXApplication::GetBrushBitmap(TColor color) {
   if (!brush_bitmap_) brush_bitmap_ = std::make_unique<TBitmap>(kPatternSize, kPatternSize);
-  if (StoreIfChanged(brush_color_, color)) PaintOddPixels(*brush_bitmap_, color);
+  // By the value, since that of a system colour changes with the user's settings.
+  if (StoreIfChanged(brush_rgb_, ColorToRGB(color))) PaintOddPixels(*brush_bitmap_, color);
   return *brush_bitmap_;
 }
 

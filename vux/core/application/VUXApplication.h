@@ -89,7 +89,8 @@ class TVUXApplication : public TVUXLog {
 
   // Bitmaps
 
-  /// An 8 x 8 checker of white and `color`. It is the same object each time, repainted for another colour.
+  /// An 8 x 8 checker of white and `color`. It is the same object each time, repainted for another colour, and for a
+  /// system colour that the user has given another value.
   TBitmap& GetBrushBitmap(TColor color);
   /// The same in black and white, and never repainted.
   TBitmap& GetBitmap();
@@ -154,7 +155,7 @@ class TVUXApplication : public TVUXLog {
   TWeakRef<TComponent> message_box_dlg_;
 
   std::unique_ptr<TBitmap> brush_bitmap_;
-  std::optional<TColor> brush_color_;
+  std::optional<COLORREF> brush_rgb_;
   std::unique_ptr<TBitmap> pattern_bitmap_;
   std::unique_ptr<TBitmap> check_bitmap_;
   TSize check_size_;
