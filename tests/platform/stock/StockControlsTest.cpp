@@ -1,8 +1,10 @@
 #include <tests/support/FormTest.h>
+#include <tests/support/Look.h>
 #include <vux/platform/runtime/FormStreams.h>
 #include <vux/platform/stock/Button.h>
 #include <vux/platform/stock/ComboBox.h>
 #include <vux/platform/stock/Edit.h>
+#include <vux/platform/stock/HeaderControl.h>
 #include <vux/platform/stock/Label.h>
 #include <vux/platform/stock/ListBox.h>
 #include <vux/platform/stock/Panel.h>
@@ -22,6 +24,15 @@ class StockTest : public test::TFormTest {
 
   std::string log;
 };
+
+TEST_F(StockTest, ACommonControlAmongTheChildrenPaintsInTheSystemColoursOfNow) {
+  auto& header = Add<THeaderControl>(Bounds(8, 8, 150, 24));
+  header.Sections().Add().SetWidth(header.Width());
+  test::Pump();
+  const TColor face = RgbColor(200, 10, 10);
+  const test::TSystemColorChange change(COLOR_BTNFACE, ColorToRGB(face));
+  EXPECT_GT(test::CountPixels(test::CaptureScreen(header), face), header.Width() * header.Height() / 2);
+}
 
 TEST_F(StockTest, ButtonsAnswerTheMouseAndTheDialogKeys) {
   auto& edit = Add<TEdit>(Bounds(100, 8, 100, 21));

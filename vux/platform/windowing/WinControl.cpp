@@ -196,12 +196,13 @@ void TWinControl::Dispatch(TMessage& message) {
       return CMRecreateWnd();
     case CM_SHOWINGCHANGED:
       return CMShowingChanged();
+    case CM_SYSCOLORCHANGE:
+      return CMSysColorChange(message);
     case CM_CANCELMODE:
     case CM_DIALOGCHAR:
     case CM_DIALOGKEY:
     case CM_FOCUSCHANGED:
     case CM_FONTCHANGE:
-    case CM_SYSCOLORCHANGE:
     case CM_SYSFONTCHANGED:
     case CM_TIMECHANGE:
     case CM_WININICHANGE:
@@ -281,6 +282,16 @@ void TWinControl::AnnounceSystemChange(TMessage& message, UINT control_message) 
   const TLifeGuard alive(this);
   DefaultHandler(message);
   if (alive) Perform(control_message, message.WParam, message.LParam);
+}
+
+/// The common controls keep the system's colours, and are told of their change only by the window that holds them.
+void TWinControl::CMSysColorChange(TMessage& message) {
+  const TLifeGuard alive(this);
+  if (Parent() != nullptr && handle_ != nullptr && default_proc_ != DefWindowProcA) {
+    TMessage told{WM_SYSCOLORCHANGE, message.WParam, message.LParam};
+    DefaultHandler(told);
+  }
+  if (alive) Broadcast(message);
 }
 
 void TWinControl::CMVisibleChanged() {

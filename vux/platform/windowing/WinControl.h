@@ -290,6 +290,7 @@ class TWinControl : public TControl {
   bool DispatchChange(TMessage& message);
   void CMBiDiModeChanged();
   void AnnounceSystemChange(TMessage& message, UINT control_message);
+  void CMSysColorChange(TMessage& message);
   void WMWindowPosChanging(TMessage& message);
   void WMWindowPosChanged(TMessage& message);
   void WMSize(TMessage& message);
