@@ -86,6 +86,35 @@ TEST_F(ComboBoxTest, TheSeparatorUnderTheRecentItemsCrossesNoText) {
   }
 }
 
+TEST_F(ComboBoxTest, SwitchingTheRecentBlockRemeasuresTheRowsAndKeepsTheChoice) {
+  for (const TComboBoxStyle style : {csOwnerDrawFixed, csOwnerDrawVariable}) {
+    SCOPED_TRACE(EnumName(style));
+    auto& box = AddCombo({"a", "b", "c"});
+    box.SetMRUList(true);
+    box.SetStyle(style);
+    box.SetItemIndex(2);
+    int events = 0;
+    box.OnChange = [&](TObject*) { ++events; };
+    box.OnClick = [&](TObject*) { ++events; };
+    box.OnSelect = [&](TObject*) { ++events; };
+    const auto row_height = [&] {
+      box.HandleNeeded();
+      return static_cast<int>(box.Perform(CB_GETITEMHEIGHT, 1));
+    };
+    EXPECT_EQ(row_height(), box.ItemHeight() + 4);
+
+    for (const bool is_on : {false, true}) {
+      box.SetMRUList(is_on);
+      EXPECT_EQ(row_height(), box.ItemHeight() + (is_on ? 4 : 0));
+      EXPECT_EQ(Lines(box), "a b c ");
+      EXPECT_EQ(box.ItemIndex(), 2);
+      EXPECT_EQ(box.Text(), "c");
+    }
+    EXPECT_EQ(events, 0);
+    box.Free();
+  }
+}
+
 TEST_F(ComboBoxTest, ForgetsTheRecentBlockWithTheItems) {
   auto& box = AddCombo({"b", "a"});
   box.SetMRUList(true);

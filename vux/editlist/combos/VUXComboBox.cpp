@@ -77,8 +77,8 @@ void TVUXCustomComboBox::Notification(TComponent* component, TOperation operatio
 void TVUXCustomComboBox::SetMRUList(bool value) {
   if (!vux::StoreIfChanged(mru_list_, value)) return;
   if (!value) TrimRecentItems(0);
-  // The rows of a fixed style are measured with the window, so a new one measures them with or without the separator.
-  if (Style() == csOwnerDrawFixed) return RecreateWnd();
+  // Owner-drawn rows are measured as they enter the window, so a new one measures them with or without the separator.
+  if (IsOwnerDrawn()) return RecreateWnd();
   if (value) SetStyle(csOwnerDrawFixed);
 }
 
