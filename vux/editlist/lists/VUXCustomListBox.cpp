@@ -207,7 +207,7 @@ void TVUXCustomListBox::Remeasure() {
     for (int index = 0, top = TopIndex(); alive && index < Count(); ++index) {
       int height = ItemHeight();
       MeasureItem(index, height);
-      if (alive) Perform(LB_SETITEMHEIGHT, index, std::clamp<int>(height, 1, MAXBYTE));
+      if (alive) Perform(LB_SETITEMHEIGHT, index, std::clamp(height, 1, kMaxItemHeight));
       if (index >= top) shown_height += height;
     }
     return shown_height;
