@@ -55,7 +55,6 @@ TEST(PointList, HoldsSixteenSignedBitsAndGuardsItsIndexes) {
   EXPECT_EQ(list.GetPoint(1), TPoint(32767, -32768));
   list.PutPoint(0, {-32769, 32768});
   EXPECT_EQ(list.GetPoint(0), TPoint(-32768, 32767));
-  EXPECT_EQ(TVUXPointList::Pack({5, -1}), 0x0005FFFF);
 
   list.OnChange = [](TObject*) { ADD_FAILURE(); };
   list.PutPoint(2, {1, 1});

@@ -3,6 +3,7 @@
 #include <vux/platform/runtime/Exception.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace vux {
@@ -17,12 +18,6 @@ TPoint Narrowed(TPoint point) {
 }
 
 }  // namespace
-
-std::int32_t TVUXPointList::Pack(TPoint point) { return MAKELONG(point.y, point.x); }
-
-TPoint TVUXPointList::Unpack(std::int32_t item) {
-  return {static_cast<std::int16_t>(HIWORD(item)), static_cast<std::int16_t>(LOWORD(item))};
-}
 
 void TVUXPointList::Assign(const TPersistent& source) {
   const auto* list = dynamic_cast<const TVUXPointList*>(&source);

@@ -16,10 +16,6 @@ class TVUXPointList : public TPersistent {
  public:
   TNotifyEvent OnChange;
 
-  /// A point as one number: X in the high half, Y in the low one.
-  static std::int32_t Pack(TPoint point);
-  static TPoint Unpack(std::int32_t item);
-
   /// Takes the other list's points and notifies once. Given itself it does nothing.
   void Assign(const TPersistent& source) override;
 
