@@ -105,6 +105,16 @@ TEST_F(TextEditorsTest, DateTimeFormatEditorFillsInTheChosenSample) {
   EXPECT_EQ(format, "dddd, dd.mm.yyyy");
 }
 
+TEST_F(TextEditorsTest, DateTimeFormatEditorShowsItsCodesInWholeRows) {
+  std::string format;
+  const auto answer = test::AnswerDialog<TVUXFrmDateTimePropertyEditor>([](TVUXFrmDateTimePropertyEditor& editor) {
+    const auto& codes = editor.Get<TVUXListBox>("Defaults");
+    EXPECT_EQ(codes.List().ClientHeight() % codes.ItemHeight(), 0);
+    EXPECT_GE(codes.List().ClientHeight(), 6 * codes.ItemHeight());
+  });
+  VUXCPGetDateTimeFormat(format);
+}
+
 TEST_F(TextEditorsTest, MaskEditorTakesTheMaskOfAClickedSample) {
   EXPECT_EQ(VUXMaskOfSample("99999| German zip code"), "99999");
   std::string mask = "000";

@@ -1,6 +1,7 @@
 #include <vux/controls/labels/VUXInformationLabel.h>
 #include <vux/design/services/VUXCPGet.h>
 #include <vux/design/texts/VUXDateTimePropertyEditor.h>
+#include <vux/editlist/lists/VUXListBox.h>
 #include <vux/platform/stock/ComboBox.h>
 #include <vux/platform/stock/Edit.h>
 
@@ -33,6 +34,13 @@ void TVUXFrmDateTimePropertyEditor::AfterConstruction() {
   samples.SetItemIndex(0);
   samples.OnChange = [this](TObject*) { SampleChosen(); };
   Edit1().OnChange = [this](TObject*) { FormatChanged(); };
+}
+
+void TVUXFrmDateTimePropertyEditor::DoShow() {
+  // The table of codes gives up what its last whole row leaves below it, so that no row shows cut in half.
+  auto& codes = Get<TVUXListBox>("Defaults");
+  codes.SetHeight(codes.Height() - codes.List().ClientHeight() % codes.ItemHeight());
+  Base::DoShow();
 }
 
 TEdit& TVUXFrmDateTimePropertyEditor::Edit1() const { return Get<TEdit>("Edit1"); }

@@ -20,6 +20,7 @@ class TVUXFrmDateTimePropertyEditor : public TVUXEditorDialog {
 
  protected:
   void AfterConstruction() override;
+  void DoShow() override;
 
  private:
   void FormatChanged() const;
