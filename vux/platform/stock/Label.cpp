@@ -99,6 +99,7 @@ void TCustomLabel::Dispatch(TMessage& message) {
       if (!AnswersAccelerator(message)) break;
       message.Result = 1;
       return focus_control_->SetFocus();
+    case CM_BIDIMODECHANGED:
     case CM_FONTCHANGED:
     case CM_TEXTCHANGED:
       Base::Dispatch(message);
@@ -117,8 +118,8 @@ void TCustomLabel::Paint() {
   }
   // The ink that reaches past the text's extent stays inside the label: the text ends that far in, and the label
   // clips it rather than DrawText, which would cut it off at the text's extent.
-  if (alignment_ != TAlignment::taLeftJustify) rect.right -= InkOverhang();
   const UINT flags = TextFlags() | DT_NOCLIP;
+  if ((flags & (DT_RIGHT | DT_CENTER)) != 0) rect.right -= InkOverhang();
   canvas.SetFont(Font());
   canvas.Brush().SetStyle(TBrushStyle::bsClear);
   const TSavedClip clip(canvas.Handle(), ClientRect());

@@ -56,7 +56,7 @@ class TCustomLabel : public TGraphicControl {
   TTextLayout layout_ = TTextLayout::tlTop;
   bool show_accel_char_ = true;
   bool word_wrap_ = false;
-  mutable std::optional<int> ink_overhang_;  ///< measured once for each text, font and alignment
+  mutable std::optional<int> ink_overhang_;  ///< measured once for each text, font, alignment and reading order
 };
 
 /// The label that a form holds.
