@@ -142,8 +142,7 @@ TEST_F(FormShadow, HidesWhileTheCaptionIsDraggedAndComesBackAfter) {
   SetTimer(nullptr, 0, 30, TakeDragStep);
   test::MouseDown();
   EXPECT_TRUE(test::PumpUntil([&] { return drag.done; }));
-  test::MoveMouseOnScreen(drag.start + TPoint(60, 30));
-  test::Pump();
+  test::Pump();  // the mouse rests where it let go
   caption_drag = nullptr;
   EXPECT_FALSE(drag.shadow_seen);
   EXPECT_NE(form->Left(), 40);

@@ -165,8 +165,8 @@ void TVUXFormShadow::WndProc(TMessage& message) {
 }
 
 /// The system's move loop runs inside the press. The mouse's messages that reach the form meanwhile, such as the hit
-/// tests of Wine's driver or of a program that looks for the window under the mouse, do not end the drag; the first
-/// one after it does.
+/// tests of Wine's driver or of a program that looks for the window under the mouse, do not end the drag; the end of
+/// the loop does, even where the mouse rests afterwards.
 void TVUXFormShadow::PassOnCaptionPress(TMessage& message) {
   BeginDrag();
   const TLifeGuard alive(this);
@@ -174,7 +174,7 @@ void TVUXFormShadow::PassOnCaptionPress(TMessage& message) {
   Base::WndProc(message);
   if (!alive) return;
   in_move_loop_ = was_in_loop;
-  Follow(message);
+  if (!in_move_loop_) EndDrag();
 }
 
 void TVUXFormShadow::Follow(const TMessage& message) {
