@@ -54,7 +54,7 @@ void TVUXGradient::BuildSteps() const {
   steps_.clear();
   steps_colors_ = TSystemColors::Now();
   if (two_colors_) {
-    if (color_count_ > 0) steps_ = VUXGradientSteps(color_, end_color_, color_count_);  // else the last steps stay
+    if (color_count_ > 0) steps_ = VUXGradientSteps(color_, end_color_, color_count_);  // else there are none
   } else if (!color_list_.empty()) {
     steps_ = VUXGradientChain(color_list_, color_count_ / static_cast<int>(color_list_.size()));
   }
