@@ -83,6 +83,14 @@ TEST_F(StockTest, ALabelShowsAllTheInkOfItsText) {
   constexpr std::string_view kText = "[Visible]";
   const auto ink = [](const TBitmap& bitmap) { return test::CountPixels(bitmap, clNavy); };
   TBitmap aside(200, 40);
+  const auto add_label = [this]() -> TLabel& {
+    auto& label = Add<TLabel>(Bounds(20, 8, 79, 13));
+    label.Font().SetName("MS Sans Serif");
+    label.Font().SetHeight(-10);
+    label.Font().SetColor(clNavy);
+    label.SetColor(clWhite);
+    return label;
+  };
   const struct {
     TAlignment alignment;
     bool auto_size;
@@ -92,11 +100,7 @@ TEST_F(StockTest, ALabelShowsAllTheInkOfItsText) {
               {TAlignment::taCenter, false}};
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(EnumName(row.alignment)) + (row.auto_size ? " fitted" : " fixed"));
-    auto& label = Add<TLabel>(Bounds(20, 8, 79, 13));
-    label.Font().SetName("MS Sans Serif");
-    label.Font().SetHeight(-10);
-    label.Font().SetColor(clNavy);
-    label.SetColor(clWhite);
+    TLabel& label = add_label();
     label.SetAlignment(row.alignment);
     label.SetAutoSize(row.auto_size);
     label.SetCaption(kText);
@@ -106,6 +110,12 @@ TEST_F(StockTest, ALabelShowsAllTheInkOfItsText) {
     EXPECT_EQ(ink(test::PaintToBitmap(label)), ink(aside));
     label.Free();
   }
+  // What the label measured goes with its text: a new caption is measured anew.
+  TLabel& label = add_label();
+  label.SetCaption("V");
+  test::PaintToBitmap(label);
+  label.SetCaption(kText);
+  EXPECT_EQ(ink(test::PaintToBitmap(label)), ink(aside));
 }
 
 /// The system puts the caret on the first column of a letter, which the font draws in ink; it stands in the column
