@@ -17,8 +17,9 @@ namespace {
 /// The window whose message the thread is handling. Kept here, since the subclass may be gone before it is passed on.
 constinit thread_local HWND current_window = nullptr;
 
-/// The windows that a foreign procedure is handling a message of, innermost last.
-std::vector<HWND> windows_in_foreign_procedure;
+/// The windows that a foreign procedure is handling a message of on this thread, innermost last. A control freed on
+/// another thread than its window's leaves the window to its class in any case.
+thread_local std::vector<HWND> windows_in_foreign_procedure;
 
 /// Whether `window` is `ancestor`, or lies inside it or is owned by it, at any depth.
 bool BelongsTo(HWND window, HWND ancestor) {
