@@ -1,5 +1,4 @@
 #include <examples/gallery/SampleSheet.h>
-#include <vux/platform/graphics/Bitmap.h>
 
 #include <algorithm>
 
@@ -32,13 +31,17 @@ void TSampleSheet::Paint() {
 void TSampleSheet::PaintSample(const TSample& sample, const TRect& cell) {
   constexpr int kGap = 6;
   const int name_top = cell.bottom - kGap - Canvas().TextHeight(sample.name);
-  TBitmap picture(cell.Width() - kGap, name_top - cell.top - 1);
-  const TRect all({}, picture.Size());
-  picture.Canvas().SetFont(Font());
-  picture.Canvas().Brush().SetColor(Color());
-  picture.Canvas().FillRect(all);
-  sample.painter(picture.Canvas(), all);
-  Canvas().Draw(cell.left, cell.top, picture);
+  picture_.SetSize(cell.Width() - kGap, name_top - cell.top - 1);
+  const TRect all({}, picture_.Size());
+  {
+    // Whatever the painter leaves in the canvas or its DC is taken back, so each sample starts as on a new picture.
+    const TSavedCanvas saved(picture_.Canvas());
+    picture_.Canvas().SetFont(Font());
+    picture_.Canvas().Brush().SetColor(Color());
+    picture_.Canvas().FillRect(all);
+    sample.painter(picture_.Canvas(), all);
+  }
+  Canvas().Draw(cell.left, cell.top, picture_);
   Canvas().DrawText(sample.name, {cell.left, name_top, cell.right - kGap, cell.bottom},
                     DT_CENTER | DT_NOCLIP | DT_NOPREFIX);
 }

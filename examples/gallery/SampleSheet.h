@@ -1,5 +1,6 @@
 #pragma once
 
+#include <vux/platform/graphics/Bitmap.h>
 #include <vux/platform/windowing/GraphicControl.h>
 
 #include <functional>
@@ -40,6 +41,8 @@ class TSampleSheet : public TGraphicControl {
   void PaintSample(const TSample& sample, const TRect& cell);
 
   std::vector<TSample> samples_;
+  /// The picture that each sample is drawn into, kept from paint to paint and sized to the cell at hand.
+  TBitmap picture_;
   int columns_ = 8;
 };
 
