@@ -5,6 +5,7 @@
 #include <vux/editlist/memo/VUXMemo.h>
 #include <vux/platform/PlatformStartup.h>
 #include <vux/platform/runtime/Conversions.h>
+#include <vux/platform/runtime/Exception.h>
 #include <vux/platform/runtime/Handle.h>
 #include <vux/platform/runtime/Text.h>
 #include <vux/platform/windowing/Application.h>
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <utility>
 
 namespace vux {
 namespace {
@@ -240,6 +243,9 @@ double Search() {
   return bench::TimeRatio([&] { bench::Keep(scanner.Find({kMissing}, 1)); }, plain_search);
 }
 
+constexpr std::string_view kFound = "Beta";
+constexpr std::string_view kReplacement = "delta";
+
 /// Lines that each hold the word once, for a replacement of every one.
 std::string LinesWithWord(int line_count) {
   std::string text;
@@ -254,10 +260,9 @@ auto ReplaceAll(int line_count) {
     TVUXTextBuffer buffer(text);
     const TVUXCharSet delimiters(" ");
     const TVUXTextScanner scanner(buffer, delimiters);
-    constexpr std::string_view kReplacement = "delta";
     return bench::Seconds([&] {
       int from = 1;
-      while (const std::optional<TVUXTextRange> match = scanner.Find({"Beta"}, from)) {
+      while (const std::optional<TVUXTextRange> match = scanner.Find({kFound}, from)) {
         buffer.Replace(*match, kReplacement);
         from = match->start + static_cast<int>(kReplacement.size());
       }
@@ -268,6 +273,78 @@ auto ReplaceAll(int line_count) {
 
 /// 300,000 lines against 30,000, both more than a core's own cache holds.
 double ReplaceAllGrowth() { return bench::MedianRatio(ReplaceAll(300'000), ReplaceAll(30'000)); }
+
+/// A replacement of every match in the memo ends with the question whether to go on from the top; this answers No
+/// to it, and notes when it was asked.
+class TQuestionWatch {
+ public:
+  TQuestionWatch() : hook_(SetWindowsHookExA(WH_CBT, AnswerNo, nullptr, GetCurrentThreadId())) { has_asked_ = false; }
+  TQuestionWatch(const TQuestionWatch&) = delete;
+  TQuestionWatch& operator=(const TQuestionWatch&) = delete;
+  ~TQuestionWatch() { UnhookWindowsHookEx(hook_); }
+
+  /// When the first box since the watch began was created.
+  static std::chrono::steady_clock::time_point AskedAt() {
+    if (!has_asked_) throw Exception("The memo asked nothing at the end of the text");
+    return asked_at_;
+  }
+
+ private:
+  static LRESULT CALLBACK AnswerNo(int code, WPARAM window, LPARAM details) {
+    if (code == HCBT_CREATEWND && !std::exchange(has_asked_, true)) asked_at_ = std::chrono::steady_clock::now();
+    if (code == HCBT_ACTIVATE) PostMessageA(reinterpret_cast<HWND>(window), WM_COMMAND, IDNO, 0);
+    return CallNextHookEx(nullptr, code, window, details);
+  }
+
+  HHOOK hook_;
+  inline static bool has_asked_ = false;
+  inline static std::chrono::steady_clock::time_point asked_at_;
+};
+
+/// The memo's own replacement of every match, in a memo that wraps and shows, timed until it asks whether to go on
+/// from the top: the box and the paint that follow are the same for every text.
+auto MemoReplaceAll(TMemos& memos, int line_count) {
+  return [&memos, text = LinesWithWord(line_count)] {
+    memos.LoadOurs(text);
+    const TQuestionWatch watch;
+    const auto start = std::chrono::steady_clock::now();
+    memos.ours->SearchAndReplace(kFound, kReplacement, TVUXSearchStart::stTop, false, false,
+                                 TVUXSearchDirection::sdDown, false, true);
+    return std::chrono::duration<double>(TQuestionWatch::AskedAt() - start).count();
+  };
+}
+
+/// 100,000 lines against 10,000.
+double MemoReplaceAllGrowth() {
+  TMemos memos;
+  return bench::MedianRatio(MemoReplaceAll(memos, 100'000), MemoReplaceAll(memos, 10'000));
+}
+
+/// Against the same replacements in a plain string, found by folding every character through a table.
+double MemoReplaceAll() {
+  constexpr int kLineCount = 10'000;
+  TMemos memos;
+  const std::string text = LinesWithWord(kLineCount);
+  std::array<char, 256> folded{};
+  for (std::size_t code = 0; code < folded.size(); ++code) folded[code] = UpCase(static_cast<char>(code));
+  const auto fold = [&](char c) { return folded[static_cast<unsigned char>(c)]; };
+  const auto plain_replace = [&] {
+    std::string replaced;
+    replaced.reserve(text.size() + kLineCount);
+    for (std::size_t pos = 0; pos < text.size();) {
+      std::size_t i = 0;
+      while (i < kFound.size() && pos + i < text.size() && fold(text[pos + i]) == fold(kFound[i])) ++i;
+      if (i == kFound.size()) {
+        replaced += kReplacement;
+        pos += i;
+      } else {
+        replaced += text[pos++];
+      }
+    }
+    bench::Keep(replaced);
+  };
+  return bench::MedianRatio(MemoReplaceAll(memos, kLineCount), [&] { return bench::Seconds(plain_replace); });
+}
 
 }  // namespace
 }  // namespace vux
@@ -281,6 +358,8 @@ int main(int argc, char** argv) {
                      {"edit.memo-key-growth", 1.5, MemoKeyGrowth},
                      {"edit.memo-append-growth", 13, MemoAppendGrowth},
                      {"edit.replace-all-growth", 13, ReplaceAllGrowth},
+                     {"edit.memo-replace-all", 30, MemoReplaceAll},
+                     {"edit.memo-replace-all-growth", 13, MemoReplaceAllGrowth},
                      {"edit.memo-add-lines", 2, MemoAddLines},
                      {"edit.memo-add-lines-growth", 13, MemoAddLinesGrowth},
                      {"edit.search", 3, Search},

@@ -1,17 +1,37 @@
 #include <tests/support/FormTest.h>
+#include <tests/support/Modal.h>
 #include <tests/support/TempFolder.h>
+#include <vux/controls/bars/VUXScrollBar.h>
 #include <vux/core/application/VUXApplication.h>
 #include <vux/editlist/memo/VUXMemo.h>
 #include <vux/platform/runtime/FileStream.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace vux {
 namespace {
 
-using MemoLinesTest = test::TFormTest;
+/// What a memo has raised and what it shows after a change, for comparing two ways of making that change.
+struct TMemoOutcome {
+  std::vector<std::string> events;
+  std::string text;
+  int cursor = 0;
+  int top_row = 0;
+  int row_nr = 0;
+  TPoint caret;
+  TBitmap screen;
+};
+
+class MemoLinesTest : public test::TFormTest {
+ protected:
+  /// Wrapped lines in a memo that fills and scrolls, so that the vertical bar comes or moves while the text changes;
+  /// `change` makes the change, and may add events of its own. The memo is gone afterwards.
+  TMemoOutcome Outcome(std::string_view text,
+                       const std::function<void(TVUXMemo&, std::vector<std::string>& events)>& change);
+};
 
 TEST_F(MemoLinesTest, LineOperationsAndTheirEdges) {
   auto& memo = Add<TVUXMemo>(Bounds(8, 8, 200, 150));
@@ -55,62 +75,143 @@ TEST_F(MemoLinesTest, LineOperationsAndTheirEdges) {
   EXPECT_EQ(memo.Text(), "X\r\nY");
 }
 
+TMemoOutcome MemoLinesTest::Outcome(std::string_view text,
+                                    const std::function<void(TVUXMemo&, std::vector<std::string>& events)>& change) {
+  auto& memo = Add<TVUXMemo>(Bounds(8, 8, 160, 120));
+  memo.SetScrollBars(memo::TVUXScrollBarKind::skAuto);
+  memo.SetWordWrap(true);
+  memo.SetText(text);
+  memo.SetFocus();
+  test::Pump();
+  TMemoOutcome outcome;
+  auto& events = outcome.events;
+  memo.OnChange = [&](TObject*) { events.push_back("change"); };
+  memo.OnTextChangedAt = [&](TObject*, int at) { events.push_back("text at " + std::to_string(at)); };
+  memo.OnModified = [&](TObject*) { events.push_back("modified"); };
+  memo.OnCursorPosChanged = [&](TObject*) { events.push_back("cursor " + std::to_string(memo.CursorPos())); };
+  memo.OnRowCountChanged = [&](TObject*) { events.push_back("rows " + std::to_string(memo.GetRowCount())); };
+  memo.OnCurrentRowChanged = [&](TObject*) { events.push_back("row " + std::to_string(memo.GetRowNr())); };
+  change(memo, events);
+  test::Pump();
+  outcome.text = memo.Text();
+  outcome.cursor = memo.CursorPos();
+  outcome.top_row = memo.TopRow();
+  outcome.row_nr = memo.GetRowNr();
+  POINT caret{};
+  GetCaretPos(&caret);
+  outcome.caret = {caret.x, caret.y};
+  HideCaret(memo.Handle());
+  outcome.screen = test::CaptureScreen(memo);
+  memo.Free();
+  return outcome;
+}
+
+void ExpectSameOutcome(const TMemoOutcome& actual, const TMemoOutcome& expected) {
+  EXPECT_EQ(actual.events, expected.events);
+  EXPECT_EQ(actual.text, expected.text);
+  EXPECT_EQ(actual.cursor, expected.cursor);
+  EXPECT_EQ(actual.top_row, expected.top_row);
+  EXPECT_EQ(actual.row_nr, expected.row_nr);
+  EXPECT_EQ(actual.caret, expected.caret);
+  EXPECT_TRUE(test::SamePixels(actual.screen, expected.screen));
+}
+
 TEST_F(MemoLinesTest, AddingInsideAnUpdateRaisesEveryEventAndShowsTheSame) {
-  struct TOutcome {
-    std::vector<std::string> events;
-    std::string text;
-    int cursor = 0;
-    int top_row = 0;
-    int row_nr = 0;
-    TPoint caret;
-    TBitmap screen;
-  };
-  // Wrapped lines in a memo that fills and scrolls, so that the vertical bar comes while lines are added.
-  const auto add_lines = [this](bool bracketed) {
-    auto& memo = Add<TVUXMemo>(Bounds(8, 8, 160, 120));
-    memo.SetScrollBars(memo::TVUXScrollBarKind::skAuto);
-    memo.SetWordWrap(true);
-    memo.SetFocus();
-    test::Pump();
-    TOutcome outcome;
-    auto& events = outcome.events;
-    memo.OnChange = [&](TObject*) { events.push_back("change"); };
-    memo.OnTextChangedAt = [&](TObject*, int at) { events.push_back("text at " + std::to_string(at)); };
-    memo.OnModified = [&](TObject*) { events.push_back("modified"); };
-    memo.OnCursorPosChanged = [&](TObject*) { events.push_back("cursor " + std::to_string(memo.CursorPos())); };
-    memo.OnRowCountChanged = [&](TObject*) { events.push_back("rows " + std::to_string(memo.GetRowCount())); };
-    memo.OnCurrentRowChanged = [&](TObject*) { events.push_back("row " + std::to_string(memo.GetRowNr())); };
-    if (bracketed) memo.Lines().BeginUpdate();
-    for (int line = 0; line < 30; ++line) {
-      const std::string text = "line " + std::to_string(line) + (line % 4 == 0 ? " that is long enough to wrap" : "");
-      events.push_back("added, rows " + std::to_string(memo.Lines().Add(text)));
-    }
-    if (bracketed) memo.Lines().EndUpdate();
-    test::Pump();
-    outcome.text = memo.Text();
-    outcome.cursor = memo.CursorPos();
-    outcome.top_row = memo.TopRow();
-    outcome.row_nr = memo.GetRowNr();
-    POINT caret{};
-    GetCaretPos(&caret);
-    outcome.caret = {caret.x, caret.y};
-    HideCaret(memo.Handle());
-    outcome.screen = test::CaptureScreen(memo);
-    memo.Free();
-    return outcome;
+  const auto add_lines = [](bool bracketed) {
+    return [bracketed](TVUXMemo& memo, std::vector<std::string>& events) {
+      if (bracketed) memo.Lines().BeginUpdate();
+      for (int line = 0; line < 30; ++line) {
+        const std::string text = "line " + std::to_string(line) + (line % 4 == 0 ? " that is long enough to wrap" : "");
+        events.push_back("added, rows " + std::to_string(memo.Lines().Add(text)));
+      }
+      if (bracketed) memo.Lines().EndUpdate();
+    };
   };
 
-  const TOutcome one_by_one = add_lines(false);
-  const TOutcome bracketed = add_lines(true);
+  const TMemoOutcome one_by_one = Outcome("", add_lines(false));
+  const TMemoOutcome bracketed = Outcome("", add_lines(true));
   EXPECT_EQ(std::ranges::count(one_by_one.events, "change"), 30);
   EXPECT_GT(one_by_one.top_row, 1);
-  EXPECT_EQ(bracketed.events, one_by_one.events);
-  EXPECT_EQ(bracketed.text, one_by_one.text);
-  EXPECT_EQ(bracketed.cursor, one_by_one.cursor);
-  EXPECT_EQ(bracketed.top_row, one_by_one.top_row);
-  EXPECT_EQ(bracketed.row_nr, one_by_one.row_nr);
-  EXPECT_EQ(bracketed.caret, one_by_one.caret);
-  EXPECT_TRUE(test::SamePixels(bracketed.screen, one_by_one.screen));
+  ExpectSameOutcome(bracketed, one_by_one);
+}
+
+/// Thirty lines with a match each, some of them wrapped.
+std::string LinesToReplaceIn() {
+  std::string text;
+  for (int line = 0; line < 30; ++line)
+    text += "line " + std::to_string(line) + (line % 4 == 0 ? " beta wraps" : " beta") + "\r\n";
+  return text;
+}
+
+bool ReplaceBeta(TVUXMemo& memo, TVUXSearchStart start, bool ask, bool all) {
+  return memo.SearchAndReplace("BETA", "gamma delta", start, false, true, TVUXSearchDirection::sdDown, ask, all);
+}
+
+// Replacing all shows only the last replacement, and the question at the end of the text shows that.
+TEST_F(MemoLinesTest, ReplacingAllRaisesAndShowsWhatReplacingOneByOneDoes) {
+  const TMemoOutcome one_by_one = Outcome(LinesToReplaceIn(), [](TVUXMemo& memo, auto&) {
+    for (int match = 0; match < 30; ++match) EXPECT_TRUE(ReplaceBeta(memo, TVUXSearchStart::stCursor, false, false));
+    const test::TModalAnswer no_restart(IDNO);
+    EXPECT_FALSE(ReplaceBeta(memo, TVUXSearchStart::stCursor, false, false));
+  });
+  const TMemoOutcome all_at_once = Outcome(LinesToReplaceIn(), [](TVUXMemo& memo, auto&) {
+    const test::TModalAnswer no_restart(IDNO);
+    EXPECT_TRUE(ReplaceBeta(memo, TVUXSearchStart::stTop, false, true));
+  });
+  EXPECT_EQ(std::ranges::count(one_by_one.events, "change"), 30);
+  EXPECT_GT(one_by_one.top_row, 1);
+  ExpectSameOutcome(all_at_once, one_by_one);
+}
+
+TEST_F(MemoLinesTest, EachReplacementOfAllIsUndoneOnItsOwn) {
+  auto& memo = Add<TVUXMemo>(Bounds(8, 8, 160, 120));
+  const std::string text = LinesToReplaceIn();
+  memo.SetText(text);
+  {
+    const test::TModalAnswer no_restart(IDNO);
+    EXPECT_TRUE(ReplaceBeta(memo, TVUXSearchStart::stTop, false, true));
+  }
+  memo.Undo();
+  EXPECT_EQ(memo.Lines()[28], "line 28 gamma delta wraps");
+  EXPECT_EQ(memo.Lines()[29], "line 29 beta");
+  EXPECT_EQ(memo.SelText(), "beta");
+  for (int match = 1; match < 30; ++match) memo.Undo();
+  EXPECT_EQ(memo.Text(), text);
+  EXPECT_FALSE(memo.CanUndo());
+}
+
+// The view is let go for each question, so that the user sees the match that is asked about.
+TEST_F(MemoLinesTest, EachQuestionOfAReplacementShowsItsMatch) {
+  auto& memo = Add<TVUXMemo>(Bounds(8, 8, 160, 120));
+  memo.SetScrollBars(memo::TVUXScrollBarKind::skVertical);
+  memo.SetText(LinesToReplaceIn());
+  memo.SetCursorPos(memo.GetLineParas(20).start);
+  test::Pump();
+  const auto shows_match = [&] {
+    TVUXScrollBar* bar = nullptr;
+    for (const TWeakRef<TControl>& control : memo.Controls()) {
+      if (auto* each = dynamic_cast<TVUXScrollBar*>(control.Get());
+          each && each->Kind() == TVUXScrollBarKind::skVertical)
+        bar = each;
+    }
+    return bar != nullptr && memo.TopRow() > 1 && bar->Position() == memo.TopRow() && memo.SelText() == "beta";
+  };
+  std::vector<bool> shown;
+  const auto answer = [&](TModalResult result) {
+    return [&, result](HWND box) {
+      shown.push_back(shows_match());
+      static_cast<TCustomForm*>(FindControl(box))->SetModalResult(result);
+    };
+  };
+  {
+    const test::TModalAnswer first(answer(mrYes));
+    const test::TModalAnswer second(answer(mrYes));
+    const test::TModalAnswer third(answer(mrCancel));
+    EXPECT_FALSE(ReplaceBeta(memo, TVUXSearchStart::stCursor, true, true));
+  }
+  EXPECT_EQ(shown, std::vector<bool>(3, true));
+  EXPECT_EQ(memo.Lines()[21], "line 21 gamma delta");
+  EXPECT_EQ(memo.Lines()[22], "line 22 beta");
 }
 
 TEST_F(MemoLinesTest, AssignedAndPastedFeedsBecomeBreaks) {

@@ -236,6 +236,11 @@ class TVUXBaseEdit : public TVUXCustomBevelPanel {
   /// The characters at the text's end that MaxLength does not count, such as a fixed suffix.
   virtual int UncountedLength() const { return 0; }
 
+  /// Between these, which nest, what each change would show waits for the release: the rows, the bars and the caret.
+  /// The events are raised as before. An edit that shows little has nothing to hold.
+  virtual void HoldView() {}
+  virtual void ReleaseView() {}
+
   /// The whole text has been set.
   virtual void SetNewText() = 0;
   /// The text has been read.
@@ -355,8 +360,10 @@ class TVUXBaseEdit : public TVUXCustomBevelPanel {
   void Replay(TVUXChangeOrigin stack);
   void TrackSelection(int from);
 
+  class TSearchViewHold;
   int SearchOrigin(TVUXSearchStart start) const;
-  std::optional<TVUXTextRange> SelectMatch(const TVUXSearchQuery& query, int from);
+  /// `hold`, if any, lets the view go while the user is asked whether to start again.
+  std::optional<TVUXTextRange> SelectMatch(const TVUXSearchQuery& query, int from, TSearchViewHold* hold = nullptr);
 
   static void TakeModifiers(TShiftState shift);
   void BackspaceKey();

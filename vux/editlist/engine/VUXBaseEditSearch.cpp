@@ -5,6 +5,8 @@
 #include <vux/platform/stock/Dialogs.h>
 #include <vux/platform/windowing/Application.h>
 
+#include <utility>
+
 namespace vux {
 namespace {
 
@@ -23,16 +25,41 @@ TModalResult AskToReplace(bool offer_all) {
 
 }  // namespace
 
+/// Holds the view of an edit while the search replaces, but lets it go whenever the user is asked something, so that
+/// the question shows the match or the end that it is about. Replacing match after match then shows only the last,
+/// and what each replacement raises stays the same.
+class TVUXBaseEdit::TSearchViewHold {
+ public:
+  explicit TSearchViewHold(TVUXBaseEdit& edit) : edit_(&edit) { Take(); }
+  TSearchViewHold(const TSearchViewHold&) = delete;
+  TSearchViewHold& operator=(const TSearchViewHold&) = delete;
+  ~TSearchViewHold() { Release(); }
+
+  void Take() {
+    if (edit_ && !std::exchange(is_held_, true)) edit_->HoldView();
+  }
+  void Release() {
+    if (edit_ && std::exchange(is_held_, false)) edit_->ReleaseView();
+  }
+
+ private:
+  TWeakRef<TVUXBaseEdit> edit_;
+  bool is_held_ = false;
+};
+
 bool TVUXBaseEdit::Search(const TVUXSearchQuery& query, TVUXSearchStart start) {
   return SelectMatch(query, SearchOrigin(start)).has_value();
 }
 
 bool TVUXBaseEdit::SearchAndReplace(const TVUXSearchQuery& query, TVUXSearchStart start, TReplacement replacement) {
   const TLifeGuard alive(this);
+  TSearchViewHold hold(*this);
   bool has_replaced = false;
   int from = SearchOrigin(start);
-  while (const std::optional<TVUXTextRange> match = SelectMatch(query, from)) {
+  while (const std::optional<TVUXTextRange> match = SelectMatch(query, from, &hold)) {
+    if (replacement.ask) hold.Release();
     const TModalResult answer = replacement.ask && alive ? AskToReplace(!replacement.replace_all) : mrYes;
+    hold.Take();
     if (answer == mrCancel) return false;
     if (answer == mrYes && alive && ChangeText(*match, replacement.text, {})) has_replaced = true;
     if (answer == mrAll) replacement.replace_all = true;
@@ -48,14 +75,16 @@ int TVUXBaseEdit::SearchOrigin(TVUXSearchStart start) const {
   return start == stTop ? 1 : start == stBottom ? GetLength() : CursorPos();
 }
 
-std::optional<TVUXTextRange> TVUXBaseEdit::SelectMatch(const TVUXSearchQuery& query, int from) {
+std::optional<TVUXTextRange> TVUXBaseEdit::SelectMatch(const TVUXSearchQuery& query, int from, TSearchViewHold* hold) {
   // Nothing to find is never found, and no question is asked about it.
   if (GetLength() == 0 || query.text.empty()) return std::nullopt;
   const TLifeGuard alive(this);
   const bool is_up = query.direction == sdUp;
   std::optional<TVUXTextRange> match = Scanner().Find(query, from);
   while (!match) {
+    if (hold != nullptr) hold->Release();
     if (!AskToRestart(query.direction) || !alive) return std::nullopt;
+    if (hold != nullptr) hold->Take();
     match = Scanner().Find(query, is_up ? GetLength() : 1);
   }
   // Visiting the start first brings the whole match into view.

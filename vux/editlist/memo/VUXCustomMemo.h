@@ -178,9 +178,8 @@ class TVUXCustomMemo : public TVUXBaseEdit {
 
   friend class TVUXMemoStrings;
 
-  // While the view is held, what each change would show waits for the release: the rows, the bars and the caret.
-  void HoldView() { ++view_hold_count_; }
-  void ReleaseView();
+  void HoldView() override { ++view_hold_count_; }
+  void ReleaseView() override;
   bool IsViewHeld() const { return view_hold_count_ > 0; }
 
   bool HasLine(int index) const { return index >= 0 && index < GetLineCount(); }
@@ -229,7 +228,8 @@ class TVUXCustomMemo : public TVUXBaseEdit {
   LRESULT EMPosFromChar(const TMessage& message);
 
   // Painting
-  TRowLook LookOf(int row) const;
+  /// `selected` is the selection as it is shown: asking whether the memo has the focus is a call to the system.
+  TRowLook LookOf(int row, TVUXTextRange selected) const;
   void UpdateLooks();
   void PaintRuledLines(TCanvas& canvas);
   void PaintRow(TCanvas& canvas, const TRowLook& look, const TRect& rect);

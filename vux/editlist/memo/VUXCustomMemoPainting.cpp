@@ -28,13 +28,12 @@ void TVUXCustomMemo::ModifyTextRect(TRect& rect) {
 
 // What needs painting
 
-TVUXCustomMemo::TRowLook TVUXCustomMemo::LookOf(int row) const {
+TVUXCustomMemo::TRowLook TVUXCustomMemo::LookOf(int row, TVUXTextRange selected) const {
   constexpr int kEmptyRowMark = 3;
   const TVUXTextRange range = rows_.Row(row);
   TRowLook look{Buffer().Copy(range), RowLeft(range)};
   std::erase_if(look.text, [](char c) { return static_cast<unsigned char>(c) < ' ' && c != '\t'; });
 
-  const TVUXTextRange selected = ShownSelection();
   if (selected.length == 0 || selected.start > range.End() || selected.End() < range.start) return look;
   look.highlight_left = look.left + WidthOf(range.start, selected.start);
   look.highlight_right =
@@ -46,10 +45,11 @@ void TVUXCustomMemo::UpdateLooks() {
   // Until rows are counted, the whole text is one.
   const std::size_t count = rows_.Layout().text_width > 0 ? DrawnRows() : 0;
   const int top = TopIndex();
+  const TVUXTextRange selected = ShownSelection();
   TRect changed;
   looks_.resize(std::max(looks_.size(), count));
   for (int index = 0; index < std::ssize(looks_); ++index) {
-    if (StoreIfChanged(looks_[index], std::cmp_less(index, count) ? LookOf(top + index) : TRowLook())) {
+    if (StoreIfChanged(looks_[index], std::cmp_less(index, count) ? LookOf(top + index, selected) : TRowLook())) {
       changed = changed.Union(RowRect(index));
     }
   }

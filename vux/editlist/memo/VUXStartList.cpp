@@ -11,9 +11,12 @@ int TVUXStartList::operator[](int index) const {
 }
 
 int TVUXStartList::IndexOf(int pos) const {
-  const auto in_front = std::ranges::upper_bound(front_, pos) - front_.begin();
-  const auto in_back = back_.end() - std::ranges::lower_bound(back_, end_ - std::max(pos, 0));
-  return std::max(static_cast<int>(in_front + in_back) - 1, 0);
+  // Every start in front comes before every start behind, so one of the two is searched.
+  if (back_.empty() || pos < end_ - back_.back()) {
+    return std::max(static_cast<int>(std::ranges::upper_bound(front_, pos) - front_.begin()) - 1, 0);
+  }
+  const auto in_back = back_.end() - std::ranges::lower_bound(back_, end_ - pos);
+  return static_cast<int>(front_.size() + in_back) - 1;
 }
 
 void TVUXStartList::Rebuild(int end, TNextStart next) {
