@@ -7,7 +7,6 @@
 #include <vux/platform/stock/HeaderControl.h>
 #include <vux/platform/stock/Label.h>
 #include <vux/platform/stock/ListBox.h>
-#include <vux/platform/stock/Memo.h>
 #include <vux/platform/stock/Panel.h>
 #include <vux/platform/stock/ScrollBox.h>
 
@@ -116,35 +115,6 @@ TEST_F(StockTest, ALabelShowsAllTheInkOfItsText) {
   test::PaintToBitmap(label);
   label.SetCaption(kText);
   EXPECT_EQ(ink(test::PaintToBitmap(label)), ink(aside));
-}
-
-/// The system puts the caret on the first column of a letter, which the font draws in ink; it stands in the column
-/// before, wherever the keys, the mouse or the program move it.
-TEST_F(StockTest, TheCaretOfAnEditStandsBeforeTheLetter) {
-  auto& edit = Add<TEdit>(Bounds(8, 8, 120, 21));
-  auto& memo = Add<TMemo>(Bounds(8, 40, 120, 60));
-  for (TCustomEdit* control : {static_cast<TCustomEdit*>(&edit), static_cast<TCustomEdit*>(&memo)}) {
-    SCOPED_TRACE(control->ClassName());
-    control->SetText("First");
-    control->SetFocus();
-    const auto caret_at = [&](int index) {
-      test::Pump();
-      POINT caret{};
-      GetCaretPos(&caret);
-      const auto place = SendMessageA(control->Handle(), EM_POSFROMCHAR, index, 0);
-      EXPECT_EQ(caret.x, static_cast<short>(LOWORD(place)) - 1) << "at " << index;
-    };
-    test::PressKey(VK_HOME);
-    caret_at(0);
-    test::PressKey(VK_RIGHT);
-    caret_at(1);
-    test::TypeText("x");
-    caret_at(2);
-    control->SetSelStart(4);
-    caret_at(4);
-    test::Click(*control, TPoint(2, 4));
-    caret_at(0);
-  }
 }
 
 TEST(Label, FitsItsTextOnceLoaded) {

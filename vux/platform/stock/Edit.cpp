@@ -97,34 +97,6 @@ void TCustomEdit::Dispatch(TMessage& message) {
       return AdjustSize();
   }
   Base::Dispatch(message);
-  if (MayMoveCaret(message.Msg)) PlaceCaretBeforeTheLetter();
-}
-
-bool TCustomEdit::MayMoveCaret(UINT msg) {
-  switch (msg) {
-    case WM_SETFOCUS:
-    case WM_SETTEXT:
-    case WM_SETFONT:
-    case WM_SIZE:
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-    case WM_TIMER:
-    case WM_IME_CHAR:
-    case WM_IME_COMPOSITION:
-      return true;
-  }
-  return (msg >= WM_KEYFIRST && msg <= WM_KEYLAST) || (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) ||
-         (msg >= EM_GETSEL && msg <= EM_GETIMESTATUS) || (msg >= WM_CUT && msg <= WM_UNDO);
-}
-
-// The system puts the caret on the first column of the letter after it, which is ink in fonts whose letters begin
-// there; the caret stands in the column before instead, as in the library's own edits.
-void TCustomEdit::PlaceCaretBeforeTheLetter() {
-  if (!HandleAllocated() || GetFocus() != WindowHandle()) return;
-  TPoint caret;
-  if (!GetCaretPos(&caret) || caret == placed_caret_ || caret.x <= 0) return;
-  placed_caret_ = TPoint(caret.x - 1, caret.y);
-  SetCaretPos(placed_caret_.x, placed_caret_.y);
 }
 
 void TEdit::Describe(TClassBuilder<Self>& type) {

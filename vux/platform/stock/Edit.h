@@ -47,15 +47,12 @@ class TCustomEdit : public TWinControl {
  private:
   std::pair<int, int> Selection() const;
   void Select(int start, int end);
-  static bool MayMoveCaret(UINT msg);
-  void PlaceCaretBeforeTheLetter();
 
   int max_length_ = 0;
   TBorderStyle border_style_ = TBorderStyle::bsSingle;
   bool auto_select_ = true;
   bool read_only_ = false;
   bool is_making_window_ = false;
-  TPoint placed_caret_{-1, -1};  ///< where the caret was last put, one column before the system's place
 };
 
 /// The edit that a form holds.
