@@ -7,6 +7,8 @@
 #include <vux/platform/windowing/Menu.h>
 
 #include <algorithm>
+#include <deque>
+#include <set>
 
 namespace vux::designer {
 namespace {
@@ -34,6 +36,26 @@ bool IsGone(const TPersistent* object) {
   const auto* component = dynamic_cast<const TComponent*>(object);
   return object == nullptr || (component != nullptr && component->IsDestroying());
 }
+
+/// Keeps a shown window from drawing while it lives, and then has all of it drawn once.
+class TFrozenWindow {
+ public:
+  explicit TFrozenWindow(const TWinControl& control)
+      : window_(control.HandleAllocated() && IsWindowVisible(control.WindowHandle()) ? control.WindowHandle()
+                                                                                     : nullptr) {
+    if (window_ != nullptr) SendMessageA(window_, WM_SETREDRAW, FALSE, 0);
+  }
+  TFrozenWindow(const TFrozenWindow&) = delete;
+  TFrozenWindow& operator=(const TFrozenWindow&) = delete;
+  ~TFrozenWindow() {
+    if (window_ == nullptr || !IsWindow(window_)) return;
+    SendMessageA(window_, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(window_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+  }
+
+ private:
+  HWND window_;
+};
 
 void PutOnParent(TControl& control, const TRect& bounds, TWinControl& parent) {
   control.SetParent(&parent);
@@ -112,8 +134,21 @@ void TFormDesigner::DeleteSelection() {
   }
   if (doomed.empty()) return;
   const TWeakRef<TComponent> parent = doomed.front()->GetParentComponent();
-  for (const TWeakRef<TComponent>& component : doomed) {
-    if (component) component->Free();  // its parent may have taken it along
+  {
+    // For each child window that goes, the system works out again what shows of the form's other children, and each
+    // parent lays out the children that are left: deleting many of many would cost their product. The form draws
+    // nothing, and the parents lay out nothing, until all are gone.
+    const TFrozenWindow frozen(*form_);
+    std::deque<TAlignLock> layouts;
+    std::set<const TWinControl*> parents;
+    for (const TWeakRef<TComponent>& component : doomed) {
+      const auto* control = dynamic_cast<const TControl*>(component.Get());
+      if (control != nullptr && control->Parent() != nullptr && parents.insert(control->Parent()).second)
+        layouts.emplace_back(*control->Parent());
+    }
+    for (const TWeakRef<TComponent>& component : doomed) {
+      if (component) component->Free();  // its parent may have taken it along
+    }
   }
   Modified();
   SelectComponent(parent && parent->Owner() == form_.Get() ? parent.Get() : nullptr);
@@ -176,7 +211,9 @@ void TFormDesigner::Notification(TComponent* component, TOperation operation) {
     inserted_.emplace_back(component);
   } else {
     NotifyDesignWindows([&](TDesignWindow& window) { window.ItemDeleted(*this, *component); });
-    std::ranges::replace(selections_, TWeakRef<TPersistent>(component), TWeakRef<TPersistent>());
+    // One that is being destroyed leaves the selection by itself, as its weak references let go of it.
+    if (!component->IsDestroying())
+      std::ranges::replace(selections_, TWeakRef<TPersistent>(component), TWeakRef<TPersistent>());
     surface_->Forget(*component);
   }
   CatchUpLater();

@@ -147,6 +147,30 @@ TEST_F(DesignerTest, PlacesMovesResizesAndDeletesWithTheMouseAndKeys) {
   EXPECT_EQ(SelectedNames(), "Form1 ");
 }
 
+// The form draws nothing and lays out nothing while a selection goes, and then all of it once.
+TEST_F(DesignerTest, DeletingASelectionLeavesTheRestLaidOutAndDrawn) {
+  auto& top = Place<TPanel>(Bounds(0, 0, 100, 40));
+  top.SetAlign(TAlign::alTop);
+  auto& rest = Place<TPanel>();
+  rest.SetAlign(TAlign::alClient);
+  Place<TButton>(Bounds(16, 16, 0, 0), &rest);
+  auto& gadget = Place<TGadget>(Bounds(200, 200, 0, 0));
+  Place<TLabel>(Bounds(16, 60, 0, 0), &rest);
+  Designer().SetSelections({&top, &gadget});
+  Pump();
+  Designer().DeleteSelection();
+  Pump();
+  EXPECT_EQ(Form().ComponentCount(), 3);
+  EXPECT_EQ(rest.BoundsRect(), Form().ClientRect());
+  EXPECT_TRUE(IsWindowVisible(Form().Handle()));
+  EXPECT_TRUE(IconWindows().empty());
+  EXPECT_EQ(SelectedNames(), "Form1 ");
+  const TBitmap after_deletion = CaptureScreen(Form());
+  RedrawWindow(Form().Handle(), nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+  Pump();
+  EXPECT_TRUE(SamePixels(after_deletion, CaptureScreen(Form())));
+}
+
 TEST_F(DesignerTest, SelectsSeveralAndDragsThemTogether) {
   auto& label = Place<TLabel>(Bounds(16, 16, 0, 0));
   auto& combo = Place<TComboBox>(Bounds(16, 64, 0, 0));
