@@ -105,6 +105,7 @@ TEST_F(ComboBoxTest, SwitchingTheRecentBlockRemeasuresTheRowsAndKeepsTheChoice) 
 
     for (const bool is_on : {false, true}) {
       box.SetMRUList(is_on);
+      EXPECT_EQ(box.Style(), is_on ? csOwnerDrawFixed : style);
       EXPECT_EQ(row_height(), box.ItemHeight() + (is_on ? 4 : 0));
       EXPECT_EQ(Lines(box), "a b c ");
       EXPECT_EQ(box.ItemIndex(), 2);

@@ -77,9 +77,9 @@ void TVUXCustomComboBox::Notification(TComponent* component, TOperation operatio
 void TVUXCustomComboBox::SetMRUList(bool value) {
   if (!vux::StoreIfChanged(mru_list_, value)) return;
   if (!value) TrimRecentItems(0);
+  if (value && Style() != csOwnerDrawFixed) return SetStyle(csOwnerDrawFixed);
   // Owner-drawn rows are measured as they enter the window, so a new one measures them with or without the separator.
-  if (IsOwnerDrawn()) return RecreateWnd();
-  if (value) SetStyle(csOwnerDrawFixed);
+  if (IsOwnerDrawn()) RecreateWnd();
 }
 
 void TVUXCustomComboBox::SetMRUMax(int value) {
