@@ -156,12 +156,18 @@ double MemoAddLines() {
                           });
 }
 
-/// The worse of the ten-fold steps from 500 to 50,000 lines added in an update.
+/// The worse of the ten-fold steps from 500 to 50,000 lines added in an update to an empty memo. The lines that the
+/// other amount left are cleared before the clock starts.
 double MemoAddLinesGrowth() {
   TMemos memos;
-  const auto adding = [&](int count) { return [&memos, count] { AddLines(*memos.ours, count); }; };
-  const double first = bench::TimeRatio(adding(5'000), adding(500));
-  return std::max(first, bench::TimeRatio(adding(50'000), adding(5'000)));
+  const auto adding = [&memos](int count) {
+    return [&memos, count] {
+      memos.LoadOurs("");
+      return bench::Seconds([&] { AddLines(*memos.ours, count); });
+    };
+  };
+  const double first = bench::MedianRatio(adding(5'000), adding(500));
+  return std::max(first, bench::MedianRatio(adding(50'000), adding(5'000)));
 }
 
 constexpr int kEditCount = 200;
