@@ -171,8 +171,9 @@ double MemoAddLinesGrowth() {
 }
 
 constexpr int kEditCount = 200;
-constexpr int kEditsInRow = 5;
-constexpr TSize kEditSize{140, 22};
+/// Set out so that the form shows every edit on a screen of 1024 by 768 pixels.
+constexpr int kEditsInRow = 8;
+constexpr TSize kEditSize{120, 22};
 
 TRect EditBounds(int index) {
   return Bounds(index % kEditsInRow * (kEditSize.cx + 4), index / kEditsInRow * (kEditSize.cy + 2), kEditSize.cx,
