@@ -3,6 +3,7 @@
 #include <vux/platform/runtime/StringList.h>
 
 #include <algorithm>
+#include <ranges>
 
 namespace vux {
 namespace {
@@ -12,7 +13,7 @@ bool ComesBefore(std::string_view a, std::string_view b) { return AnsiCompareTex
 }  // namespace
 
 TStringList::TStringList(std::initializer_list<std::string_view> strings) {
-  for (const std::string_view text : strings) items_.push_back({std::string(text)});
+  for (const std::string_view text : strings) items_.Insert(items_.Size(), {std::string(text)});
 }
 
 template <class Edit>
@@ -63,11 +64,11 @@ void TStringList::Move(int from, int to) {
 }
 
 void TStringList::Delete(int index) {
-  Modify([&] { items_.erase(items_.begin() + CheckedIndex(index, items_.size())); });
+  Modify([&] { items_.Erase(CheckedIndex(index, items_.Size())); });
 }
 
 void TStringList::Clear() {
-  if (!items_.empty()) Modify([&] { items_.clear(); });
+  if (!items_.Empty()) Modify([&] { items_.Clear(); });
 }
 
 int TStringList::IndexOf(std::string_view text) const {
@@ -77,8 +78,8 @@ int TStringList::IndexOf(std::string_view text) const {
 }
 
 void TStringList::Sort() {
-  if (sorted_ || items_.size() < 2) return;
-  Modify([&] { std::ranges::stable_sort(items_, ComesBefore, &TItem::text); });
+  if (sorted_ || items_.Size() < 2) return;
+  Modify([&] { std::ranges::stable_sort(items_.Straighten(), ComesBefore, &TItem::text); });
 }
 
 void TStringList::SetSorted(bool value) {
@@ -97,12 +98,12 @@ void TStringList::Changed() {
 
 void TStringList::SetUpdateState(bool updating) { updating ? Changing() : Changed(); }
 
-const TStringList::TItem& TStringList::Item(int index) const { return items_[CheckedIndex(index, items_.size())]; }
+const TStringList::TItem& TStringList::Item(int index) const { return items_[CheckedIndex(index, items_.Size())]; }
 
-TStringList::TItem& TStringList::Item(int index) { return items_[CheckedIndex(index, items_.size())]; }
+TStringList::TItem& TStringList::Item(int index) { return items_[CheckedIndex(index, items_.Size())]; }
 
 void TStringList::InsertItem(int index, TItem item) {
-  Modify([&] { items_.insert(items_.begin() + CheckedIndex(index, items_.size() + 1), std::move(item)); });
+  Modify([&] { items_.Insert(CheckedIndex(index, items_.Size() + 1), std::move(item)); });
 }
 
 void TStringList::RequireUnsorted() const {
@@ -110,11 +111,60 @@ void TStringList::RequireUnsorted() const {
 }
 
 int TStringList::LowerBound(std::string_view text) const {
-  return static_cast<int>(std::ranges::lower_bound(items_, text, ComesBefore, &TItem::text) - items_.begin());
+  const auto indices = std::views::iota(0, Count());
+  const auto found =
+      std::ranges::partition_point(indices, [&](int index) { return ComesBefore(Item(index).text, text); });
+  return static_cast<int>(found - indices.begin());
 }
 
 bool TStringList::HoldsAt(int index, std::string_view text) const {
   return index < Count() && AnsiSameText(Item(index).text, text);
+}
+
+void TStringList::TItemRing::Insert(std::size_t index, TItem item) {
+  if (count_ == slots_.size()) Grow();
+  TItemRing& items = *this;
+  if (index < count_ / 2) {
+    head_ = (head_ == 0 ? slots_.size() : head_) - 1;
+    for (std::size_t i = 0; i < index; ++i) items[i] = std::move(items[i + 1]);
+  } else {
+    for (std::size_t i = count_; i > index; --i) items[i] = std::move(items[i - 1]);
+  }
+  items[index] = std::move(item);
+  ++count_;
+}
+
+void TStringList::TItemRing::Erase(std::size_t index) {
+  TItemRing& items = *this;
+  if (index < count_ / 2) {
+    for (std::size_t i = index; i > 0; --i) items[i] = std::move(items[i - 1]);
+    items[0] = {};
+    head_ = head_ + 1 == slots_.size() ? 0 : head_ + 1;
+  } else {
+    for (std::size_t i = index; i + 1 < count_; ++i) items[i] = std::move(items[i + 1]);
+    items[count_ - 1] = {};
+  }
+  --count_;
+}
+
+void TStringList::TItemRing::Clear() {
+  std::vector<TItem>().swap(slots_);
+  head_ = 0;
+  count_ = 0;
+}
+
+std::span<TStringList::TItem> TStringList::TItemRing::Straighten() {
+  std::ranges::rotate(slots_, slots_.begin() + static_cast<std::ptrdiff_t>(head_));
+  head_ = 0;
+  return std::span(slots_.data(), count_);
+}
+
+void TStringList::TItemRing::Grow() {
+  // Doubling keeps adding at either end constant on average, and a few items in as little as they need.
+  std::vector<TItem> slots(std::max<std::size_t>(1, 2 * slots_.size()));
+  for (std::size_t i = 0; i < count_; ++i) slots[i] = std::move((*this)[i]);
+  slots_.swap(slots);
+  head_ = 0;
 }
 
 }  // namespace vux

@@ -2,8 +2,9 @@
 
 #include <vux/platform/runtime/Strings.h>
 
-#include <deque>
 #include <initializer_list>
+#include <span>
+#include <vector>
 
 namespace vux {
 
@@ -18,7 +19,7 @@ class TStringList : public TStrings {
   TStringList() = default;
   TStringList(std::initializer_list<std::string_view> strings);
 
-  int Count() const override { return static_cast<int>(items_.size()); }
+  int Count() const override { return static_cast<int>(items_.Size()); }
   std::string Get(int index) const override;
   TItemData Objects(int index) const override;
   void SetObjects(int index, TItemData data) override;
@@ -62,6 +63,36 @@ class TStringList : public TStrings {
     TItemData data = 0;
   };
 
+  /// The items in a ring of slots. Either end takes and gives up an item without moving the others, an insertion or
+  /// a deletion moves only the items on its shorter side, and an empty ring holds no memory.
+  class TItemRing {
+   public:
+    std::size_t Size() const { return count_; }
+    bool Empty() const { return count_ == 0; }
+    const TItem& operator[](std::size_t index) const { return slots_[Slot(index)]; }
+    TItem& operator[](std::size_t index) { return slots_[Slot(index)]; }
+
+    /// `index` may be `Size()`, which appends.
+    void Insert(std::size_t index, TItem item);
+    void Erase(std::size_t index);
+    /// Gives the memory back as well.
+    void Clear();
+    /// Lays the items out in order from the first slot, for work that wants them side by side.
+    std::span<TItem> Straighten();
+
+   private:
+    std::size_t Slot(std::size_t index) const {
+      const std::size_t slot = head_ + index;
+      return slot < slots_.size() ? slot : slot - slots_.size();
+    }
+    void Grow();
+
+    // The slots that hold no item hold an empty one, which owns no memory.
+    std::vector<TItem> slots_;
+    std::size_t head_ = 0;
+    std::size_t count_ = 0;
+  };
+
   /// Makes a change between the two notifications.
   template <class Edit>
   void Modify(Edit edit);
@@ -75,8 +106,7 @@ class TStringList : public TStrings {
   int LowerBound(std::string_view text) const;
   bool HoldsAt(int index, std::string_view text) const;
 
-  // Either end takes and gives up items without moving the others, and an insertion moves only the shorter side.
-  std::deque<TItem> items_;
+  TItemRing items_;
   bool sorted_ = false;
   TDuplicates duplicates_ = TDuplicates::dupIgnore;
 };
