@@ -35,14 +35,15 @@ TEST_F(PartPaint, AControlPartlyOutsideItsParentShowsWhatTheWholeControlShowsThe
   } looks[] = {
       {"TVUXClock", "Enabled = False\nFillMode = fmClock\nFillObject.Style = sfGradient"},
       {"TVUXProgressFill", "Position = 60\nFillObject.Style = sfGradient"},
+      {"TVUXProgressFill", "Position = 60\nFillObject.Style = sfBrush\nFillObject.Brush.Style = bsDiagCross"},
       {"TVUXScrollText", ""},
-      {"TVUXShapeLabel", "Shape = stEllipse\nShapeFill.Style = sfGradient\nShadow.Style = hssSolid"},
+      {"TVUXShapeLabel", "Shape = stEllipse\nShapeFill.Style = sfGradient\nShadow.Style = hssTracing"},
       {"TVUXSpinButton", "SpinButtons = [sbUp, sbDown]"},
       {"TVUXTeethShapeLabel", ""},
   };
   const TPoint inside(150, 100);
-  const TPoint outside(-60, -40);
-  const TRect shown = Bounds(0, 0, 60, 50);  // the part of the one outside that the form shows
+  const TPoint outside(-61, -43);            // odd, so that a pattern which moved with the part would show it
+  const TRect shown = Bounds(0, 0, 59, 47);  // the part of the one outside that the form shows
   for (const auto& [name, properties] : looks) {
     SCOPED_TRACE(name);
     for (const TPoint place : {inside, outside}) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <tests/support/Leaks.h>
+#include <tests/support/Painting.h>
 #include <tests/support/Sketch.h>
 #include <vux/platform/graphics/Region.h>
 
@@ -129,6 +130,26 @@ TEST(Canvas, ScopesPutBackToolsClippingAndOrigin) {
   }
   PatBlt(canvas.Handle(), 2, 0, 2, 1, PATCOPY);
   EXPECT_EQ(SketchOf(bitmap), ".BR.");
+}
+
+// A picture of a part, drawn through a shifted origin, shows what the picture of the whole shows there.
+TEST(Canvas, PatternsKeepTheirPlaceThroughAShiftedOrigin) {
+  const auto hatch = [](TCanvas& canvas) {
+    canvas.Brush().SetColor(clBlack);
+    canvas.Brush().SetStyle(TBrushStyle::bsDiagCross);
+    canvas.FillRect({0, 0, 16, 16});
+  };
+  TBitmap whole(16, 16);
+  hatch(whole.Canvas());
+  const TRect part(3, 5, 14, 11);
+  TBitmap picture(part.Size());
+  {
+    const TOriginShift shift(picture.Canvas().Handle(), -part.TopLeft());
+    hatch(picture.Canvas());
+  }
+  TBitmap expected(part.Size());
+  expected.Canvas().CopyRect(expected.Rect(), whole.Canvas(), part);
+  EXPECT_TRUE(SamePixels(picture, expected));
 }
 
 TEST(Region, KeepsManyRectangles) {

@@ -160,14 +160,24 @@ class [[nodiscard]] TReplacedClip : public TDCScope {
   bool replaced_ = false;
 };
 
-/// Moves the origin, so that (0, 0) lies where `offset` lay.
+/// Moves the origin, so that (0, 0) lies where `offset` lay. The origin of brushes, which is in pixels of the DC,
+/// moves with it, so that patterns and hatches keep their place on what is drawn: a picture of a part of something
+/// then shows what the same part of a picture of the whole shows.
 class [[nodiscard]] TOriginShift : public TDCScope {
  public:
-  TOriginShift(HDC dc, TPoint offset) : TDCScope(dc) { OffsetWindowOrgEx(dc, -offset.x, -offset.y, &previous_); }
-  ~TOriginShift() { SetWindowOrgEx(Get(), previous_.x, previous_.y, nullptr); }
+  TOriginShift(HDC dc, TPoint offset) : TDCScope(dc) {
+    OffsetWindowOrgEx(dc, -offset.x, -offset.y, &previous_);
+    GetBrushOrgEx(dc, &previous_brush_);
+    SetBrushOrgEx(dc, previous_brush_.x + offset.x, previous_brush_.y + offset.y, nullptr);
+  }
+  ~TOriginShift() {
+    SetBrushOrgEx(Get(), previous_brush_.x, previous_brush_.y, nullptr);
+    SetWindowOrgEx(Get(), previous_.x, previous_.y, nullptr);
+  }
 
  private:
   TPoint previous_;
+  TPoint previous_brush_;
 };
 
 }  // namespace vux
