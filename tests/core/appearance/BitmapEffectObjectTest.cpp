@@ -75,6 +75,24 @@ TEST(BitmapEffectObject, WorksOnPartsOfPictures) {
   EXPECT_EQ(SketchOf(dest), "RBB#");
 }
 
+// The alpha blend's fill is laid out for the whole picture, not for the part that a bitmap holds.
+TEST(BitmapEffectObject, APartShowsWhatThePictureOfTheWholeShowsThere) {
+  TVUXBitmapEffectObject effects;
+  effects.SetInvert(true);
+  effects.AlphaBlend().FillObject().SetStyle(TVUXFillStyle::sfGradient);
+  effects.AlphaBlend().FillObject().Gradient().SetColor(clRed);
+  TBitmap whole(40, 30, TPixelFormat::pf24bit);
+  whole.Canvas().FillRect(whole.Rect(), clTeal);
+  const TRect part(13, 7, 31, 29);
+  TBitmap picture(part.Size(), TPixelFormat::pf24bit);
+  picture.Canvas().CopyRect(picture.Rect(), whole.Canvas(), part);
+  effects.Draw(whole);
+  effects.DrawPart(picture, part, whole.Size());
+  TBitmap expected(part.Size(), TPixelFormat::pf24bit);
+  expected.Canvas().CopyRect(expected.Rect(), whole.Canvas(), part);
+  EXPECT_TRUE(SamePixels(picture, expected));
+}
+
 TEST(BitmapEffectObject, ItsBufferIsGoneBeforeTheOwnerHearsOfAChange) {
   TVUXBitmapEffectObject effects;
   effects.SetBuffered(true);

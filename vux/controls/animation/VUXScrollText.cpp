@@ -231,7 +231,7 @@ TBitmap TVUXScrollText::ComposeFrame(const TRect& inside, const TRect& shown) {
   } else {
     frame.Canvas().FillRect(frame.Rect(), Color());
   }
-  DrawBackFX(frame);
+  DrawBackFX(frame, shown.Moved(-inside.TopLeft()), inside.Size());
   if (!layout_) CalculateDimensions();
   const TOriginShift to_frame(frame.Canvas().Handle(), inside.TopLeft() - shown.TopLeft());
   DrawLines(frame.Canvas(), inside.Size());

@@ -52,6 +52,10 @@ class TVUXPictured : public TVUXImageSource<Root> {
   void DrawBackFX(TBitmap& bitmap) {
     if (back_fx_) back_fx_->Draw(bitmap);
   }
+  /// Applies them to a bitmap that holds only the part `part` of a picture of the size `whole`.
+  void DrawBackFX(TBitmap& bitmap, const TRect& part, TSize whole) {
+    if (back_fx_) back_fx_->DrawPart(bitmap, part, whole);
+  }
   void DestroyBackFXBuffer() {
     if (back_fx_) back_fx_->DestroyBuffer();
   }

@@ -2,6 +2,7 @@
 
 #include <vux/core/base/VUXConst.h>
 #include <vux/core/drawing/VUXBitmapEffects.h>
+#include <vux/platform/graphics/GdiHandles.h>
 #include <vux/platform/runtime/Conversions.h>
 
 namespace vux {
@@ -79,6 +80,17 @@ void TVUXAlphaObject::BlendArea(TBitmap& bitmap, const TRect& area, TSize fill_s
   fill_.FillCanvas(overlay.Canvas(), overlay.Rect(), clWhite);
   bitmap.SetPixelFormat(TPixelFormat::pf24bit);
   VUXBMPAlphaBlend(bitmap, overlay, area, area.TopLeft(), bitmap, strength_, area.TopLeft());
+}
+
+void TVUXAlphaObject::BlendPart(TBitmap& bitmap, const TRect& part, TSize whole) const {
+  if (!HasFill() || bitmap.Empty()) return;
+  TBitmap overlay(bitmap.Size(), TPixelFormat::pf24bit);
+  {
+    const TOriginShift to_whole(overlay.Canvas().Handle(), -part.TopLeft());
+    fill_.FillCanvas(overlay.Canvas(), TRect({}, whole), clWhite);
+  }
+  bitmap.SetPixelFormat(TPixelFormat::pf24bit);
+  VUXBMPAlphaBlend(bitmap, overlay, bitmap.Rect(), {}, bitmap, strength_, {});
 }
 
 void TVUXAlphaObject::ControlBlend(const TBitmap& bitmap, const TRect& source_rect, const TRect& dest_rect,

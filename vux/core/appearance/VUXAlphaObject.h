@@ -52,6 +52,10 @@ class TVUXAlphaObject : public TVUXObject {
   /// The same for `area` alone, with a fill that is laid out for `fill_size` from the bitmap's origin.
   void BlendArea(TBitmap& bitmap, const TRect& area, TSize fill_size) const;
 
+  /// Blends the fill over the whole of a bitmap that holds only the part `part` of a picture of the size `whole`, as
+  /// AlphaBlend of that picture would there: the fill is laid out for the whole.
+  void BlendPart(TBitmap& bitmap, const TRect& part, TSize whole) const;
+
   /// Blends a copy of `source_rect` of the bitmap, and copies `part_rect` of the result to `dest_rect` of the canvas.
   void ControlBlend(const TBitmap& bitmap, const TRect& source_rect, const TRect& dest_rect, TCanvas& canvas,
                     const TRect& part_rect) const;

@@ -86,12 +86,14 @@ void TVUXBitmapEffectObject::ThroughBuffer(TBitmap& dest, TFunctionRef<void()> p
   buffer_valid_ = true;
 }
 
-void TVUXBitmapEffectObject::Draw(TBitmap& bitmap) {
+void TVUXBitmapEffectObject::Draw(TBitmap& bitmap) { DrawPart(bitmap, bitmap.Rect(), bitmap.Size()); }
+
+void TVUXBitmapEffectObject::DrawPart(TBitmap& bitmap, const TRect& part, TSize whole) {
   ThroughBuffer(bitmap, [&] {
     ApplySwitches(bitmap, bitmap.Rect());
     if (monochrome_) bitmap.SetMonochrome(true);
     ApplyBrightness(bitmap, bitmap.Rect());
-    alpha_blend_.AlphaBlend(bitmap);
+    alpha_blend_.BlendPart(bitmap, part, whole);
   });
 }
 

@@ -59,6 +59,11 @@ class TVUXBitmapEffectObject : public TVUXObject {
   /// Applies the effects to the whole bitmap.
   void Draw(TBitmap& bitmap);
 
+  /// The same for a bitmap that holds only the part `part` of a picture of the size `whole`, as Draw of that picture
+  /// would show there. A flip turns the part round within itself, so with a flip the bitmap holds the part that lies
+  /// across the middle from `part`.
+  void DrawPart(TBitmap& bitmap, const TRect& part, TSize whole);
+
   /// These copy the source, or part of it, to the top left of `dest`, and Draw that.
   void DrawCopy(const TBitmap& source, TBitmap& dest) { DrawCopyFromRect(source, source.Rect(), dest); }
   void DrawCopyFromRect(const TBitmap& source, const TRect& source_rect, TBitmap& dest);
