@@ -340,7 +340,7 @@ void SweepClass(std::string_view class_name, std::span<const TExemption> exempti
   TSweep(FindClass(class_name), exemptions).Run();
 }
 
-void ExpectPaintWithDamagedBounds(TForm& form, const std::string& class_name) {
+void ExpectPaintWithDamagedBounds(TForm& form, const std::string& class_name, std::string_view look) {
   // The largest control in both directions is larger than any bitmap of its whole client area.
   constexpr std::string_view kDamagedBounds[] = {
       "Width = 2147483647",
@@ -360,7 +360,8 @@ void ExpectPaintWithDamagedBounds(TForm& form, const std::string& class_name) {
     auto& control = dynamic_cast<TControl&>(*Create(type, &form));
     control.SetParent(&form);
     try {
-      ReadComponentText("object Subject: " + class_name + "\n" + std::string(bounds) + "\nend", control);
+      ReadComponentText(
+          "object Subject: " + class_name + "\n" + std::string(look) + "\n" + std::string(bounds) + "\nend", control);
     } catch (const Exception&) {
       // A refusal with a message is a clear answer.
     }

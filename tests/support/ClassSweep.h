@@ -53,8 +53,9 @@ inline std::string CaseName(const testing::TestParamInfo<std::string>& info) { r
 void SweepClass(std::string_view class_name, std::span<const TExemption> exemptions);
 
 /// Reads bounds at the ends of the integer range, as a damaged form may hold them, and the largest size in both
-/// directions that the system allows, into a control of a registered class on `form`, and paints the form after each:
-/// an error in painting, which would come back at every paint, fails the test. A class that is no control passes.
-void ExpectPaintWithDamagedBounds(TForm& form, const std::string& class_name);
+/// directions that the system allows, into a control of a registered class on `form`, after the lines of `look` (as
+/// in a text form), and paints the form after each: an error in painting, which would come back at every paint, fails
+/// the test. A class that is no control passes.
+void ExpectPaintWithDamagedBounds(TForm& form, const std::string& class_name, std::string_view look = {});
 
 }  // namespace vux::test

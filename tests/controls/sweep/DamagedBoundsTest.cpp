@@ -60,5 +60,25 @@ TEST_F(PartPaint, AControlPartlyOutsideItsParentShowsWhatTheWholeControlShowsThe
   }
 }
 
+// Looks whose pictures would be of the whole control, larger than any bitmap, if not of the part that shows.
+TEST_F(PartPaint, TheLargestControlsPaintWithoutAnErrorInLooksThatFillTheirPictures) {
+  RegisterPlatformClasses();
+  RegisterCoreClasses();
+  RegisterControlsClasses();
+  const struct {
+    std::string name;
+    std::string_view look;
+  } looks[] = {
+      {"TVUXClock", "FillObject.Style = sfGradient"},
+      {"TVUXProgressFill", "Position = 60\nFillObject.Style = sfGradient"},
+      {"TVUXScrollText", "Transparent = True"},
+      {"TVUXShapeLabel", "ShapeFill.Style = sfGradient"},
+  };
+  for (const auto& [name, look] : looks) {
+    SCOPED_TRACE(name);
+    ExpectPaintWithDamagedBounds(*form, name, look);
+  }
+}
+
 }  // namespace
 }  // namespace vux::test

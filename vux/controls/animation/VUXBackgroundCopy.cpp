@@ -11,11 +11,23 @@ void TVUXBackgroundCopy::Release() {
 }
 
 void TVUXBackgroundCopy::Refresh(TControl& control, bool from_provider) {
+  Refresh(control, from_provider, control.ClientRect());
+}
+
+void TVUXBackgroundCopy::Refresh(TControl& control, bool from_provider, const TRect& part) {
   const TRect client = control.ClientRect();
-  if (client.IsEmpty() || (!is_stale_ && bitmap_.Size() == client.Size())) return;
+  const TRect wanted = part.Intersection(client);
+  if (wanted.IsEmpty() || (!is_stale_ && size_ == client.Size() && part_.Contains(wanted))) return;
   is_stale_ = false;
-  bitmap_.SetSize(client.Size());
-  if (!from_provider || !VUXDrawParentBack(control, bitmap_.Canvas(), client)) PaintParent(control);
+  size_ = client.Size();
+  part_ = wanted;
+  bitmap_.SetSize(wanted.Size());
+  bool is_drawn = false;
+  if (from_provider) {
+    const TOriginShift to_control(bitmap_.Canvas().Handle(), -wanted.TopLeft());
+    is_drawn = VUXDrawParentBack(control, bitmap_.Canvas(), wanted);
+  }
+  if (!is_drawn) PaintParent(control);
 }
 
 void TVUXBackgroundCopy::PaintParent(TControl& control) {
@@ -23,7 +35,7 @@ void TVUXBackgroundCopy::PaintParent(TControl& control) {
   if (!parent || parent_dc_ != nullptr) return;
   TBitmap scratch(bitmap_.Size());
   const HDC dc = scratch.Canvas().Handle();
-  const TOriginShift origin(dc, -control.BoundsRect().TopLeft());
+  const TOriginShift origin(dc, -(control.BoundsRect().TopLeft() + part_.TopLeft()));
 
   const TLifeGuard alive(&control);
   parent_dc_ = dc;
@@ -37,7 +49,7 @@ void TVUXBackgroundCopy::PaintParent(TControl& control) {
 bool TVUXBackgroundCopy::Intercept(const TCanvas& canvas) {
   if (parent_dc_ == nullptr) return false;
   // Any other DC is that of a sibling, which is taking a copy of its own meanwhile.
-  if (canvas.SourceHandle() == parent_dc_) bitmap_.Canvas().CopyRect(bitmap_.Rect(), canvas, bitmap_.Rect());
+  if (canvas.SourceHandle() == parent_dc_) bitmap_.Canvas().CopyRect(bitmap_.Rect(), canvas, part_);
   return true;
 }
 

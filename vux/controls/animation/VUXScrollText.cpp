@@ -199,15 +199,32 @@ void TVUXScrollText::Paint() {
 /// False if a handler has freed the control.
 bool TVUXScrollText::PaintImage() {
   const TLifeGuard alive(this);
-  if (Transparent()) background_.Refresh(*this, CheckOptimized());
-  if (!alive) return false;
   const TRect inside = BeveledRect();
-  // The frame is only the part that shows: a scroll text may be larger than any bitmap.
+  // The frame is only the part that shows, and so is the copy of the background: a scroll text may be larger than
+  // any bitmap.
   const TRect shown = inside.Intersection(Canvas().ClipRect());
+  if (Transparent()) background_.Refresh(*this, CheckOptimized(), BackgroundPart(inside, shown));
+  if (!alive) return false;
   const TBitmap frame = shown.IsEmpty() ? TBitmap() : ComposeFrame(inside, shown);
   OnScroll(this);
   if (alive) Canvas().Draw(shown.left, shown.top, frame);
   return static_cast<bool>(alive);
+}
+
+/// The part of the background that the part `shown` of the frame that fills `inside` is made of. A flip brings the
+/// background of the part across the middle to where it shows.
+TRect TVUXScrollText::BackgroundPart(const TRect& inside, const TRect& shown) {
+  TRect source = shown;
+  if (!BackFXEnabled()) return source;
+  if (BackFX().FlipHorizontal()) {
+    source.left = inside.left + inside.right - shown.right;
+    source.right = source.left + shown.Width();
+  }
+  if (BackFX().FlipVertical()) {
+    source.top = inside.top + inside.bottom - shown.bottom;
+    source.bottom = source.top + shown.Height();
+  }
+  return source;
 }
 
 /// The part `shown` of the frame that fills `inside`.
@@ -216,16 +233,7 @@ TBitmap TVUXScrollText::ComposeFrame(const TRect& inside, const TRect& shown) {
   if (std::exchange(frame_part_, shown) != shown) DestroyBackFXBuffer();
   TBitmap frame(shown.Size(), TPixelFormat::pf24bit);
   if (Transparent()) {
-    // A flip brings the background of the part across the middle to where it shows.
-    TRect source = shown;
-    if (BackFX().FlipHorizontal()) {
-      source.left = inside.left + inside.right - shown.right;
-      source.right = source.left + shown.Width();
-    }
-    if (BackFX().FlipVertical()) {
-      source.top = inside.top + inside.bottom - shown.bottom;
-      source.bottom = source.top + shown.Height();
-    }
+    const TRect source = BackgroundPart(inside, shown);
     const TOriginShift origin(frame.Canvas().Handle(), -source.TopLeft());
     background_.Draw(frame.Canvas(), source);
   } else {

@@ -92,6 +92,7 @@ class TVUXScrollText : public TVUXAnimated<TVUXGraphicControl> {
 
   void ShowFrame();
   bool PaintImage();
+  TRect BackgroundPart(const TRect& inside, const TRect& shown);
   TBitmap ComposeFrame(const TRect& inside, const TRect& shown);
   TRect TextBox(TSize frame) const;
   void DrawLines(TCanvas& canvas, TSize frame);

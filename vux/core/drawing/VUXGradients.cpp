@@ -1,6 +1,7 @@
 #include <vux/core/drawing/VUXGradients.h>
 
 #include <vux/platform/graphics/Bitmap.h>
+#include <vux/platform/graphics/GdiHandles.h>
 #include <vux/platform/graphics/Palette.h>
 
 #include <algorithm>
@@ -126,10 +127,16 @@ void VUXGradientPaintExt(TCanvas& canvas, const TRect& rect, TVUXGradientStyle s
   if (uses_palette) VUXRealizePalette(canvas.Handle(), palette);
 
   if (flags.Contains(TVUXDrawFlag::dsfBuffered)) {
-    TBitmap buffer(rect.Size());
+    // The buffer holds only the part that the canvas shows: a gradient may be larger than any bitmap.
+    const TRect shown = rect.Intersection(canvas.ClipRect());
+    if (shown.IsEmpty()) return;
+    TBitmap buffer(shown.Size());
     const TPaletteSelection selection(buffer.Canvas().Handle(), uses_palette ? palette : nullptr);
-    PaintSteps(buffer.Canvas(), buffer.Rect(), style, list, uses_palette);
-    canvas.Draw(rect.left, rect.top, buffer);
+    {
+      const TOriginShift to_rect(buffer.Canvas().Handle(), -shown.TopLeft());
+      PaintSteps(buffer.Canvas(), rect, style, list, uses_palette);
+    }
+    canvas.Draw(shown.left, shown.top, buffer);
     return;
   }
   const TReplacedClip clip(canvas.Handle(), VUXClipRectFor(flags, rect, clip_offset));
