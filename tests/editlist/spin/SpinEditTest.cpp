@@ -184,6 +184,19 @@ TEST_F(SpinEditTest, TheButtonStaysInSightWhenTheFocusComesAndGoes) {
   EXPECT_EQ(ButtonInk(spin), shown);
 }
 
+// The button paints a picture of only the part that shows.
+TEST_F(SpinEditTest, AButtonPartlyOutsideTheFormShowsWhatAWholeButtonShowsThere) {
+  const TRect inside = Bounds(150, 100, 120, 22);
+  const TRect outside = inside.Moved(TPoint(-70, -5) - inside.TopLeft());
+  Add<TVUXSpinEdit>(inside);
+  Add<TVUXSpinEdit>(outside);
+  test::Pump();
+  const TRect shown(0, 0, outside.right, outside.bottom);  // the part of the one outside that the form shows
+  const TBitmap whole =
+      test::CaptureScreen(shown.Moved(inside.TopLeft() - outside.TopLeft()).Moved(form->ClientOrigin()));
+  EXPECT_TRUE(test::SamePixels(test::CaptureScreen(shown.Moved(form->ClientOrigin())), whole));
+}
+
 TEST_F(SpinEditTest, HoldingTheButtonRepeats) {
   auto& spin = Add<TVUXSpinEdit>(Bounds(8, 8, 100, 24));
   spin.SetInterval(100);

@@ -120,7 +120,7 @@ void TVUXSpinButton::DrawCell(TState state) {
   };
   draw_arrow(0.25, is_up ? 2 : 1, false);
   draw_arrow(0.75, is_down ? 0 : -1, true);
-  strip_.Canvas().Draw(CellOf(state).left, 0, cell);
+  strip_.Canvas().CopyRect(CellOf(state), canvas, strip_part_);  // from the cell's shifted origin
 }
 
 }  // namespace vux::spinedit
