@@ -34,7 +34,10 @@ constexpr std::string_view kTools[] = {"LoadBtn",  "SaveBtn",      "PrintBtn",  
                                        "PasteBtn", "SelectAllBtn", "SearchBtn", "ReplaceBtn", "InfoBtn"};
 constexpr int kToolsLeftWithoutCode = 110;
 
-std::vector<std::string> LinesOf(const TStrings& strings) {
+/// The memo's lines, from one reading of its text: its lines read the whole text from the window for each line.
+std::vector<std::string> LinesOf(const TMemo& memo) {
+  TStringList strings;
+  strings.SetText(memo.Text());
   std::vector<std::string> lines;
   lines.reserve(strings.Count());
   for (const std::string& line : strings) lines.push_back(line);
@@ -147,7 +150,7 @@ void TVUXFrmStringEditor::SaveFile() {
 void TVUXFrmStringEditor::Print() {
   auto& dialog = Get<TPrintDialog>("PrintDialog");
   if (!dialog.Execute()) return;
-  const std::vector<std::string> lines = LinesOf(Lines());
+  const std::vector<std::string> lines = LinesOf(Memo());
   for (int copy = 1; copy <= dialog.Copies(); ++copy) {
     PrintLines(lines, Memo().Font(), "StringList #" + std::to_string(copy));
   }
@@ -170,17 +173,17 @@ void TVUXFrmStringEditor::ShowInfo() { VUXCPShowAboutDlg(this, Caption()); }
 // Searching
 
 void TVUXFrmStringEditor::FindNext(const TFindDialog& dialog) {
-  const std::vector<std::string> lines = LinesOf(Lines());
+  const std::vector<std::string> lines = LinesOf(Memo());
   const TVUXSearchPattern pattern = PatternOf(dialog);
   const bool down = dialog.Options().Contains(TFindOption::frDown);
   const std::optional<TVUXTextPlace> hit = down ? search_.FindDown(lines, pattern) : search_.FindUp(lines, pattern);
-  if (hit) Select(*hit, static_cast<int>(pattern.text.size()));
+  if (hit) Select(lines, *hit, static_cast<int>(pattern.text.size()));
 }
 
-void TVUXFrmStringEditor::Select(TVUXTextPlace place, int length) {
+void TVUXFrmStringEditor::Select(std::span<const std::string> lines, TVUXTextPlace place, int length) {
   constexpr int kLineBreak = 2;
   int start = place.column;
-  for (int line = 0; line < place.line; ++line) start += static_cast<int>(Lines()[line].size()) + kLineBreak;
+  for (int line = 0; line < place.line; ++line) start += static_cast<int>(lines[line].size()) + kLineBreak;
   TMemo& memo = Memo();
   memo.SetFocus();
   memo.SetSelStart(start);
@@ -195,8 +198,9 @@ void TVUXFrmStringEditor::Replace() {
   if (dialog.Options().Contains(TFindOption::frReplaceAll)) {
     const TVUXSearchPattern pattern = PatternOf(dialog);
     TStringList replaced;
-    for (const std::string& line : Lines()) replaced.Add(VUXReplaceInLine(line, pattern, dialog.ReplaceText()));
-    Lines().Assign(replaced);
+    for (const std::string& line : LinesOf(memo)) replaced.Add(VUXReplaceInLine(line, pattern, dialog.ReplaceText()));
+    // At once: the memo's lines would set the whole text anew for each line that they are given.
+    Lines().SetText(replaced.Text());
   } else if (memo.SelLength() > 0) {
     memo.Perform(EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(dialog.ReplaceText().c_str()));
   } else {

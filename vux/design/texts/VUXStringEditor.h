@@ -3,6 +3,9 @@
 #include <vux/design/services/VUXEditorDialog.h>
 #include <vux/design/texts/VUXLineSearch.h>
 
+#include <span>
+#include <string>
+
 namespace vux {
 
 class TFindDialog;
@@ -39,7 +42,7 @@ class TVUXFrmStringEditor : public TVUXEditorDialog {
   void ShowInfo();
   void FindNext(const TFindDialog& dialog);
   void Replace();
-  void Select(TVUXTextPlace place, int length);
+  void Select(std::span<const std::string> lines, TVUXTextPlace place, int length);
 
   TVUXLineSearch search_;
 };
