@@ -68,8 +68,10 @@ struct TWindowSubclass::TKeeper {
     kept.push_back({window, &subclass});
   }
 
-  void Remove(const TWindowSubclass& subclass) {
+  /// Also marks the subclass detached, under the lock, since its window may meanwhile end on the keeper's thread.
+  void Remove(TWindowSubclass& subclass) {
     const std::lock_guard held(lock);
+    subclass.window_ = nullptr;
     const auto place = std::ranges::find(kept, &subclass, &TKept::subclass);
     if (place != kept.end()) Unlist(static_cast<std::size_t>(place - kept.begin()));
   }
@@ -101,9 +103,8 @@ struct TWindowSubclass::TKeeper {
     if (!window_destroyed) return;
     for (std::size_t place = kept.size(); place-- > 0;) {
       if (kept[place].window != passage.window) continue;
-      TWindowSubclass& left = *kept[place].subclass;
-      left.window_ = nullptr;
-      left.keeper_.reset();  // the thread still holds its keeper
+      // Its keeper is left to the subclass, which may be detaching on another thread; its window is marked gone.
+      kept[place].subclass->window_ = nullptr;
       Unlist(place);
     }
   }
@@ -143,10 +144,9 @@ bool TWindowSubclass::Attach(HWND window) {
 }
 
 void TWindowSubclass::Detach() {
-  const HWND window = std::exchange(window_, nullptr);
-  if (window == nullptr) return;
   if (const std::shared_ptr<TKeeper> keeper = std::move(keeper_)) return keeper->Remove(*this);
-  RemoveWindowSubclass(window, Proc, reinterpret_cast<UINT_PTR>(this));
+  const HWND window = window_.exchange(nullptr);
+  if (window != nullptr) RemoveWindowSubclass(window, Proc, reinterpret_cast<UINT_PTR>(this));
 }
 
 void TWindowSubclass::CallNext(TMessage& message) {

@@ -2,6 +2,7 @@
 
 #include <vux/platform/windowing/ControlTypes.h>
 
+#include <atomic>
 #include <memory>
 
 namespace vux {
@@ -51,8 +52,9 @@ class TWindowSubclass {
   void Handle(TMessage& message);
 
   TMessageHandler handler_;
-  HWND window_ = nullptr;
-  std::shared_ptr<TKeeper> keeper_;  ///< those that this one is kept among, while the library keeps it
+  /// Atomic, since a subclass that the library keeps is marked detached by the thread of its window when that ends.
+  std::atomic<HWND> window_ = nullptr;
+  std::shared_ptr<TKeeper> keeper_;  ///< those that it is kept among, from attaching until it is detached
 };
 
 /// While it lives, a message of `window` is in the hands of a procedure that the library does not own: that of the
