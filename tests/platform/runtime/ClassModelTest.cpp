@@ -2,6 +2,7 @@
 #include <vux/platform/runtime/Component.h>
 #include <vux/platform/runtime/Startup.h>
 #include <vux/platform/runtime/Types.h>
+#include <functional>
 
 namespace vux {
 namespace {
@@ -181,6 +182,16 @@ TEST(Event, HandsBackWhatItsHandlerReturnsAndSharesItWithItsCopies) {
   EXPECT_EQ(TMethod::Named("CakeReady"), TMethod::Named("cakeready"));
   EXPECT_NE(TMethod::Named("CakeReady"), TMethod::Named("CakeGone"));
   EXPECT_FALSE(TMethod::Named(""));
+}
+
+TEST(Event, IsEmptyForANullFunction) {
+  void (*none)(TObject*) = nullptr;
+  const TNotifyEvent from_pointer = none;
+  const TNotifyEvent from_function = std::function<void(TObject*)>();
+  for (const TNotifyEvent& event : {from_pointer, from_function}) {
+    EXPECT_FALSE(event);
+    EXPECT_NO_THROW(event(nullptr));
+  }
 }
 
 TEST(Component, SiblingsAndWatchersHearOfADeathBeforeTheirReferenceClears) {

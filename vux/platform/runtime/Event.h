@@ -101,7 +101,7 @@ class TEvent<Result(Args...)> : public TMethod {
   template <class Function>
   requires(!std::derived_from<Function, TMethod> && std::is_invocable_r_v<Result, Function&, Args...>)
       TEvent(Function function)
-      : TMethod(std::make_unique<const TStoredFunction<Function>>(std::move(function)).release()) {}
+      : TMethod(Store(std::move(function))) {}
 
   template <std::derived_from<TObject> Receiver, class Class>
   TEvent(Receiver* receiver, Result (Class::*method)(Args...))
@@ -122,6 +122,21 @@ class TEvent<Result(Args...)> : public TMethod {
   }
 
  private:
+  /// A handler for the function, or none for a null function pointer or an empty std::function, which leave the
+  /// event empty rather than make it fail when raised.
+  template <class Function>
+  static const THandler* Store(Function&& function) {
+    if constexpr (std::is_pointer_v<Function> || IsStdFunction<Function>::value) {
+      if (function == nullptr) return nullptr;
+    }
+    return std::make_unique<const TStoredFunction<Function>>(std::move(function)).release();
+  }
+
+  template <class Function>
+  struct IsStdFunction : std::false_type {};
+  template <class Signature>
+  struct IsStdFunction<std::function<Signature>> : std::true_type {};
+
   /// A function object, called through `invoke`, which knows its type.
   struct TFunctionHandler : THandler {
     Result (*invoke)(const TFunctionHandler& handler, Args... args) = nullptr;
