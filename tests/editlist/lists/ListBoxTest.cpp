@@ -280,6 +280,16 @@ TEST_F(ListBoxTest, KeepsItsScrollRangeWhileAnotherItemIsAsWide) {
   EXPECT_LT(extent(), larger);
 }
 
+TEST_F(ListBoxTest, ShowsTheScrollBarByTheHeightThatARowIsGiven) {
+  auto& box = AddList({"tall", "short"});
+  box.SetAutoHeight(true);
+  box.SetMultiLine(true);
+  box.OnMeasureItem = [](TWinControl*, int index, int& height) { height = index == 0 ? 1000 : 20; };
+  box.SetHeight(300);  // room for the tallest row that the system gives and the other
+  EXPECT_EQ(box.Perform(LB_GETITEMHEIGHT, 0, 0), 255);
+  EXPECT_EQ(GetWindowLongA(box.WindowHandle(), GWL_STYLE) & WS_VSCROLL, 0);
+}
+
 TEST_F(ListBoxTest, SwitchesOffWhatDoesNotGoTogether) {
   auto& box = AddList({});
   box.SetLargeTextOptions(lbltEndEllipsis);

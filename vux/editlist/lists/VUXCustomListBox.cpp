@@ -207,7 +207,8 @@ void TVUXCustomListBox::Remeasure() {
     for (int index = 0, top = TopIndex(); alive && index < Count(); ++index) {
       int height = ItemHeight();
       MeasureItem(index, height);
-      if (alive) Perform(LB_SETITEMHEIGHT, index, std::clamp(height, 1, kMaxItemHeight));
+      height = std::clamp(height, 1, kMaxItemHeight);  // what the row is given
+      if (alive) Perform(LB_SETITEMHEIGHT, index, height);
       if (index >= top) shown_height += height;
     }
     return shown_height;
