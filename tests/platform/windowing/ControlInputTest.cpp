@@ -48,6 +48,20 @@ TYPED_TEST(ControlMouse, ClicksOnlyWhenReleasedInside) {
   EXPECT_EQ(trace.Take(), "");
 }
 
+TYPED_TEST(ControlMouse, TellsWhichControlHoldsTheCapture) {
+  auto& control = this->AddTarget();
+  auto& sibling = this->template Add<TypeParam>(Bounds(100, 20, 60, 40));
+  control.SetMouseCapture(true);
+  EXPECT_EQ(GetCaptureControl(), &control);
+  EXPECT_TRUE(control.MouseCapture());
+  EXPECT_FALSE(sibling.MouseCapture());
+  EXPECT_FALSE(this->form->MouseCapture());
+
+  control.SetMouseCapture(false);
+  EXPECT_FALSE(control.MouseCapture());
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TYPED_TEST(ControlMouse, IsEnteredAndLeftEvenWhenDisabled) {
   auto& control = this->AddTarget();
   TTrace& trace = this->trace;

@@ -146,7 +146,7 @@ void TControl::SendCancelMode(TControl* sender) { TopParent().Perform(CM_CANCELM
 
 // The mouse
 
-bool TControl::MouseCapture() const { return GetCaptureControl() == this; }
+bool TControl::MouseCapture() const { return HoldsCapture(*this); }
 
 void TControl::SetMouseCapture(bool value) {
   if (MouseCapture() != value) SetCaptureControl(value ? this : nullptr);

@@ -68,6 +68,14 @@ TControl* GetCaptureControl() {
   return holder != nullptr && graphic != nullptr && graphic->Parent() == holder ? graphic : holder;
 }
 
+bool HoldsCapture(const TControl& control) {
+  // Only a window holds the capture, for itself or for the graphic child named here. A control that has no window,
+  // as each child of a form that is being freed, is then answered without asking.
+  const bool may_hold = control.IsWindowed() ? static_cast<const TWinControl&>(control).HandleAllocated()
+                                             : State().capturing_graphic.Get() == &control;
+  return may_hold && GetCaptureControl() == &control;
+}
+
 void SetCaptureControl(TControl* control) {
   TWinControl* host = control != nullptr ? control->Host() : nullptr;
   State().capturing_graphic = nullptr;

@@ -18,6 +18,8 @@ TControl* FindDragTarget(TPoint screen_pos, bool allow_disabled);
 /// The control that gets all mouse messages, or null.
 TControl* GetCaptureControl();
 void SetCaptureControl(TControl* control);
+/// Whether `control` is the one that GetCaptureControl returns. Windows is asked only where that may be so.
+bool HoldsCapture(const TControl& control);
 
 /// The control that was last sent CM_MOUSEENTER and not yet CM_MOUSELEAVE, or null. While a control has the capture
 /// no other is entered.

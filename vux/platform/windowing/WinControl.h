@@ -272,7 +272,8 @@ class TWinControl : public TControl {
   /// What the window procedure does after the subclasses that the library keeps.
   static LRESULT CALLBACK ControlWndProc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam);
   void AdoptWindow(HWND window);
-  void ForgetWindow();
+  /// Lets go of the window. While the window hears WM_NCDESTROY (`window_ends`), its slot goes with it unwritten.
+  void ForgetWindow(bool window_ends = false);
   /// Lets the system, which is still handling a message of the window or of a part of it, finish it and then close the
   /// window.
   void LeaveWindowToSystemClass();

@@ -168,7 +168,7 @@ LRESULT CALLBACK TWinControl::ControlWndProc(HWND window, UINT msg, WPARAM wpara
   if (IsControlMessage(msg) && IsSentByAnotherThread()) return 0;
   TMessage message{msg, wparam, lparam};
   control->MainWndProc(message);
-  if (msg == WM_NCDESTROY && control && control->handle_ == window) control->ForgetWindow();
+  if (msg == WM_NCDESTROY && control && control->handle_ == window) control->ForgetWindow(true);
   if (msg == WM_NCDESTROY) controls_of_windows.erase(window);
   return message.Result;
 }
@@ -207,9 +207,9 @@ void TWinControl::LeaveWindowToSystemClass() {
   ShowWindow(window, SW_HIDE);
 }
 
-void TWinControl::ForgetWindow() {
+void TWinControl::ForgetWindow(bool window_ends) {
   TControlCanvas::FreeHandles(*this);
-  if (IsWindow(handle_)) SetControlSlot(handle_, nullptr);
+  if (!window_ends && IsWindow(handle_)) SetControlSlot(handle_, nullptr);
   controls_of_windows.erase(handle_);
   // A control freed on another thread than its window's: only the window's own thread may destroy the window, and
   // close it at its next message. Until then its messages go to its class, and that thread's map is to be checked.
