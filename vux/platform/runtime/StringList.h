@@ -64,7 +64,7 @@ class TStringList : public TStrings {
   };
 
   /// The items in a ring of slots. Either end takes and gives up an item without moving the others, an insertion or
-  /// a deletion moves only the items on its shorter side, and an empty ring holds no memory.
+  /// a deletion moves only the items on its shorter side, and a new or cleared ring holds no memory.
   class TItemRing {
    public:
     std::size_t Size() const { return count_; }
