@@ -10,29 +10,34 @@
 namespace vux::test {
 namespace {
 
-class DamagedBounds : public TFormTest, public testing::WithParamInterface<std::string> {};
+/// A shown form on which every class of the platform, the core and the controls can be made by name.
+class TControlsForm : public TFormTest {
+ protected:
+  TControlsForm() {
+    RegisterPlatformClasses();
+    RegisterCoreClasses();
+    RegisterControlsClasses();
+  }
+};
 
-TEST_P(DamagedBounds, PaintWithoutAnError) {
-  RegisterPlatformClasses();
-  RegisterCoreClasses();
-  RegisterControlsClasses();
-  ExpectPaintWithDamagedBounds(*form, GetParam());
-}
+class DamagedBounds : public TControlsForm, public testing::WithParamInterface<std::string> {};
+
+TEST_P(DamagedBounds, PaintWithoutAnError) { ExpectPaintWithDamagedBounds(*form, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedBounds, testing::ValuesIn(NamesOfClasses(RegisterControlsClasses)), CaseName);
 
-using PartPaint = TFormTest;
+using PartPaint = TControlsForm;
+
+/// A class and the properties, as a form's text gives them, of a look that fills its pictures.
+struct TLook {
+  std::string name;
+  std::string properties;
+};
 
 // The controls that paint through pictures of only the part that shows, each in a look that fills its pictures: one
 // that lies partly outside the form shows what one wholly inside shows there, whether it paints or draws at once.
 TEST_F(PartPaint, AControlPartlyOutsideItsParentShowsWhatTheWholeControlShowsThere) {
-  RegisterPlatformClasses();
-  RegisterCoreClasses();
-  RegisterControlsClasses();
-  const struct {
-    std::string name;
-    std::string properties;
-  } looks[] = {
+  const TLook looks[] = {
       {"TVUXClock", "Enabled = False\nFillMode = fmClock\nFillObject.Style = sfGradient"},
       {"TVUXProgressFill", "Position = 60\nFillObject.Style = sfGradient"},
       {"TVUXProgressFill", "Position = 60\nFillObject.Style = sfBrush\nFillObject.Brush.Style = bsDiagCross"},
@@ -62,21 +67,15 @@ TEST_F(PartPaint, AControlPartlyOutsideItsParentShowsWhatTheWholeControlShowsThe
 
 // Looks whose pictures would be of the whole control, larger than any bitmap, if not of the part that shows.
 TEST_F(PartPaint, TheLargestControlsPaintWithoutAnErrorInLooksThatFillTheirPictures) {
-  RegisterPlatformClasses();
-  RegisterCoreClasses();
-  RegisterControlsClasses();
-  const struct {
-    std::string name;
-    std::string_view look;
-  } looks[] = {
+  const TLook looks[] = {
       {"TVUXClock", "FillObject.Style = sfGradient"},
       {"TVUXProgressFill", "Position = 60\nFillObject.Style = sfGradient"},
       {"TVUXScrollText", "Transparent = True"},
       {"TVUXShapeLabel", "ShapeFill.Style = sfGradient"},
   };
-  for (const auto& [name, look] : looks) {
+  for (const auto& [name, properties] : looks) {
     SCOPED_TRACE(name);
-    ExpectPaintWithDamagedBounds(*form, name, look);
+    ExpectPaintWithDamagedBounds(*form, name, properties);
   }
 }
 
